@@ -1,0 +1,167 @@
+#include "app/form1.h"
+
+#include "app/formats.h"
+#include "app/status_hints.h"
+#include "draws/draw_file.h"
+#include "draws/legacy_conversion.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/io_error.h"
+#include "ui_form1.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), desktop_(desktop), programPath_(programPath),
+      startMode_(startModeFromArguments(arguments)) {
+    ui->setupUi(this);
+
+    statusPanel0_ = new QLabel(this);
+    statusPanel0_->setObjectName(QStringLiteral("StatusPanel0"));
+    statusPanel0_->setFixedWidth(150);
+    statusPanel1_ = new QLabel(this);
+    statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
+    ui->StatusBar1->addWidget(statusPanel0_);
+    ui->StatusBar1->addWidget(statusPanel1_, 1);
+
+    setCatalogue(catalogue.entries());
+
+    // The separator before "Export" is hidden like the item itself (a form cannot hide a separator).
+    for (QAction* item : ui->SpracheLanguageLangue1->actions()) {
+        if (item->isSeparator())
+            item->setVisible(false);
+    }
+
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(150);
+
+    connectShell();
+    installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::connectShell() {
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    connect(ui->Schlieen1, &QAction::triggered, this, [this] { Schlieen1Click(); });
+    connect(ui->Dokumentationanzeigen1, &QAction::triggered, this, [this] { Dokumentationanzeigen1Click(); });
+    for (QWidget* banner : {static_cast<QWidget*>(ui->Label43), static_cast<QWidget*>(ui->Panel8),
+                            static_cast<QWidget*>(ui->Label44), static_cast<QWidget*>(ui->Panel9)}) {
+        banner->setCursor(Qt::PointingHandCursor);
+        onEvent(banner, QEvent::MouseButtonRelease, [this] { Label43Click(); });
+    }
+    for (QLabel* link : {ui->Label52, ui->Label54, ui->Label56, ui->Label1, ui->Label2, ui->Label3, ui->Label4,
+                         ui->Label105})
+        onEvent(link, QEvent::MouseButtonRelease, [this, link] { Label52Click(link->text()); });
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!startupDone_) {
+        startupDone_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+bool TForm1::event(QEvent* event) {
+    // Hints of controls without their own handler appear in panel 1 as well.
+    if (event->type() == QEvent::StatusTip) {
+        setStatusPanelText(1, static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::FormShow() {
+    Formats::applyProcessWide();
+
+    fields.Groesse = height();
+    fields.Bezeichnungs_Datei = QStringLiteral("bezeich.txt");
+    fields.dfb = Clock::today();
+    fields.SoundName = QStringLiteral("yippee.wav");
+    fields.LaufMax = 100000;
+    fields.sortieren = false;
+
+    QString home = QFileInfo(programPath_).absolutePath();
+    if (!home.endsWith(QLatin1Char('/')))
+        home += QLatin1Char('/');
+    fields.Home = home;
+    scaler_.capture(ui->PageControl1);
+
+    // The stored settings are read at this point; from here on leaving a tip cell re-checks the tips.
+    fields.sortieren = true;
+
+    fields.ZahlenFile = DrawFile::DefaultName;
+    runAction([this] { convertLegacyDrawFile(fields.Home); });
+
+    random.seedFromClock();
+    fields.aktDatum = ui->DateTimePicker2->date();
+    ui->DateTimePicker1->setDate(Clock::today());
+}
+
+void TForm1::FormResize() {
+    if (fields.Groesse <= 0 || height() == fields.Groesse)
+        return;
+    scaler_.scaleBy(static_cast<double>(height()) / fields.Groesse);
+    fields.Groesse = height();
+}
+
+void TForm1::PageControl1Change() {
+    Timer1.stop();
+    ui->BitBtn20->show();
+    ui->BitBtn21->hide();
+}
+
+void TForm1::Schlieen1Click() { close(); }
+
+void TForm1::Dokumentationanzeigen1Click() {
+    desktop_.openDocument(fields.Home + QStringLiteral("Quintora.pdf"));
+}
+
+void TForm1::Label43Click() { desktop_.openDocument(Links::ProductPage); }
+
+void TForm1::Label52Click(const QString& caption) {
+    desktop_.openDocument(caption.contains(QLatin1String("lottobay")) ? Links::PartnerPage : caption);
+}
+
+DrawWindow TForm1::drawWindow(bool startInclusive) {
+    fields.aktDatum = ui->DateTimePicker2->date();
+    fields.dfb = ui->DateTimePicker1->date();
+    DrawWindow window;
+    window.start = fields.aktDatum;
+    window.end = fields.dfb;
+    window.startInclusive = startInclusive;
+    window.weekendDraws = ui->CheckBox16->isChecked();
+    window.wednesdayDraws = ui->CheckBox17->isChecked();
+    return window;
+}
+
+void TForm1::setCatalogue(const QStringList& lines) {
+    catalogue.replaceAll(lines);
+    ui->Memo2->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QString TForm1::statusPanelText(int panel) const { return (panel == 0 ? statusPanel0_ : statusPanel1_)->text(); }
+
+void TForm1::setStatusPanelText(int panel, const QString& text) {
+    (panel == 0 ? statusPanel0_ : statusPanel1_)->setText(text);
+}
+
+bool TForm1::runAction(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const IoError& error) {
+        desktop_.showMessage(error.message());
+        return false;
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/command_line.h"
+#include "app/message_catalogue.h"
+#include "app/page_scaler.h"
+#include "calc/seeded_random.h"
+#include "draws/draw_window.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class Desktop;
+class QLabel;
+namespace Ui {
+class TForm1;
+}
+
+// Web addresses the window opens.
+namespace Links {
+inline const QString ProductPage = QStringLiteral("https://www.quintora.de");
+inline const QString PartnerPage = QStringLiteral("https://www.lottobay.de/?partner=quintora");
+} // namespace Links
+
+// The main window. Its handlers are spread over the subsystem folders (form1_<subsystem>.cpp);
+// this file's companion form1.cpp holds the shell: start-up, resizing, page change, links, shutdown.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `programPath` is the path of the running executable (the program directory follows from it);
+    // `arguments` are the command-line arguments after it.
+    TForm1(Desktop& desktop, const QString& programPath, const QStringList& arguments,
+           QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Fields of the window shell.
+    struct ShellFields {
+        QString Home;                 // program directory, always ending with a separator
+        QString ZahlenFile;           // draw file name in Home
+        QString Bezeichnungs_Datei;   // current language file
+        QString SoundName;            // sound for a winning row
+        int LaufMax = 100000;         // attempt budget of the calculation
+        bool sortieren = false;       // leaving a tip cell re-sorts and re-checks the tips
+        QDate dfb;                    // end date of the statistics period
+        QDate aktDatum;               // start date of the statistics period (and other uses)
+        int Groesse = 0;              // window height at the last rescaling
+    };
+    ShellFields fields;
+    SeededRandom random;              // the program's one random generator
+    MessageCatalogue catalogue;
+
+    const StartMode& startMode() const { return startMode_; }
+    bool startupDone() const { return startupDone_; }
+    QString drawFilePath() const { return fields.Home + fields.ZahlenFile; }
+
+    // Copies the date pickers into aktDatum and dfb and returns the draw window of the settings.
+    DrawWindow drawWindow(bool startInclusive);
+
+    // Replaces the message catalogue (and its hidden memo).
+    void setCatalogue(const QStringList& lines);
+
+    QString statusPanelText(int panel) const;
+    void setStatusPanelText(int panel, const QString& text);
+
+    // Runs one user action; a failing file operation ends it with its message shown to the user.
+    bool runAction(const std::function<void()>& action);
+
+    // Shell handlers.
+    void FormShow();
+    void FormResize();
+    void PageControl1Change();
+    void Schlieen1Click();
+    void Dokumentationanzeigen1Click();
+    void Label43Click();
+    void Label52Click(const QString& caption);
+
+    QTimer Timer1;   // chart animation
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void connectShell();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    Desktop& desktop_;
+    QString programPath_;
+    StartMode startMode_;
+    bool startupDone_ = false;
+    PageScaler scaler_;
+    QLabel* statusPanel0_ = nullptr;
+    QLabel* statusPanel1_ = nullptr;
+};

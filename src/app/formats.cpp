@@ -1,0 +1,31 @@
+#include "app/formats.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace Formats {
+
+void applyProcessWide() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+
+QString date(const QDate& day) { return day.toString(QStringLiteral("dd.MM.yyyy")); }
+
+std::optional<QDate> parseDate(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QDate day(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    if (!day.isValid())
+        return std::nullopt;
+    return day;
+}
+
+QString drawDate(const QDate& day) {
+    static const char* const names[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    return QString::fromLatin1(names[day.dayOfWeek() - 1]) + QLatin1Char(' ') +
+           day.toString(QStringLiteral("dd.MM.yy"));
+}
+
+QString fileDate(const QDate& day) { return day.toString(QStringLiteral("yyyyMMdd")); }
+
+} // namespace Formats

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Number and date formats of the program (German conventions): dates "dd.mm.yyyy", time "hh:nn",
+// decimal comma, thousands point, currency "amount symbol".
+namespace Formats {
+
+// Sets the formats process-wide (the default locale); called first in the start-up sequence.
+void applyProcessWide();
+
+QString date(const QDate& day);                        // "dd.mm.yyyy"
+std::optional<QDate> parseDate(const QString& text);   // "d.m.yyyy" with optional leading zeros
+QString drawDate(const QDate& day);                    // "DDD dd.mm.yy", e.g. "Sa 25.04.15"
+QString fileDate(const QDate& day);                    // "yyyymmdd"
+
+} // namespace Formats

@@ -1,0 +1,16 @@
+#include "app/form1.h"
+#include "platform/qt_desktop.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quintora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Brennwalds Quintora"));
+
+    QtDesktop desktop;
+    TForm1 form(desktop, QApplication::applicationFilePath(), QApplication::arguments().mid(1));
+    desktop.setParentWindow(&form);
+    form.show();
+    return QApplication::exec();
+}

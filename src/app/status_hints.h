@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+// Calls `handler` whenever `event` reaches `target` (mouse moves, clicks, ...). The filter lives as a
+// child of `target`.
+void onEvent(QWidget* target, int eventType, std::function<void()> handler);
+
+// The controls whose hint appears in the status bar while the mouse moves over them. Every control
+// of that list that exists below `root` gets the behaviour: `show` receives the control's hint.
+void installStatusHints(QWidget* root, const std::function<void(const QString&)>& show);

@@ -1,0 +1,68 @@
+#include "cli/cli_options.h"
+
+#include "app/formats.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+const QStringList commonOptions = {QStringLiteral("home"), QStringLiteral("end"), QStringLiteral("set")};
+
+QString withSeparator(QString directory) {
+    directory = QDir(directory).absolutePath();
+    if (!directory.endsWith(QLatin1Char('/')))
+        directory += QLatin1Char('/');
+    return directory;
+}
+} // namespace
+
+QStringList CliOptions::values(const QString& name) const {
+    QStringList result = options.values(name);
+    std::reverse(result.begin(), result.end());   // QMultiMap returns the latest first
+    return result;
+}
+
+std::optional<QString> CliOptions::value(const QString& name) const {
+    if (!options.contains(name))
+        return std::nullopt;
+    return options.value(name);
+}
+
+void CliOptions::allowOnly(const QStringList& allowed) const {
+    for (auto it = options.cbegin(); it != options.cend(); ++it) {
+        if (!commonOptions.contains(it.key()) && !allowed.contains(it.key()))
+            throw UsageError(QStringLiteral("Unbekannte Option für \"%1\": --%2").arg(command, it.key()));
+    }
+}
+
+CliOptions parseCliOptions(const QStringList& arguments, const QString& defaultHome) {
+    CliOptions result;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& word = arguments.at(i);
+        if (word.startsWith(QLatin1String("--")) && word.size() > 2) {
+            QString name = word.mid(2);
+            QString value;
+            if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq > 0 && name != QLatin1String("set")) {
+                value = name.mid(eq + 1);
+                name = name.left(eq);
+            } else if (i + 1 < arguments.size()) {
+                value = arguments.at(++i);
+            } else {
+                throw UsageError(QStringLiteral("Die Option --%1 braucht einen Wert.").arg(name));
+            }
+            result.options.insert(name, value);
+        } else if (result.command.isEmpty()) {
+            result.command = word;
+        } else {
+            result.arguments << word;
+        }
+    }
+    result.home = withSeparator(result.value(QStringLiteral("home")).value_or(defaultHome));
+    if (const auto end = result.value(QStringLiteral("end"))) {
+        result.end = Formats::parseDate(*end);
+        if (!result.end)
+            throw UsageError(QStringLiteral("Ungültiges Datum für --end: \"%1\" (erwartet TT.MM.JJJJ).").arg(*end));
+    }
+    return result;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "cli/cli_options.h"
+
+#include <QTextStream>
+
+// The commands of quintora-cli. Each writes its result to `out`; failures throw IoError or UsageError.
+int runDrawsCommand(const CliOptions& options, QTextStream& out);

@@ -1,0 +1,47 @@
+#include "app/formats.h"
+#include "cli/cli_options.h"
+#include "cli/commands.h"
+#include "platform/io_error.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+const char* const usage =
+    "Aufruf: quintora-cli [--home VERZEICHNIS] BEFEHL [ARGUMENTE]\n"
+    "\n"
+    "Befehle:\n"
+    "  draws    gibt die Ziehungen der Ziehungsdatei aus, eine JSON-Zeile je Ziehung\n"
+    "\n"
+    "--home     Programmverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\"\n"
+    "           (ohne Angabe: das Verzeichnis des Programms)\n";
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication application(argc, argv);
+    Formats::applyProcessWide();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    try {
+        const CliOptions options = parseCliOptions(QCoreApplication::arguments().mid(1),
+                                                   QCoreApplication::applicationDirPath());
+        if (options.command == QLatin1String("draws"))
+            return runDrawsCommand(options, out);
+        if (options.command.isEmpty() || options.command == QLatin1String("help")) {
+            out << usage;
+            return options.command.isEmpty() ? 2 : 0;
+        }
+        throw UsageError(QStringLiteral("Unbekannter Befehl: \"%1\"").arg(options.command));
+    } catch (const UsageError& error) {
+        err << QString::fromStdString(error.what()) << "\n\n" << usage;
+        return 2;
+    } catch (const IoError& error) {
+        err << error.message() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,154 @@
+#include "draws/draw_file.h"
+
+#include "platform/io_error.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+DrawFile::DrawFile(const QString& path) : path_(path), file_(path) {}
+
+DrawFile::~DrawFile() { file_.close(); }
+
+bool DrawFile::exists() const { return QFileInfo::exists(path_); }
+
+void DrawFile::fail(const QString& reason) const { throw IoError(path_, reason); }
+
+void DrawFile::requireOpen(const char* operation) const {
+    if (!file_.isOpen())
+        fail(QStringLiteral("Die Datei ist nicht geöffnet (%1).").arg(QLatin1String(operation)));
+}
+
+void DrawFile::openExisting() {
+    file_.close();
+    if (!exists())
+        fail(QStringLiteral("Datei nicht gefunden."));
+    if (!file_.open(QIODevice::ReadWrite))
+        fail(QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file_.errorString()));
+    position_ = 0;
+}
+
+void DrawFile::create() {
+    file_.close();
+    if (!file_.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        fail(QStringLiteral("Die Datei kann nicht angelegt werden (%1).").arg(file_.errorString()));
+    position_ = 0;
+}
+
+qint64 DrawFile::recordCount() const {
+    const qint64 size = file_.isOpen() ? file_.size() : QFileInfo(path_).size();
+    return size / DrawRecord::Size;
+}
+
+bool DrawFile::atEnd() const { return position_ >= recordCount(); }
+
+void DrawFile::seekToEnd() {
+    requireOpen("seek");
+    position_ = recordCount();
+}
+
+DrawRecord DrawFile::readNext() {
+    DrawRecord record;
+    if (readBlock(&record, 1) != 1)
+        fail(QStringLiteral("Lesen hinter dem Dateiende (Datensatz %1).").arg(position_ + 1));
+    return record;
+}
+
+int DrawFile::readBlock(DrawRecord* buffer, int capacity) {
+    requireOpen("read");
+    const qint64 available = recordCount() - position_;
+    const int count = static_cast<int>(qMax<qint64>(0, qMin<qint64>(capacity, available)));
+    if (count == 0)
+        return 0;
+    QByteArray raw(count * DrawRecord::Size, Qt::Uninitialized);
+    if (!file_.seek(position_ * DrawRecord::Size) || file_.read(raw.data(), raw.size()) != raw.size())
+        fail(QStringLiteral("Lesefehler (%1).").arg(file_.errorString()));
+    for (int i = 0; i < count; ++i)
+        buffer[i] = DrawRecord::deserialize(raw.constData() + i * DrawRecord::Size);
+    position_ += count;
+    return count;
+}
+
+void DrawFile::write(const DrawRecord& record) {
+    requireOpen("write");
+    char raw[DrawRecord::Size];
+    record.serialize(raw);
+    if (!file_.seek(position_ * DrawRecord::Size) || file_.write(raw, DrawRecord::Size) != DrawRecord::Size)
+        fail(QStringLiteral("Schreibfehler (%1).").arg(file_.errorString()));
+    ++position_;
+}
+
+void DrawFile::flushToDisk() {
+    requireOpen("flush");
+    if (!file_.flush())
+        fail(QStringLiteral("Schreibfehler (%1).").arg(file_.errorString()));
+#ifdef Q_OS_UNIX
+    if (::fsync(file_.handle()) != 0)
+        fail(QStringLiteral("Die Daten konnten nicht auf den Datenträger geschrieben werden (%1).")
+                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
+#endif
+}
+
+void DrawFile::close() {
+    if (file_.isOpen() && !file_.flush())
+        fail(QStringLiteral("Schreibfehler beim Schließen (%1).").arg(file_.errorString()));
+    file_.close();
+}
+
+std::vector<DrawRecord> readAllDraws(const QString& path) {
+    DrawFile file(path);
+    file.openExisting();
+    std::vector<DrawRecord> records(static_cast<std::size_t>(file.recordCount()));
+    const int count = file.readBlock(records.data(), static_cast<int>(records.size()));
+    records.resize(static_cast<std::size_t>(count));
+    file.close();
+    return records;
+}
+
+void appendDraws(const QString& path, const std::vector<DrawRecord>& records) {
+    DrawFile file(path);
+    if (file.exists())
+        file.openExisting();
+    else
+        file.create();
+    file.seekToEnd();
+    for (const DrawRecord& record : records)
+        file.write(record);
+    file.flushToDisk();
+    file.close();
+}
+
+void replaceFile(const QString& source, const QString& target) {
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    if (std::rename(from.constData(), to.constData()) != 0)
+        throw IoError(target, QStringLiteral("\"%1\" kann nicht umbenannt werden (%2).")
+                                  .arg(source, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void rewriteThroughTemporary(const QString& drawPath, const QString& temporaryPath, const RecordCopier& copy,
+                             const std::function<void(DrawFile& temporary)>& finish) {
+    DrawFile source(drawPath);
+    source.openExisting();
+    DrawFile temporary(temporaryPath);
+    temporary.create();
+
+    constexpr int BlockSize = 1000;
+    std::vector<DrawRecord> block(BlockSize);
+    while (const int count = source.readBlock(block.data(), BlockSize)) {
+        for (int i = 0; i < count; ++i)
+            copy(block[static_cast<std::size_t>(i)], temporary);
+    }
+    if (finish)
+        finish(temporary);
+
+    temporary.flushToDisk();
+    temporary.close();
+    source.close();
+    replaceFile(temporaryPath, drawPath);
+}

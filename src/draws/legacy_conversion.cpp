@@ -1,0 +1,35 @@
+#include "draws/legacy_conversion.h"
+
+#include "draws/draw_file.h"
+#include "platform/io_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool convertLegacyDrawFile(const QString& home) {
+    const QString target = DrawFile::pathIn(home, DrawFile::DefaultName);
+    const QString legacyPath = DrawFile::pathIn(home, DrawFile::LegacyName);
+    if (QFileInfo::exists(target) || !QFileInfo::exists(legacyPath))
+        return false;
+
+    QFile legacy(legacyPath);
+    if (!legacy.open(QIODevice::ReadOnly))
+        throw IoError(legacyPath, QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(legacy.errorString()));
+    const QByteArray raw = legacy.readAll();
+    if (legacy.error() != QFileDevice::NoError)
+        throw IoError(legacyPath, QStringLiteral("Lesefehler (%1).").arg(legacy.errorString()));
+    legacy.close();
+    if (raw.size() % LegacyDrawRecord::Size != 0)
+        throw IoError(legacyPath, QStringLiteral("Die Datei endet mitten in einem Datensatz (%1 Bytes).")
+                                      .arg(raw.size()));
+
+    const QString temporaryPath = target + QLatin1Char('~');
+    DrawFile converted(temporaryPath);
+    converted.create();
+    for (qsizetype offset = 0; offset < raw.size(); offset += LegacyDrawRecord::Size)
+        converted.write(LegacyDrawRecord::deserialize(raw.constData() + offset));
+    converted.flushToDisk();
+    converted.close();
+    replaceFile(temporaryPath, target);
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <string>
+
+// A failing file operation. It ends the running user action; the handler that started the action
+// shows message() to the user. The message names the file and the reason.
+class IoError : public std::exception {
+public:
+    IoError(const QString& fileName, const QString& reason)
+        : fileName_(fileName), reason_(reason),
+          message_(QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": %2").arg(fileName, reason)),
+          utf8_(message_.toStdString()) {}
+
+    const QString& fileName() const { return fileName_; }
+    const QString& reason() const { return reason_; }
+    const QString& message() const { return message_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString fileName_;
+    QString reason_;
+    QString message_;
+    std::string utf8_;
+};

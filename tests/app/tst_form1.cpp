@@ -1,0 +1,316 @@
+#include "app/command_line.h"
+#include "app/form1.h"
+#include "platform/clock.h"
+#include "support/draw_fixture.h"
+#include "support/scripted_desktop.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct StartedForm {
+    QTemporaryDir dir;
+    ScriptedDesktop desktop;
+    std::unique_ptr<TForm1> form;
+
+    QString home() const { return homeOf(dir.path()); }
+    void start(const QStringList& arguments = {}) {
+        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), arguments);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()) || form->isVisible());
+    }
+    template <typename T> T* child(const char* name) const {
+        T* widget = form->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qWarning("no control %s", name);
+        return widget;
+    }
+};
+
+const std::vector<DrawRow> legacyRows = {
+    {"09.10.1955", {3, 12, 13, 16, 23, 41}, 25},
+    {"15.04.2015", {1, 2, 3, 4, 5, 6}, 7, 3},
+};
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::setToday(QDate(2015, 4, 25)); }
+    void cleanup() { Clock::setToday(QDate()); }
+
+    void startupConvertsTheLegacyFile();
+    void startupWithoutDrawFiles();
+    void startupReportsAFailedConversion();
+    void pagesInOrder();
+    void menuItems_data();
+    void menuItems();
+    void languageSubmenu();
+    void statusBarAndHints();
+    void resizeScalesByHeightOnly();
+    void pageChangeStopsTheAnimation();
+    void documentationAndLinks();
+    void startMode_data();
+    void startMode();
+};
+
+void TestForm1::startupConvertsTheLegacyFile() {
+    StartedForm f;
+    writeLegacyDrawFile(f.dir.filePath("Zahlen.dat"), legacyRows);
+    f.start();
+
+    TForm1& form = *f.form;
+    QVERIFY(form.startupDone());
+    QCOMPARE(form.windowTitle(), QString("Brennwalds Quintora  6 aus 49 Deutschland"));
+    QCOMPARE(form.fields.Home, f.home());
+    QVERIFY(form.fields.Home.endsWith('/'));
+    QCOMPARE(form.fields.ZahlenFile, QString("Zahlen08.dat"));
+    QCOMPARE(form.drawFilePath(), f.home() + "Zahlen08.dat");
+    QCOMPARE(form.fields.SoundName, QString("yippee.wav"));
+    QCOMPARE(form.fields.Bezeichnungs_Datei, QString("bezeich.txt"));
+    QVERIFY(form.fields.sortieren);
+    QCOMPARE(form.fields.Groesse, form.height());
+
+    QCOMPARE(QFileInfo(f.home() + "Zahlen08.dat").size(), qint64(2 * 32));
+    QCOMPARE(QFileInfo(f.home() + "Zahlen.dat").size(), qint64(2 * 16));
+    QCOMPARE(f.child<QDateEdit>("DateTimePicker1")->date(), QDate(2015, 4, 25));
+    QCOMPARE(form.fields.aktDatum, f.child<QDateEdit>("DateTimePicker2")->date());
+    QCOMPARE(f.child<QDateEdit>("DateTimePicker2")->minimumDate(), QDate(1955, 10, 9));
+    QVERIFY(f.desktop.messages.isEmpty());
+
+    // German number and date conventions are in force process-wide.
+    QCOMPARE(QLocale().toString(1234.5, 'f', 2), QString("1.234,50"));
+    QCOMPARE(QLocale().toString(QDate(2015, 4, 25), QLocale::ShortFormat).left(6), QString("25.04."));
+}
+
+void TestForm1::startupWithoutDrawFiles() {
+    StartedForm f;
+    f.start({"D"});
+    QVERIFY(f.form->startupDone());
+    QVERIFY(!f.form->startMode().handOver);
+    QVERIFY(!QFileInfo::exists(f.home() + "Zahlen.dat"));
+}
+
+void TestForm1::startupReportsAFailedConversion() {
+    StartedForm f;
+    writeLegacyDrawFile(f.dir.filePath("Zahlen.dat"), legacyRows);
+    QFile::resize(f.dir.filePath("Zahlen.dat"), 20);
+    f.start();
+    QVERIFY(f.form->startupDone());
+    QCOMPARE(f.desktop.messages.size(), 1);
+    QVERIFY(f.desktop.messages.first().contains(f.home() + "Zahlen.dat"));
+    QVERIFY(!QFileInfo::exists(f.home() + "Zahlen08.dat"));
+}
+
+void TestForm1::pagesInOrder() {
+    StartedForm f;
+    f.start();
+    auto* pages = f.child<QTabWidget>("PageControl1");
+    const QStringList names = {"TabSheet1", "TabSheet6", "TabSheet5", "TabSheet4",
+                               "TabSheet11", "TabSheet12", "TabSheet3"};
+    const QStringList captions = {"Lottotipp", "Berechnung", "Diagramm", "Datenbank",
+                                  "Super6", "Spiel 77", "Internet-Optionen"};
+    QCOMPARE(pages->count(), names.size());
+    for (int i = 0; i < pages->count(); ++i) {
+        QCOMPARE(pages->widget(i)->objectName(), names[i]);
+        QCOMPARE(pages->tabText(i), captions[i]);
+    }
+    QCOMPARE(pages->currentIndex(), 0);
+
+    auto* inner = f.child<QTabWidget>("PageControl2");
+    QStringList innerCaptions;
+    for (int i = 0; i < inner->count(); ++i)
+        innerCaptions << inner->tabText(i);
+    QCOMPARE(innerCaptions, (QStringList{"Statistisch", "Schein Optimierung", "Mathematisch", "Superzahl", "Allgemein"}));
+    QCOMPARE(inner->currentIndex(), 0);
+
+    // The hidden buffers exist and stay hidden; the catalogue lives in Memo2.
+    for (const char* name : {"Memo1", "Memo2", "RichEdit1", "URLEdit", "CheckBox21"})
+        QVERIFY2(f.child<QWidget>(name) && f.child<QWidget>(name)->isHidden(), name);
+    QCOMPARE(f.child<QPlainTextEdit>("Memo2")->toPlainText().split('\n').value(16), QString("Stoppen"));
+    QCOMPARE(f.child<QLineEdit>("ProxyPortEdit")->text(), QString("80"));
+    QCOMPARE(f.child<QLineEdit>("Edit81")->text(), QString("0,50"));
+    QCOMPARE(f.child<QLineEdit>("Edit82")->text(), QString("1,00"));
+}
+
+void TestForm1::menuItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::newRow("update") << "Aktualisieren1" << "&Aktualisieren" << "Ctrl+A";
+    QTest::newRow("calculate") << "Berechnen1" << "&Berechnen" << "Ctrl+R";
+    QTest::newRow("hand over") << "Abgeben1" << "Ab&geben" << "Ctrl+G";
+    QTest::newRow("documentation") << "Dokumentationanzeigen1" << "Dokumentation anzeigen" << "";
+    QTest::newRow("close") << "Schlieen1" << "S&chließen" << "";
+}
+
+void TestForm1::menuItems() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    StartedForm f;
+    f.start();
+    auto* action = f.form->findChild<QAction*>(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut().toString(), shortcut);
+
+    // The top level of the menu, in order.
+    QStringList topLevel;
+    for (QAction* item : f.form->menuBar()->actions())
+        topLevel << item->text();
+    QCOMPARE(topLevel, (QStringList{"&Aktualisieren", "&Berechnen", "Ab&geben", "Sprache/Language/Langue", "Hilfe",
+                                    "S&chließen"}));
+}
+
+void TestForm1::languageSubmenu() {
+    StartedForm f;
+    f.start();
+    auto* menu = f.child<QMenu>("SpracheLanguageLangue1");
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 11);
+    const QStringList captions = {"Deutsch", "Englisch", "Französisch", "Spanisch", "Türkisch",
+                                  "Russisch", "Polnisch", "Tschechisch", "Niederländisch"};
+    for (int i = 0; i < captions.size(); ++i) {
+        QCOMPARE(items[i]->text(), captions[i]);
+        QVERIFY(items[i]->isVisible());
+    }
+    QCOMPARE(items[6]->objectName(), QString("Polnisch1"));
+    QCOMPARE(items[7]->objectName(), QString("schechisch1"));
+    QVERIFY(items[9]->isSeparator());
+    QVERIFY(!items[9]->isVisible());
+    QCOMPARE(items[10]->text(), QString("Export"));
+    QVERIFY(!items[10]->isVisible());
+    QCOMPARE(f.child<QMenu>("Hilfe1")->actions().value(0)->objectName(), QString("Dokumentationanzeigen1"));
+}
+
+void TestForm1::statusBarAndHints() {
+    StartedForm f;
+    f.start();
+    auto* panel0 = f.child<QLabel>("StatusPanel0");
+    auto* panel1 = f.child<QLabel>("StatusPanel1");
+    QVERIFY(panel0 && panel1);
+    QCOMPARE(panel0->width(), 150);
+    QVERIFY(panel1->width() > 150);
+
+    auto* saturdays = f.child<QCheckBox>("CheckBox16");
+    QCOMPARE(saturdays->text(), QString("Samstag Ziehungen"));
+    QTest::mouseMove(saturdays, QPoint(5, 5));
+    QCOMPARE(panel1->text(), QString("Ziehungsdaten der Samstags Ziehungen verwenden"));
+    QTest::mouseMove(f.child<QCheckBox>("CheckBox17"), QPoint(5, 5));
+    QCOMPARE(f.form->statusPanelText(1), QString("Ziehungsdaten der Mittwochs Ziehungen verwenden"));
+    QTest::mouseMove(f.child<QLabel>("Label43"), QPoint(5, 5));
+    QCOMPARE(f.form->statusPanelText(1), f.child<QLabel>("Label43")->toolTip());
+}
+
+void TestForm1::resizeScalesByHeightOnly() {
+    StartedForm f;
+    f.start();
+    TForm1& form = *f.form;
+    auto* box = f.child<QCheckBox>("CheckBox17");
+    auto* panel = f.child<QWidget>("Panel4");
+    const QRect boxBefore = box->geometry();
+    const QRect panelBefore = panel->geometry();
+    const qreal fontBefore = box->font().pointSizeF();
+
+    form.resize(form.width() + 120, form.height());
+    QCOMPARE(box->geometry(), boxBefore);
+    QCOMPARE(box->font().pointSizeF(), fontBefore);
+
+    const int taller = form.height() * 4 / 3;
+    const double factor = double(taller) / form.height();
+    form.resize(form.width(), taller);
+    QCOMPARE(form.height(), taller);
+    QCOMPARE(form.fields.Groesse, taller);
+    const auto near = [](int actual, double expected) { return std::abs(actual - expected) <= 1.0; };
+    QVERIFY(near(box->x(), boxBefore.x() * factor));
+    QVERIFY(near(box->y(), boxBefore.y() * factor));
+    QVERIFY(near(box->width(), boxBefore.width() * factor));
+    QVERIFY(near(panel->height(), panelBefore.height() * factor));
+    QVERIFY(qAbs(box->font().pointSizeF() - fontBefore * factor) < 0.01);
+
+    // Back to the old height: back to the designed geometry, without drift.
+    form.resize(form.width(), int(std::lround(taller / factor)));
+    QCOMPARE(box->geometry(), boxBefore);
+}
+
+void TestForm1::pageChangeStopsTheAnimation() {
+    StartedForm f;
+    f.start();
+    auto* start = f.child<QPushButton>("BitBtn20");
+    auto* stop = f.child<QPushButton>("BitBtn21");
+    QVERIFY(!start->isHidden());
+    QVERIFY(stop->isHidden());
+    f.form->Timer1.start();
+    start->hide();
+    stop->show();
+
+    f.child<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    QVERIFY(!f.form->Timer1.isActive());
+    QVERIFY(!start->isHidden());
+    QVERIFY(stop->isHidden());
+    QCOMPARE(f.form->Timer1.interval(), 150);
+}
+
+void TestForm1::documentationAndLinks() {
+    StartedForm f;
+    f.start();
+    f.form->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
+    QCOMPARE(f.desktop.openedDocuments.takeLast(), f.home() + "Quintora.pdf");
+
+    click(f.child<QLabel>("Label43"));
+    QCOMPARE(f.desktop.openedDocuments.takeLast(), Links::ProductPage);
+    click(f.child<QWidget>("Panel9"));
+    QCOMPARE(f.desktop.openedDocuments.takeLast(), Links::ProductPage);
+
+    auto* link = f.child<QLabel>("Label52");
+    click(link);
+    QCOMPARE(f.desktop.openedDocuments.takeLast(), link->text());
+    QVERIFY(f.child<QLabel>("Label54")->text().contains("lottobay"));
+    click(f.child<QLabel>("Label54"));
+    QCOMPARE(f.desktop.openedDocuments.takeLast(), Links::PartnerPage);
+
+    f.form->findChild<QAction*>("Schlieen1")->trigger();
+    QVERIFY(!f.form->isVisible());
+}
+
+void TestForm1::startMode_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("handOver");
+    QTest::addColumn<QString>("tipFile");
+    QTest::newRow("no argument") << QStringList{} << false << "";
+    QTest::newRow("D") << QStringList{"D"} << false << "";
+    QTest::newRow("D with a file") << QStringList{"D", "/tmp/tipps.txt"} << false << "";
+    QTest::newRow("lower-case d") << QStringList{"d", "/tmp/tipps.txt"} << true << "/tmp/tipps.txt";
+    QTest::newRow("other first argument") << QStringList{"X", "/tmp/tipps.txt"} << true << "/tmp/tipps.txt";
+}
+
+void TestForm1::startMode() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, handOver);
+    QFETCH(QString, tipFile);
+    const StartMode mode = startModeFromArguments(arguments);
+    QCOMPARE(mode.handOver, handOver);
+    QCOMPARE(mode.tipFile, tipFile);
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
