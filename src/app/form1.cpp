@@ -2,6 +2,7 @@
 
 #include "app/formats.h"
 #include "app/status_hints.h"
+#include "calc/tform6.h"
 #include "draws/draw_file.h"
 #include "draws/legacy_conversion.h"
 #include "platform/clock.h"
@@ -39,7 +40,13 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(150);
 
+    form6_ = std::make_unique<TForm6>(random);
+    form6_->setWindowModality(Qt::ApplicationModal);
+    runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
+
     connectShell();
+    setupTipSheet();
+    setupBrowser();
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
 }
 
@@ -106,6 +113,7 @@ void TForm1::FormShow() {
     random.seedFromClock();
     fields.aktDatum = ui->DateTimePicker2->date();
     ui->DateTimePicker1->setDate(Clock::today());
+    SpeedButton5Click();
 }
 
 void TForm1::FormResize() {

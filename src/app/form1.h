@@ -4,7 +4,12 @@
 #include "app/message_catalogue.h"
 #include "app/page_scaler.h"
 #include "calc/seeded_random.h"
+#include "check/tip_check.h"
+#include "draws/current_draw.h"
+#include "draws/draw_browser.h"
 #include "draws/draw_window.h"
+#include "handover/ticket.h"
+#include "tips/tip_sheet.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -14,7 +19,11 @@
 #include <memory>
 
 class Desktop;
+class QDialog;
 class QLabel;
+class QLineEdit;
+class QWidget;
+class TForm6;
 namespace Ui {
 class TForm1;
 }
@@ -52,6 +61,14 @@ public:
     ShellFields fields;
     SeededRandom random;              // the program's one random generator
     MessageCatalogue catalogue;
+    CurrentDraw current;              // the draw shown and compared with the tip sheet
+    CheckResult checkResult;          // the last tip check
+    Statistik statistik;              // rows per hit count of the last full check
+    Ticket ticket;
+
+    TForm6& form6() { return *form6_; }
+    // Runs a modal dialog and returns its result; tests replace it so that nothing blocks.
+    void setDialogRunner(std::function<int(QDialog&)> runner) { runDialog_ = std::move(runner); }
 
     const StartMode& startMode() const { return startMode_; }
     bool startupDone() const { return startupDone_; }
@@ -78,6 +95,30 @@ public:
     void Label43Click();
     void Label52Click(const QString& caption);
 
+    // Tip sheet (tips/form1_tips.cpp). Rows 1..14, positions 1..6.
+    QLineEdit* tipCell(int row, int position) const;
+    std::array<QString, TipSheet::Positions> rowCells(int row) const;
+    void setRowCells(int row, const std::array<QString, TipSheet::Positions>& cells);
+    bool isRowLocked(int row) const;
+    QLabel* rowLabel(int row) const;
+    QLabel* hitLabel(int row) const;
+    QLabel* crossSumLabel(int row) const;
+    void Edit1Change(QLineEdit* cell);
+    void Edit1Exit();
+    void Label30Click(int row);
+    void TippEdit(int Anfang, int Ende);
+    void SpeedButton11Click();
+    void Loeschendertipp();
+
+    // Draw browser (draws/form1_browser.cpp).
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+
+    // Tip check (check/form1_check.cpp).
+    void Zettelcheck(const std::array<QString, 6>& tip);
+    void Komplettcheck();
+    void SpeedButton5Click();
+
     QTimer Timer1;   // chart animation
 
 protected:
@@ -87,6 +128,22 @@ protected:
 
 private:
     void connectShell();
+    void setupTipSheet();
+    void setupBrowser();
+    void stepDraw(StepDirection direction);
+    void showDrawTexts(const DrawTexts& texts);
+    void setCellColour(QLineEdit* cell, CellMark mark);
+    int rowOfCell(int cellNumber) const;
+
+    struct RowWidgets {
+        std::array<QLineEdit*, TipSheet::Positions> cells{};
+        QLabel* label = nullptr;
+        QLabel* hits = nullptr;
+        QLabel* crossSum = nullptr;
+    };
+    std::array<RowWidgets, TipSheet::Rows> rows_{};
+    std::unique_ptr<TForm6> form6_;   // a window of its own, so names inside it never shadow the main window's
+    std::function<int(QDialog&)> runDialog_;
 
     std::unique_ptr<Ui::TForm1> ui;
     Desktop& desktop_;

@@ -91,8 +91,11 @@ void TestForm1::startupConvertsTheLegacyFile() {
 
     QCOMPARE(QFileInfo(f.home() + "Zahlen08.dat").size(), qint64(2 * 32));
     QCOMPARE(QFileInfo(f.home() + "Zahlen.dat").size(), qint64(2 * 16));
-    QCOMPARE(f.child<QDateEdit>("DateTimePicker1")->date(), QDate(2015, 4, 25));
-    QCOMPARE(form.fields.aktDatum, f.child<QDateEdit>("DateTimePicker2")->date());
+    // The start ends on the newest draw, which the date picker then shows.
+    QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
+    QCOMPARE(form.current.Position, 1);
+    QCOMPARE(f.child<QDateEdit>("DateTimePicker1")->date(), QDate(2015, 4, 15));
+    QCOMPARE(form.fields.aktDatum, QDate(2015, 4, 25));   // the date the check looked for
     QCOMPARE(f.child<QDateEdit>("DateTimePicker2")->minimumDate(), QDate(1955, 10, 9));
     QVERIFY(f.desktop.messages.isEmpty());
 
@@ -107,6 +110,10 @@ void TestForm1::startupWithoutDrawFiles() {
     QVERIFY(f.form->startupDone());
     QVERIFY(!f.form->startMode().handOver);
     QVERIFY(!QFileInfo::exists(f.home() + "Zahlen.dat"));
+    // The first start asks for the draws and leaves an empty draw file.
+    QCOMPARE(f.desktop.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
+    QVERIFY(QFileInfo::exists(f.home() + "Zahlen08.dat"));
+    QCOMPARE(QFileInfo(f.home() + "Zahlen08.dat").size(), qint64(0));
 }
 
 void TestForm1::startupReportsAFailedConversion() {
@@ -115,9 +122,9 @@ void TestForm1::startupReportsAFailedConversion() {
     QFile::resize(f.dir.filePath("Zahlen.dat"), 20);
     f.start();
     QVERIFY(f.form->startupDone());
-    QCOMPARE(f.desktop.messages.size(), 1);
+    QCOMPARE(f.desktop.messages.size(), 2);
     QVERIFY(f.desktop.messages.first().contains(f.home() + "Zahlen.dat"));
-    QVERIFY(!QFileInfo::exists(f.home() + "Zahlen08.dat"));
+    QCOMPARE(f.desktop.messages.last(), QString("Lesen Sie zuerst die Daten der Ziehungen ein"));
 }
 
 void TestForm1::pagesInOrder() {

@@ -1,0 +1,86 @@
+// Tip check handlers of the main window.
+#include "app/form1.h"
+#include "draws/draw_file.h"
+#include "platform/desktop.h"
+#include "ui_form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+void TForm1::Zettelcheck(const std::array<QString, 6>& tip) { checkResult = ::Zettelcheck(tip, current, ticket.LosNr); }
+
+void TForm1::setCellColour(QLineEdit* cell, CellMark mark) {
+    QPalette palette = cell->palette();
+    switch (mark) {
+    case CellMark::Hit:
+        palette.setColor(QPalette::Base, QColor(0, 255, 0));
+        break;
+    case CellMark::Zusatzzahl:
+        palette.setColor(QPalette::Base, QColor(255, 255, 0));
+        break;
+    case CellMark::None:
+        palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+        break;
+    }
+    cell->setPalette(palette);
+}
+
+void TForm1::Komplettcheck() {
+    statistik.reset();
+    if (!fields.sortieren)
+        return;
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        const RowCheck check = checkRow(rowCells(row), current, ticket.LosNr);
+        if (!check.complete) {
+            for (int position = 1; position <= TipSheet::Positions; ++position)
+                setCellColour(tipCell(row, position), CellMark::None);
+            hitLabel(row)->clear();
+            crossSumLabel(row)->clear();
+            continue;
+        }
+        crossSumLabel(row)->setText(QString::number(check.crossSum));
+        for (int position = 1; position <= TipSheet::Positions; ++position) {
+            QLineEdit* cell = tipCell(row, position);
+            cell->setText(QString::number(check.numbers[static_cast<std::size_t>(position - 1)]));
+            setCellColour(cell, check.marks[static_cast<std::size_t>(position - 1)]);
+        }
+        checkResult = check.result;
+        statistik.count(check.result);
+
+        QLabel* hits = hitLabel(row);
+        hits->setText(check.hitLabel);
+        QPalette palette = hits->palette();
+        palette.setColor(QPalette::WindowText, check.wins ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        hits->setPalette(palette);
+        if (check.wins)
+            desktop_.playSound(fields.Home + fields.SoundName);
+    }
+
+    if (const std::optional<TicketLabel> label = ticketLabel(ticket.LosNr, current, ticket.SPiel77Ja == 1,
+                                                             ticket.Super6Ja == 1, catalogue.text(12))) {
+        ui->Losnummer->setText(label->caption);
+        QPalette palette = ui->Losnummer->palette();
+        palette.setColor(QPalette::WindowText, label->red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        ui->Losnummer->setPalette(palette);
+    }
+}
+
+void TForm1::SpeedButton5Click() {
+    runAction([this] {
+        DrawFile file(drawFilePath());
+        if (!file.exists()) {
+            desktop_.showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+            file.create();
+            file.close();
+            return;
+        }
+        const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        fields.aktDatum = ui->DateTimePicker1->date();
+        if (const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, fields.aktDatum)) {
+            current = CurrentDraw::fromRecord(choice->record, choice->position);
+            showDrawTexts(chosenDrawTexts(choice->record, choice->firstOfFile));
+            ui->DateTimePicker1->setDate(current.Datum1);
+        }
+        Komplettcheck();
+    });
+}

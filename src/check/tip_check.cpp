@@ -1,0 +1,115 @@
+#include "check/tip_check.h"
+
+#include <algorithm>
+
+std::optional<int> cellNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& draw, const QString& LosNr) {
+    CheckResult result;
+    std::array<int, 6> numbers{};
+    for (int k = 0; k < 6; ++k) {
+        const std::optional<int> number = cellNumber(tip[static_cast<std::size_t>(k)]);
+        if (!number) {
+            // Reading stopped while comparing with the first winning number: positions 1..k-1 count.
+            for (int j = 0; j < k; ++j) {
+                if (numbers[static_cast<std::size_t>(j)] == draw.Zahl[1]) {
+                    result.Treffer[static_cast<std::size_t>(j + 1)] = 1;
+                    ++result.Gewinn;
+                }
+            }
+            return result;
+        }
+        numbers[static_cast<std::size_t>(k)] = *number;
+    }
+
+    for (int i = 1; i <= 6; ++i) {
+        for (int k = 0; k < 6; ++k) {
+            if (numbers[static_cast<std::size_t>(k)] == draw.Zahl[static_cast<std::size_t>(i)]) {
+                result.Treffer[static_cast<std::size_t>(k + 1)] = 1;
+                ++result.Gewinn;
+            }
+        }
+    }
+    if (hasZusatzzahl(draw.Datum1)) {
+        for (int k = 0; k < 6; ++k) {
+            if (numbers[static_cast<std::size_t>(k)] == draw.Zahl[7]) {
+                result.Treffer[static_cast<std::size_t>(k + 1)] = 2;
+                result.Zusatz = true;
+            }
+        }
+    }
+    if (LosNr.size() >= 7) {
+        const std::optional<int> last = cellNumber(LosNr.mid(6, 1));
+        result.Super = last && *last == draw.Zahl[8];
+    }
+    return result;
+}
+
+RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, const QString& LosNr) {
+    RowCheck row;
+    for (int k = 0; k < 6; ++k) {
+        const std::optional<int> number = cellNumber(cells[static_cast<std::size_t>(k)]);
+        if (!number)
+            return row;
+        row.numbers[static_cast<std::size_t>(k)] = *number;
+        row.crossSum += *number;
+    }
+    row.complete = true;
+    std::sort(row.numbers.begin(), row.numbers.end());
+
+    std::array<QString, 6> sorted;
+    for (int k = 0; k < 6; ++k)
+        sorted[static_cast<std::size_t>(k)] = QString::number(row.numbers[static_cast<std::size_t>(k)]);
+    row.result = Zettelcheck(sorted, draw, LosNr);
+    for (int k = 0; k < 6; ++k) {
+        const int hit = row.result.Treffer[static_cast<std::size_t>(k + 1)];
+        row.marks[static_cast<std::size_t>(k)] =
+            hit == 1 ? CellMark::Hit : (hit == 2 ? CellMark::Zusatzzahl : CellMark::None);
+    }
+    const int hits = row.result.Gewinn;
+    row.wins = hits >= 3 || (hits == 2 && row.result.Super && !hasZusatzzahl(draw.Datum1));
+    row.hitLabel = QString::number(hits);
+    if (row.result.Zusatz)
+        row.hitLabel += QStringLiteral(" + Z");
+    if (row.result.Super)
+        row.hitLabel += QStringLiteral(" + S");
+    return row;
+}
+
+namespace {
+// Keeps the digits of `drawn` that equal the digit of `ticket` at the same place (from `offset`),
+// every other digit becomes "-".
+QString digitPattern(const QString& drawn, const QString& ticket, int offset) {
+    QString pattern = drawn;
+    for (int p = 0; p < pattern.size(); ++p) {
+        const int t = p + offset;
+        if (t >= ticket.size() || ticket.at(t) != pattern.at(p))
+            pattern[p] = QLatin1Char('-');
+    }
+    return pattern;
+}
+} // namespace
+
+std::optional<TicketLabel> ticketLabel(const QString& LosNr, const CurrentDraw& draw, bool spiel77, bool super6,
+                                       const QString& scheinNrText) {
+    if (LosNr.isEmpty() || draw.Spiel77Zahl.isEmpty())
+        return std::nullopt;
+    TicketLabel label{scheinNrText + QStringLiteral(": ") + LosNr, false};
+    if (spiel77) {
+        const QString pattern = digitPattern(draw.Spiel77Zahl, LosNr, 0);
+        if (pattern.size() >= 7 && pattern.at(6) != QLatin1Char('-'))
+            label = {QStringLiteral("Spiel77: ") + pattern, true};
+    }
+    if (super6) {
+        const QString pattern = digitPattern(draw.Super6Zahl, LosNr, 1);
+        if (pattern.size() >= 6 && pattern.at(5) != QLatin1Char('-'))
+            label = {QStringLiteral("Super6: ") + pattern, true};
+    }
+    return label;
+}

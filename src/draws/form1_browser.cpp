@@ -1,0 +1,51 @@
+// Draw browser handlers of the main window.
+#include "app/form1.h"
+#include "draws/draw_file.h"
+#include "platform/io_error.h"
+#include "ui_form1.h"
+
+#include <QToolButton>
+
+void TForm1::setupBrowser() {
+    for (QToolButton* back : {ui->SpeedButton6, ui->SpeedButton30, ui->SpeedButton19})
+        connect(back, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
+    for (QToolButton* next : {ui->SpeedButton7, ui->SpeedButton18, ui->SpeedButton20})
+        connect(next, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
+    connect(ui->SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+}
+
+void TForm1::SpeedButton6Click() { stepDraw(StepDirection::Back); }
+
+void TForm1::SpeedButton7Click() { stepDraw(StepDirection::Forward); }
+
+void TForm1::showDrawTexts(const DrawTexts& texts) {
+    ui->Label77->setText(texts.label77);
+    ui->Label79->setText(texts.label79);
+    ui->Label29->setText(texts.label29);
+    ui->Label13->setText(texts.label13);
+    ui->Label35->setText(texts.label29);
+}
+
+void TForm1::stepDraw(StepDirection direction) {
+    runAction([this, direction] {
+        const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        if (draws.empty())
+            throw IoError(drawFilePath(), QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+        fields.aktDatum = ui->DateTimePicker2->date();
+
+        const BrowseStep step = browseStep(draws, current.Position, direction, ui->CheckBox16->isChecked(),
+                                           ui->CheckBox17->isChecked());
+        const DrawRecord& record = draws[static_cast<std::size_t>(step.position)];
+        current = CurrentDraw::fromRecord(record, step.position);
+
+        const QDate compared = step.lastDirection == StepDirection::Back ? fields.aktDatum : current.Datum1;
+        const bool beforeCutover = zusatzzahlCutover() > compared;
+        if (!beforeCutover)
+            ui->CheckBox35->setChecked(false);
+        ui->CheckBox35->setVisible(beforeCutover);
+
+        showDrawTexts(browserDrawTexts(record));
+        ui->DateTimePicker1->setDate(current.Datum1);
+        Komplettcheck();
+    });
+}
