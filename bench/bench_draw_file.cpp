@@ -50,7 +50,8 @@ void rewrite(benchmark::State& state) {
     HistoryFile history(static_cast<int>(state.range(0)));
     const QString temporary = history.path + "~";
     for (auto _ : state)
-        rewriteThroughTemporary(history.path, temporary, [](const DrawRecord& r, DrawFile& out) { out.write(r); });
+        rewriteThroughTemporary(history.path, temporary,
+                                [](const DrawRecord& r, DrawFile& out) { out.write(r); });
 }
 BENCHMARK(rewrite)->Arg(6000);
 

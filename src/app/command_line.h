@@ -8,7 +8,7 @@
 // and the program closes.
 struct StartMode {
     bool handOver = false;
-    QString tipFile;   // the second argument, when handing over
+    QString tipFile; // the second argument, when handing over
 };
 
 StartMode startModeFromArguments(const QStringList& argumentsAfterProgram);

@@ -61,8 +61,8 @@ void TForm1::connectShell() {
         banner->setCursor(Qt::PointingHandCursor);
         onEvent(banner, QEvent::MouseButtonRelease, [this] { Label43Click(); });
     }
-    for (QLabel* link : {ui->Label52, ui->Label54, ui->Label56, ui->Label1, ui->Label2, ui->Label3, ui->Label4,
-                         ui->Label105})
+    for (QLabel* link : {ui->Label52, ui->Label54, ui->Label56, ui->Label1, ui->Label2, ui->Label3,
+                         ui->Label4, ui->Label105})
         onEvent(link, QEvent::MouseButtonRelease, [this, link] { Label52Click(link->text()); });
 }
 
@@ -129,13 +129,17 @@ void TForm1::PageControl1Change() {
     ui->BitBtn21->hide();
 }
 
-void TForm1::Schlieen1Click() { close(); }
+void TForm1::Schlieen1Click() {
+    close();
+}
 
 void TForm1::Dokumentationanzeigen1Click() {
     desktop_.openDocument(fields.Home + QStringLiteral("Quintora.pdf"));
 }
 
-void TForm1::Label43Click() { desktop_.openDocument(Links::ProductPage); }
+void TForm1::Label43Click() {
+    desktop_.openDocument(Links::ProductPage);
+}
 
 void TForm1::Label52Click(const QString& caption) {
     desktop_.openDocument(caption.contains(QLatin1String("lottobay")) ? Links::PartnerPage : caption);
@@ -158,7 +162,9 @@ void TForm1::setCatalogue(const QStringList& lines) {
     ui->Memo2->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-QString TForm1::statusPanelText(int panel) const { return (panel == 0 ? statusPanel0_ : statusPanel1_)->text(); }
+QString TForm1::statusPanelText(int panel) const {
+    return (panel == 0 ? statusPanel0_ : statusPanel1_)->text();
+}
 
 void TForm1::setStatusPanelText(int panel, const QString& text) {
     (panel == 0 ? statusPanel0_ : statusPanel1_)->setText(text);

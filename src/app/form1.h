@@ -48,22 +48,22 @@ public:
 
     // Fields of the window shell.
     struct ShellFields {
-        QString Home;                 // program directory, always ending with a separator
-        QString ZahlenFile;           // draw file name in Home
-        QString Bezeichnungs_Datei;   // current language file
-        QString SoundName;            // sound for a winning row
-        int LaufMax = 100000;         // attempt budget of the calculation
-        bool sortieren = false;       // leaving a tip cell re-sorts and re-checks the tips
-        QDate dfb;                    // end date of the statistics period
-        QDate aktDatum;               // start date of the statistics period (and other uses)
-        int Groesse = 0;              // window height at the last rescaling
+        QString Home;               // program directory, always ending with a separator
+        QString ZahlenFile;         // draw file name in Home
+        QString Bezeichnungs_Datei; // current language file
+        QString SoundName;          // sound for a winning row
+        int LaufMax = 100000;       // attempt budget of the calculation
+        bool sortieren = false;     // leaving a tip cell re-sorts and re-checks the tips
+        QDate dfb;                  // end date of the statistics period
+        QDate aktDatum;             // start date of the statistics period (and other uses)
+        int Groesse = 0;            // window height at the last rescaling
     };
     ShellFields fields;
-    SeededRandom random;              // the program's one random generator
+    SeededRandom random; // the program's one random generator
     MessageCatalogue catalogue;
-    CurrentDraw current;              // the draw shown and compared with the tip sheet
-    CheckResult checkResult;          // the last tip check
-    Statistik statistik;              // rows per hit count of the last full check
+    CurrentDraw current;     // the draw shown and compared with the tip sheet
+    CheckResult checkResult; // the last tip check
+    Statistik statistik;     // rows per hit count of the last full check
     Ticket ticket;
 
     TForm6& form6() { return *form6_; }
@@ -119,7 +119,7 @@ public:
     void Komplettcheck();
     void SpeedButton5Click();
 
-    QTimer Timer1;   // chart animation
+    QTimer Timer1; // chart animation
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -142,7 +142,7 @@ private:
         QLabel* crossSum = nullptr;
     };
     std::array<RowWidgets, TipSheet::Rows> rows_{};
-    std::unique_ptr<TForm6> form6_;   // a window of its own, so names inside it never shadow the main window's
+    std::unique_ptr<TForm6> form6_; // a window of its own, so names inside it never shadow the main window's
     std::function<int(QDialog&)> runDialog_;
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -5,9 +5,13 @@
 
 namespace Formats {
 
-void applyProcessWide() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+void applyProcessWide() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
 
-QString date(const QDate& day) { return day.toString(QStringLiteral("dd.MM.yyyy")); }
+QString date(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 std::optional<QDate> parseDate(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4})\\s*$"));
@@ -26,6 +30,8 @@ QString drawDate(const QDate& day) {
            day.toString(QStringLiteral("dd.MM.yy"));
 }
 
-QString fileDate(const QDate& day) { return day.toString(QStringLiteral("yyyyMMdd")); }
+QString fileDate(const QDate& day) {
+    return day.toString(QStringLiteral("yyyyMMdd"));
+}
 
 } // namespace Formats

@@ -12,9 +12,9 @@ namespace Formats {
 // Sets the formats process-wide (the default locale); called first in the start-up sequence.
 void applyProcessWide();
 
-QString date(const QDate& day);                        // "dd.mm.yyyy"
-std::optional<QDate> parseDate(const QString& text);   // "d.m.yyyy" with optional leading zeros
-QString drawDate(const QDate& day);                    // "DDD dd.mm.yy", e.g. "Sa 25.04.15"
-QString fileDate(const QDate& day);                    // "yyyymmdd"
+QString date(const QDate& day);                      // "dd.mm.yyyy"
+std::optional<QDate> parseDate(const QString& text); // "d.m.yyyy" with optional leading zeros
+QString drawDate(const QDate& day);                  // "DDD dd.mm.yy", e.g. "Sa 25.04.15"
+QString fileDate(const QDate& day);                  // "yyyymmdd"
 
 } // namespace Formats

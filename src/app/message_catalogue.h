@@ -9,7 +9,7 @@ class MessageCatalogue {
 public:
     static constexpr int EntryCount = 56;
 
-    MessageCatalogue();   // the German design texts
+    MessageCatalogue(); // the German design texts
 
     static QStringList designTexts();
 

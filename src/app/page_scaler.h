@@ -21,7 +21,7 @@ private:
     struct Entry {
         QPointer<QWidget> widget;
         QRect geometry;
-        bool positioned = false;   // placed by its own geometry (not by a layout or a tab control)
+        bool positioned = false; // placed by its own geometry (not by a layout or a tab control)
         QFont font;
     };
     void collect(QWidget* widget, bool positioned);

@@ -23,7 +23,9 @@ TForm6::TForm6(SeededRandom& random, QWidget* parent)
 
 TForm6::~TForm6() = default;
 
-QCheckBox* TForm6::box(int number) const { return boxes_[static_cast<std::size_t>(number)]; }
+QCheckBox* TForm6::box(int number) const {
+    return boxes_[static_cast<std::size_t>(number)];
+}
 
 std::vector<int> TForm6::checkedNumbers() const {
     std::vector<int> numbers;
@@ -34,7 +36,9 @@ std::vector<int> TForm6::checkedNumbers() const {
     return numbers;
 }
 
-QColor TForm6::defaultBoxColour() { return QApplication::palette().color(QPalette::ToolTipBase); }
+QColor TForm6::defaultBoxColour() {
+    return QApplication::palette().color(QPalette::ToolTipBase);
+}
 
 void TForm6::setTipMode(bool tipMode) {
     ui->BitBtn3->setVisible(!tipMode);

@@ -25,21 +25,21 @@ public:
     TForm6(SeededRandom& random, QWidget* parent = nullptr);
     ~TForm6() override;
 
-    QCheckBox* box(int number) const;   // 1..49
+    QCheckBox* box(int number) const; // 1..49
     std::vector<int> checkedNumbers() const;
 
     // Tip mode (editing a row): random button instead of the calculate button.
     void setTipMode(bool tipMode);
     void setAllBoxColours(const QColor& colour);
-    void markNumber(int number);        // checks the box and colours it yellow
+    void markNumber(int number); // checks the box and colours it yellow
     static QColor defaultBoxColour();
 
-    void BitBtn4Click();   // random pick: start, fix one more number, stop
+    void BitBtn4Click(); // random pick: start, fix one more number, stop
     void Timer1Timer();
 
-    int MaxTipp = 6;                   // how many numbers the random pick draws
-    int Losgeht = 1;                   // first pick still moving (1 when idle)
-    std::array<int, 27> Tippreihe{};   // index 1..26: the picked numbers
+    int MaxTipp = 6;                 // how many numbers the random pick draws
+    int Losgeht = 1;                 // first pick still moving (1 when idle)
+    std::array<int, 27> Tippreihe{}; // index 1..26: the picked numbers
     QTimer Timer1;
 
 protected:

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-void TForm1::Zettelcheck(const std::array<QString, 6>& tip) { checkResult = ::Zettelcheck(tip, current, ticket.LosNr); }
+void TForm1::Zettelcheck(const std::array<QString, 6>& tip) {
+    checkResult = ::Zettelcheck(tip, current, ticket.LosNr);
+}
 
 void TForm1::setCellColour(QLineEdit* cell, CellMark mark) {
     QPalette palette = cell->palette();

@@ -96,8 +96,8 @@ QString digitPattern(const QString& drawn, const QString& ticket, int offset) {
 }
 } // namespace
 
-std::optional<TicketLabel> ticketLabel(const QString& LosNr, const CurrentDraw& draw, bool spiel77, bool super6,
-                                       const QString& scheinNrText) {
+std::optional<TicketLabel> ticketLabel(const QString& LosNr, const CurrentDraw& draw, bool spiel77,
+                                       bool super6, const QString& scheinNrText) {
     if (LosNr.isEmpty() || draw.Spiel77Zahl.isEmpty())
         return std::nullopt;
     TicketLabel label{scheinNrText + QStringLiteral(": ") + LosNr, false};

@@ -9,10 +9,10 @@
 
 // The result of checking one tip against the current draw.
 struct CheckResult {
-    int Gewinn = 0;                 // tip numbers equal to a winning number
-    std::array<int, 9> Treffer{};   // index 1..6: 0 no hit, 1 winning number, 2 Zusatzzahl
-    bool Zusatz = false;            // a tip number equals the Zusatzzahl (draws before the cut-over)
-    bool Super = false;             // the last digit of the ticket number equals the Superzahl
+    int Gewinn = 0;               // tip numbers equal to a winning number
+    std::array<int, 9> Treffer{}; // index 1..6: 0 no hit, 1 winning number, 2 Zusatzzahl
+    bool Zusatz = false;          // a tip number equals the Zusatzzahl (draws before the cut-over)
+    bool Super = false;           // the last digit of the ticket number equals the Superzahl
 };
 
 // Checks a tip (six texts) against the draw. A text that is not a decimal integer ends the check at
@@ -27,13 +27,13 @@ enum class CellMark { None, Hit, Zusatzzahl };
 
 // One row of the tip sheet after the full check.
 struct RowCheck {
-    bool complete = false;             // all six cells hold numbers; otherwise nothing else is set
-    std::array<int, 6> numbers{};      // sorted ascending
+    bool complete = false;        // all six cells hold numbers; otherwise nothing else is set
+    std::array<int, 6> numbers{}; // sorted ascending
     int crossSum = 0;
     CheckResult result;
     std::array<CellMark, 6> marks{};
     bool wins = false;
-    QString hitLabel;                  // "3", "3 + Z", "2 + S", "5 + Z + S"
+    QString hitLabel; // "3", "3 + Z", "2 + S", "5 + Z + S"
 };
 
 RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, const QString& LosNr);
@@ -42,7 +42,9 @@ RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, 
 struct Statistik {
     std::array<std::array<int, 2>, 7> rows{};
     void reset() { rows = {}; }
-    void count(const CheckResult& result) { ++rows[static_cast<std::size_t>(result.Gewinn)][result.Zusatz ? 1 : 0]; }
+    void count(const CheckResult& result) {
+        ++rows[static_cast<std::size_t>(result.Gewinn)][result.Zusatz ? 1 : 0];
+    }
 };
 
 // The ticket label after the full check; nullopt when the label is left as it is.
@@ -50,5 +52,5 @@ struct TicketLabel {
     QString caption;
     bool red = false;
 };
-std::optional<TicketLabel> ticketLabel(const QString& LosNr, const CurrentDraw& draw, bool spiel77, bool super6,
-                                       const QString& scheinNrText);
+std::optional<TicketLabel> ticketLabel(const QString& LosNr, const CurrentDraw& draw, bool spiel77,
+                                       bool super6, const QString& scheinNrText);

@@ -19,7 +19,7 @@ QString withSeparator(QString directory) {
 
 QStringList CliOptions::values(const QString& name) const {
     QStringList result = options.values(name);
-    std::reverse(result.begin(), result.end());   // QMultiMap returns the latest first
+    std::reverse(result.begin(), result.end()); // QMultiMap returns the latest first
     return result;
 }
 
@@ -62,7 +62,8 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& defaultH
     if (const auto end = result.value(QStringLiteral("end"))) {
         result.end = Formats::parseDate(*end);
         if (!result.end)
-            throw UsageError(QStringLiteral("Ungültiges Datum für --end: \"%1\" (erwartet TT.MM.JJJJ).").arg(*end));
+            throw UsageError(
+                QStringLiteral("Ungültiges Datum für --end: \"%1\" (erwartet TT.MM.JJJJ).").arg(*end));
     }
     return result;
 }

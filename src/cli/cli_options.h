@@ -17,14 +17,14 @@ public:
 // The command line of quintora-cli: options "--name value" anywhere, the first other word is the
 // command, the rest are its arguments.
 struct CliOptions {
-    QString home;                         // program directory, ending with a separator
-    std::optional<QDate> end;             // --end DD.MM.YYYY
+    QString home;             // program directory, ending with a separator
+    std::optional<QDate> end; // --end DD.MM.YYYY
     QString command;
     QStringList arguments;
-    QMultiMap<QString, QString> options;  // every "--name value" as given (without the dashes)
+    QMultiMap<QString, QString> options; // every "--name value" as given (without the dashes)
 
-    QStringList values(const QString& name) const;   // in command-line order
-    std::optional<QString> value(const QString& name) const;   // the last one given
+    QStringList values(const QString& name) const;           // in command-line order
+    std::optional<QString> value(const QString& name) const; // the last one given
     // Fails with a UsageError when an option outside `allowed` (and the common ones) was given.
     void allowOnly(const QStringList& allowed) const;
 };

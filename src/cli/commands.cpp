@@ -1,8 +1,15 @@
 #include "cli/commands.h"
 
 #include "app/formats.h"
+#include "check/tip_check.h"
 #include "cli/json.h"
+#include "draws/draw_browser.h"
 #include "draws/draw_file.h"
+#include "platform/clock.h"
+#include "platform/io_error.h"
+#include "tips/tip_sheet.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -17,7 +24,85 @@ QString drawJson(const DrawRecord& record) {
     });
 }
 
+// The draw the tip check compares with: the first one on or after the end date, else the newest.
+CurrentDraw currentDrawFor(const CliOptions& options) {
+    const QString path = DrawFile::pathIn(options.home);
+    if (!DrawFile(path).exists())
+        throw IoError(path, QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+    const std::optional<DrawChoice> choice =
+        chooseDrawOnOrAfter(readAllDraws(path), options.end.value_or(Clock::today()));
+    if (!choice)
+        throw IoError(path, QStringLiteral("Die Datei enthält keine Ziehung."));
+    return CurrentDraw::fromRecord(choice->record, choice->position);
+}
+
+// "a,b,c,d,e,f": six numbers from 1 to 49, as the cells of one tip row.
+std::array<QString, 6> tipRowFromArgument(const QString& argument) {
+    const QStringList parts = argument.split(QLatin1Char(','));
+    std::array<QString, 6> cells;
+    bool valid = parts.size() == 6;
+    for (int i = 0; valid && i < 6; ++i) {
+        cells[static_cast<std::size_t>(i)] = TipSheet::normalizedCell(parts.at(i).trimmed());
+        valid = !cells[static_cast<std::size_t>(i)].isEmpty();
+    }
+    if (!valid)
+        throw UsageError(
+            QStringLiteral("Ungültige Tippreihe \"%1\": erwartet werden sechs Zahlen von 1 bis 49, "
+                           "getrennt durch Kommas.")
+                .arg(argument));
+    return cells;
+}
+
+QString drawSummaryJson(const CurrentDraw& draw) {
+    return Json::object({
+        {QStringLiteral("date"), Json::string(Formats::date(draw.Datum1))},
+        {QStringLiteral("numbers"),
+         Json::intArray(std::array<int, 6>{draw.Zahl[1], draw.Zahl[2], draw.Zahl[3], draw.Zahl[4],
+                                           draw.Zahl[5], draw.Zahl[6]})},
+        {QStringLiteral("zusatzzahl"), Json::number(draw.Zahl[7])},
+        {QStringLiteral("superzahl"), Json::number(draw.Zahl[8])},
+    });
+}
+
+QString rowCheckJson(const RowCheck& row) {
+    QStringList marks;
+    for (const CellMark mark : row.marks)
+        marks << QString::number(mark == CellMark::Hit ? 1 : (mark == CellMark::Zusatzzahl ? 2 : 0));
+    return Json::object({
+        {QStringLiteral("numbers"), Json::intArray(row.numbers)},
+        {QStringLiteral("hits"), Json::number(row.result.Gewinn)},
+        {QStringLiteral("marks"), Json::array(marks)},
+        {QStringLiteral("zusatz"), Json::boolean(row.result.Zusatz)},
+        {QStringLiteral("super"), Json::boolean(row.result.Super)},
+        {QStringLiteral("wins"), Json::boolean(row.wins)},
+        {QStringLiteral("label"), Json::string(row.hitLabel)},
+    });
+}
+
 } // namespace
+
+int runCheckCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({QStringLiteral("losnr")});
+    if (options.arguments.isEmpty())
+        throw UsageError(QStringLiteral("\"check\" erwartet mindestens eine Tippreihe \"a,b,c,d,e,f\"."));
+    const QString losNr = options.value(QStringLiteral("losnr")).value_or(QString());
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]*$"));
+    if (!digitsOnly.match(losNr).hasMatch())
+        throw UsageError(QStringLiteral("--losnr erwartet Ziffern, nicht \"%1\".").arg(losNr));
+
+    std::vector<std::array<QString, 6>> tips;
+    for (const QString& argument : options.arguments)
+        tips.push_back(tipRowFromArgument(argument));
+    const CurrentDraw draw = currentDrawFor(options);
+
+    QStringList rows;
+    for (const auto& tip : tips)
+        rows << rowCheckJson(checkRow(tip, draw, losNr));
+    out << Json::object(
+               {{QStringLiteral("draw"), drawSummaryJson(draw)}, {QStringLiteral("rows"), Json::array(rows)}})
+        << '\n';
+    return 0;
+}
 
 int runDrawsCommand(const CliOptions& options, QTextStream& out) {
     options.allowOnly({});

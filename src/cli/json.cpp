@@ -10,11 +10,21 @@ QString string(const QString& text) {
     out += QLatin1Char('"');
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
         default:
             if (c.unicode() < 0x20)
                 out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
@@ -26,7 +36,9 @@ QString string(const QString& text) {
     return out;
 }
 
-QString boolean(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+QString boolean(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
 
 QString number(double value) {
     if (!std::isfinite(value))
@@ -43,6 +55,8 @@ QString object(std::initializer_list<std::pair<QString, QString>> members) {
     return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
 }
 
-QString array(const QStringList& elements) { return QLatin1Char('[') + elements.join(QLatin1Char(',')) + QLatin1Char(']'); }
+QString array(const QStringList& elements) {
+    return QLatin1Char('[') + elements.join(QLatin1Char(',')) + QLatin1Char(']');
+}
 
 } // namespace Json

@@ -14,7 +14,9 @@ namespace Json {
 QString string(const QString& text);
 QString boolean(bool value);
 QString number(double value);
-inline QString number(int value) { return QString::number(value); }
+inline QString number(int value) {
+    return QString::number(value);
+}
 
 // Members are already JSON texts.
 QString object(std::initializer_list<std::pair<QString, QString>> members);

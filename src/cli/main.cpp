@@ -11,13 +11,16 @@
 namespace {
 
 const char* const usage =
-    "Aufruf: quintora-cli [--home VERZEICHNIS] BEFEHL [ARGUMENTE]\n"
+    "Aufruf: quintora-cli [--home VERZEICHNIS] [--end TT.MM.JJJJ] BEFEHL [ARGUMENTE]\n"
     "\n"
     "Befehle:\n"
-    "  draws    gibt die Ziehungen der Ziehungsdatei aus, eine JSON-Zeile je Ziehung\n"
+    "  draws                 gibt die Ziehungen der Ziehungsdatei aus, eine JSON-Zeile je Ziehung\n"
+    "  check REIHE...        prüft Tippreihen \"a,b,c,d,e,f\" gegen die Ziehung am oder nach dem\n"
+    "                        Enddatum (sonst die neueste); --losnr ZIFFERN setzt die Losnummer\n"
     "\n"
     "--home     Programmverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\"\n"
-    "           (ohne Angabe: das Verzeichnis des Programms)\n";
+    "           (ohne Angabe: das Verzeichnis des Programms)\n"
+    "--end      Enddatum (ohne Angabe: heute)\n";
 
 } // namespace
 
@@ -28,10 +31,12 @@ int main(int argc, char* argv[]) {
     QTextStream err(stderr);
 
     try {
-        const CliOptions options = parseCliOptions(QCoreApplication::arguments().mid(1),
-                                                   QCoreApplication::applicationDirPath());
+        const CliOptions options =
+            parseCliOptions(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
         if (options.command == QLatin1String("draws"))
             return runDrawsCommand(options, out);
+        if (options.command == QLatin1String("check"))
+            return runCheckCommand(options, out);
         if (options.command.isEmpty() || options.command == QLatin1String("help")) {
             out << usage;
             return options.command.isEmpty() ? 2 : 0;

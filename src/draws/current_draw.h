@@ -9,11 +9,11 @@
 
 // The draw the tip sheet is compared with, as the main window holds it.
 struct CurrentDraw {
-    std::array<int, 9> Zahl{};   // index 1..8: six winning numbers (stored order), Zusatzzahl, Superzahl
+    std::array<int, 9> Zahl{}; // index 1..8: six winning numbers (stored order), Zusatzzahl, Superzahl
     QDate Datum1;
-    int Position = 0;            // index of the draw in the draw file, from 0
-    QString Super6Zahl;          // the six Super 6 digits, concatenated
-    QString Spiel77Zahl;         // the seven Spiel 77 digits, concatenated
+    int Position = 0;    // index of the draw in the draw file, from 0
+    QString Super6Zahl;  // the six Super 6 digits, concatenated
+    QString Spiel77Zahl; // the seven Spiel 77 digits, concatenated
 
     static CurrentDraw fromRecord(const DrawRecord& record, int position);
 };
@@ -21,10 +21,10 @@ struct CurrentDraw {
 // The texts that show a draw. Two flavours exist: the one of the draw browser's steps and the one of
 // choosing a draw by date; they differ in their blanks.
 struct DrawTexts {
-    QString label77;   // Super 6 digits (tab "Super6")
-    QString label79;   // Spiel 77 digits (tab "Spiel 77")
-    QString label29;   // the draw (tab "Datenbank", copied to the tip sheet's draw bar)
-    QString label13;   // "QS: " and the cross sum of the winning numbers
+    QString label77; // Super 6 digits (tab "Super6")
+    QString label79; // Spiel 77 digits (tab "Spiel 77")
+    QString label29; // the draw (tab "Datenbank", copied to the tip sheet's draw bar)
+    QString label13; // "QS: " and the cross sum of the winning numbers
 };
 
 DrawTexts browserDrawTexts(const DrawRecord& record);

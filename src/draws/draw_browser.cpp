@@ -6,7 +6,8 @@
 
 bool browserSkips(const QDate& date, bool weekendDraws, bool wednesdayDraws) {
     const WeekdayClass kind = weekdayClass(date);
-    return (!weekendDraws && kind == WeekdayClass::Weekend) || (!wednesdayDraws && kind == WeekdayClass::Wednesday);
+    return (!weekendDraws && kind == WeekdayClass::Weekend) ||
+           (!wednesdayDraws && kind == WeekdayClass::Wednesday);
 }
 
 BrowseStep browseStep(const std::vector<DrawRecord>& draws, int position, StepDirection direction,

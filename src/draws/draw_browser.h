@@ -11,9 +11,9 @@ enum class StepDirection { Back, Forward };
 
 // Where a step of the draw browser ends.
 struct BrowseStep {
-    int position = 0;              // index of the draw shown after the step
-    bool moved = false;            // false: no draw in the stepping direction passes the weekday filter
-    StepDirection lastDirection;   // direction of the last single step (a forward step may turn round)
+    int position = 0;            // index of the draw shown after the step
+    bool moved = false;          // false: no draw in the stepping direction passes the weekday filter
+    StepDirection lastDirection; // direction of the last single step (a forward step may turn round)
 };
 
 // One step from `position` to the previous or next draw of `draws` (file order), skipping draws of a

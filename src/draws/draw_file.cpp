@@ -11,13 +11,20 @@
 #include <unistd.h>
 #endif
 
-DrawFile::DrawFile(const QString& path) : path_(path), file_(path) {}
+DrawFile::DrawFile(const QString& path) : path_(path), file_(path) {
+}
 
-DrawFile::~DrawFile() { file_.close(); }
+DrawFile::~DrawFile() {
+    file_.close();
+}
 
-bool DrawFile::exists() const { return QFileInfo::exists(path_); }
+bool DrawFile::exists() const {
+    return QFileInfo::exists(path_);
+}
 
-void DrawFile::fail(const QString& reason) const { throw IoError(path_, reason); }
+void DrawFile::fail(const QString& reason) const {
+    throw IoError(path_, reason);
+}
 
 void DrawFile::requireOpen(const char* operation) const {
     if (!file_.isOpen())
@@ -45,7 +52,9 @@ qint64 DrawFile::recordCount() const {
     return size / DrawRecord::Size;
 }
 
-bool DrawFile::atEnd() const { return position_ >= recordCount(); }
+bool DrawFile::atEnd() const {
+    return position_ >= recordCount();
+}
 
 void DrawFile::seekToEnd() {
     requireOpen("seek");

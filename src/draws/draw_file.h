@@ -22,17 +22,19 @@ public:
     DrawFile& operator=(const DrawFile&) = delete;
 
     // `home` ends with a separator, as the program directory always does.
-    static QString pathIn(const QString& home, const QString& fileName = DefaultName) { return home + fileName; }
+    static QString pathIn(const QString& home, const QString& fileName = DefaultName) {
+        return home + fileName;
+    }
 
     const QString& path() const { return path_; }
     bool exists() const;
 
-    void openExisting();                 // read/write, positioned on record 0; fails when missing
-    void create();                       // truncates or creates, then opens read/write
-    DrawRecord readNext();               // reading at the end is an error
+    void openExisting();   // read/write, positioned on record 0; fails when missing
+    void create();         // truncates or creates, then opens read/write
+    DrawRecord readNext(); // reading at the end is an error
     bool atEnd() const;
-    int readBlock(DrawRecord* buffer, int capacity);  // up to `capacity` records; returns the count
-    void write(const DrawRecord& record);             // at the position; at the end this appends
+    int readBlock(DrawRecord* buffer, int capacity); // up to `capacity` records; returns the count
+    void write(const DrawRecord& record);            // at the position; at the end this appends
     void flushToDisk();
     void close();
 

@@ -22,7 +22,9 @@ void writeDouble(double value, char* out) {
 }
 } // namespace
 
-double dayCountFromDate(const QDate& day) { return static_cast<double>(dayZero.daysTo(day)); }
+double dayCountFromDate(const QDate& day) {
+    return static_cast<double>(dayZero.daysTo(day));
+}
 
 QDate dateFromDayCount(double dayCount) {
     if (!std::isfinite(dayCount) || std::fabs(dayCount) > 1.0e7)
@@ -91,6 +93,10 @@ void LegacyDrawRecord::serialize(const DrawRecord& record, char* out) {
     std::memcpy(out + 8, record.bytes.data(), 8);
 }
 
-QDate zusatzzahlCutover() { return QDate(2013, 5, 4); }
+QDate zusatzzahlCutover() {
+    return QDate(2013, 5, 4);
+}
 
-bool hasZusatzzahl(const QDate& drawDate) { return zusatzzahlCutover() > drawDate; }
+bool hasZusatzzahl(const QDate& drawDate) {
+    return zusatzzahlCutover() > drawDate;
+}

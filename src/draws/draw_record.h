@@ -41,8 +41,8 @@ struct DrawRecord {
     void setSpiel77(const std::array<int, 7>& digits);
     void setSuper6(const std::array<int, 6>& digits);
 
-    void serialize(char* out) const;                 // writes Size bytes
-    static DrawRecord deserialize(const char* in);   // reads Size bytes
+    void serialize(char* out) const;               // writes Size bytes
+    static DrawRecord deserialize(const char* in); // reads Size bytes
 
     bool operator==(const DrawRecord& other) const = default;
 };
@@ -50,7 +50,7 @@ struct DrawRecord {
 // The 16-byte record of the older draw file "Zahlen.dat": date, then bytes 1 to 8.
 struct LegacyDrawRecord {
     static constexpr int Size = 16;
-    static DrawRecord deserialize(const char* in);   // add-on digits 0
+    static DrawRecord deserialize(const char* in); // add-on digits 0
     static void serialize(const DrawRecord& record, char* out);
 };
 

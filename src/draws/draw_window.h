@@ -10,9 +10,9 @@ WeekdayClass weekdayClass(const QDate& day);
 // Which draws an operation uses: a period and the weekday filter of the two check boxes
 // "Samstag Ziehungen" and "Mittwoch Ziehungen".
 struct DrawWindow {
-    QDate start;                 // oldest date that may be used
-    QDate end;                   // newest date that may be used (always inclusive)
-    bool startInclusive = true;  // whether a draw dated exactly on the start date is used
+    QDate start;                // oldest date that may be used
+    QDate end;                  // newest date that may be used (always inclusive)
+    bool startInclusive = true; // whether a draw dated exactly on the start date is used
     bool weekendDraws = true;
     bool wednesdayDraws = true;
 

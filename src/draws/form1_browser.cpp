@@ -14,9 +14,13 @@ void TForm1::setupBrowser() {
     connect(ui->SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
 }
 
-void TForm1::SpeedButton6Click() { stepDraw(StepDirection::Back); }
+void TForm1::SpeedButton6Click() {
+    stepDraw(StepDirection::Back);
+}
 
-void TForm1::SpeedButton7Click() { stepDraw(StepDirection::Forward); }
+void TForm1::SpeedButton7Click() {
+    stepDraw(StepDirection::Forward);
+}
 
 void TForm1::showDrawTexts(const DrawTexts& texts) {
     ui->Label77->setText(texts.label77);
@@ -30,7 +34,8 @@ void TForm1::stepDraw(StepDirection direction) {
     runAction([this, direction] {
         const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
         if (draws.empty())
-            throw IoError(drawFilePath(), QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+            throw IoError(drawFilePath(),
+                          QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
         fields.aktDatum = ui->DateTimePicker2->date();
 
         const BrowseStep step = browseStep(draws, current.Position, direction, ui->CheckBox16->isChecked(),

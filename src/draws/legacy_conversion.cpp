@@ -14,14 +14,16 @@ bool convertLegacyDrawFile(const QString& home) {
 
     QFile legacy(legacyPath);
     if (!legacy.open(QIODevice::ReadOnly))
-        throw IoError(legacyPath, QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(legacy.errorString()));
+        throw IoError(legacyPath,
+                      QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(legacy.errorString()));
     const QByteArray raw = legacy.readAll();
     if (legacy.error() != QFileDevice::NoError)
         throw IoError(legacyPath, QStringLiteral("Lesefehler (%1).").arg(legacy.errorString()));
     legacy.close();
     if (raw.size() % LegacyDrawRecord::Size != 0)
-        throw IoError(legacyPath, QStringLiteral("Die Datei endet mitten in einem Datensatz (%1 Bytes).")
-                                      .arg(raw.size()));
+        throw IoError(
+            legacyPath,
+            QStringLiteral("Die Datei endet mitten in einem Datensatz (%1 Bytes).").arg(raw.size()));
 
     const QString temporaryPath = target + QLatin1Char('~');
     DrawFile converted(temporaryPath);

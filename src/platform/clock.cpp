@@ -6,7 +6,9 @@ QDate fixedToday;
 
 namespace Clock {
 
-QDate today() { return fixedToday.isValid() ? fixedToday : QDate::currentDate(); }
+QDate today() {
+    return fixedToday.isValid() ? fixedToday : QDate::currentDate();
+}
 
 QDateTime now() {
     QDateTime current = QDateTime::currentDateTime();
@@ -15,6 +17,8 @@ QDateTime now() {
     return current;
 }
 
-void setToday(const QDate& day) { fixedToday = day; }
+void setToday(const QDate& day) {
+    fixedToday = day;
+}
 
 } // namespace Clock

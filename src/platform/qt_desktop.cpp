@@ -19,14 +19,15 @@ void QtDesktop::showMessage(const QString& text) {
 }
 
 bool QtDesktop::askYesNo(const QString& text, const QString& caption) {
-    return QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(parent_, caption, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 std::optional<QString> QtDesktop::inputBox(const QString& caption, const QString& prompt,
                                            const QString& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString answer =
+        QInputDialog::getText(parent_, caption, prompt, QLineEdit::Normal, defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return answer;
@@ -55,8 +56,8 @@ std::optional<QFont> QtDesktop::chooseFont(const QFont& initial) {
 }
 
 void QtDesktop::openDocument(const QString& fileOrUrl) {
-    const QUrl url = QFileInfo(fileOrUrl).isAbsolute() ? QUrl::fromLocalFile(fileOrUrl)
-                                                        : QUrl::fromUserInput(fileOrUrl);
+    const QUrl url =
+        QFileInfo(fileOrUrl).isAbsolute() ? QUrl::fromLocalFile(fileOrUrl) : QUrl::fromUserInput(fileOrUrl);
     QDesktopServices::openUrl(url);
 }
 

@@ -31,7 +31,8 @@ void TForm1::setupTipSheet() {
         onEvent(widgets.label, QEvent::MouseButtonRelease, [this, row] { Label30Click(row); });
 
         auto* editButton = findChild<QToolButton*>(TipSheet::editButtonName(row));
-        connect(editButton, &QToolButton::clicked, this, [this, names] { TippEdit(names.firstCell, names.firstCell + 5); });
+        connect(editButton, &QToolButton::clicked, this,
+                [this, names] { TippEdit(names.firstCell, names.firstCell + 5); });
     }
     connect(ui->SpeedButton11, &QToolButton::clicked, this, [this] { Loeschendertipp(); });
 }
@@ -39,9 +40,15 @@ void TForm1::setupTipSheet() {
 QLineEdit* TForm1::tipCell(int row, int position) const {
     return rows_[static_cast<std::size_t>(row - 1)].cells[static_cast<std::size_t>(position - 1)];
 }
-QLabel* TForm1::rowLabel(int row) const { return rows_[static_cast<std::size_t>(row - 1)].label; }
-QLabel* TForm1::hitLabel(int row) const { return rows_[static_cast<std::size_t>(row - 1)].hits; }
-QLabel* TForm1::crossSumLabel(int row) const { return rows_[static_cast<std::size_t>(row - 1)].crossSum; }
+QLabel* TForm1::rowLabel(int row) const {
+    return rows_[static_cast<std::size_t>(row - 1)].label;
+}
+QLabel* TForm1::hitLabel(int row) const {
+    return rows_[static_cast<std::size_t>(row - 1)].hits;
+}
+QLabel* TForm1::crossSumLabel(int row) const {
+    return rows_[static_cast<std::size_t>(row - 1)].crossSum;
+}
 
 std::array<QString, TipSheet::Positions> TForm1::rowCells(int row) const {
     std::array<QString, TipSheet::Positions> cells;
@@ -82,8 +89,10 @@ void TForm1::Edit1Exit() {
 void TForm1::Label30Click(int row) {
     QLabel* label = rowLabel(row);
     QPalette palette = label->palette();
-    const bool unlocked = palette.color(QPalette::WindowText) == QApplication::palette().color(QPalette::WindowText);
-    palette.setColor(QPalette::WindowText, unlocked ? lockedColour : QApplication::palette().color(QPalette::WindowText));
+    const bool unlocked =
+        palette.color(QPalette::WindowText) == QApplication::palette().color(QPalette::WindowText);
+    palette.setColor(QPalette::WindowText,
+                     unlocked ? lockedColour : QApplication::palette().color(QPalette::WindowText));
     label->setPalette(palette);
 }
 

@@ -8,7 +8,9 @@ QString cellName(int row, int position) {
     return QStringLiteral("Edit%1").arg(rows[static_cast<std::size_t>(row - 1)].firstCell + position - 1);
 }
 
-QString editButtonName(int row) { return QStringLiteral("Tipp%1Edit").arg(row); }
+QString editButtonName(int row) {
+    return QStringLiteral("Tipp%1Edit").arg(row);
+}
 
 QString normalizedCell(const QString& text) {
     const std::optional<int> number = cellNumber(text);

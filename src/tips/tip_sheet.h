@@ -12,20 +12,27 @@ constexpr int Rows = 14;
 constexpr int Positions = 6;
 
 struct RowNames {
-    int firstCell;               // cells are "Edit<firstCell>" .. "Edit<firstCell + 5>"
-    const char* rowLabel;        // carries the lock
+    int firstCell;        // cells are "Edit<firstCell>" .. "Edit<firstCell + 5>"
+    const char* rowLabel; // carries the lock
     const char* hitLabel;
     const char* crossSumLabel;
 };
 
 inline constexpr std::array<RowNames, Rows> rows = {{
-    {1, "Label28", "Label22", "Label36"},    {7, "Label30", "Label23", "Label37"},
-    {13, "Label31", "Label24", "Label38"},   {19, "Label32", "Label25", "Label39"},
-    {25, "Label33", "Label26", "Label40"},   {31, "Label34", "Label27", "Label41"},
-    {43, "Label46", "Label45", "Label49"},   {49, "Label48", "Label47", "Label50"},
-    {56, "Label62", "Label65", "Label67"},   {62, "Label61", "Label66", "Label68"},
-    {68, "Label63", "Label69", "Label71"},   {74, "Label64", "Label70", "Label72"},
-    {96, "Label98", "Label100", "Label101"}, {102, "Label99", "Label102", "Label103"},
+    {1, "Label28", "Label22", "Label36"},
+    {7, "Label30", "Label23", "Label37"},
+    {13, "Label31", "Label24", "Label38"},
+    {19, "Label32", "Label25", "Label39"},
+    {25, "Label33", "Label26", "Label40"},
+    {31, "Label34", "Label27", "Label41"},
+    {43, "Label46", "Label45", "Label49"},
+    {49, "Label48", "Label47", "Label50"},
+    {56, "Label62", "Label65", "Label67"},
+    {62, "Label61", "Label66", "Label68"},
+    {68, "Label63", "Label69", "Label71"},
+    {74, "Label64", "Label70", "Label72"},
+    {96, "Label98", "Label100", "Label101"},
+    {102, "Label99", "Label102", "Label103"},
 }};
 
 // "Edit<n>" of row (1..14) and position (1..6).

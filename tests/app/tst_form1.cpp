@@ -9,10 +9,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -95,7 +95,7 @@ void TestForm1::startupConvertsTheLegacyFile() {
     QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
     QCOMPARE(form.current.Position, 1);
     QCOMPARE(f.child<QDateEdit>("DateTimePicker1")->date(), QDate(2015, 4, 15));
-    QCOMPARE(form.fields.aktDatum, QDate(2015, 4, 25));   // the date the check looked for
+    QCOMPARE(form.fields.aktDatum, QDate(2015, 4, 25)); // the date the check looked for
     QCOMPARE(f.child<QDateEdit>("DateTimePicker2")->minimumDate(), QDate(1955, 10, 9));
     QVERIFY(f.desktop.messages.isEmpty());
 
@@ -131,10 +131,10 @@ void TestForm1::pagesInOrder() {
     StartedForm f;
     f.start();
     auto* pages = f.child<QTabWidget>("PageControl1");
-    const QStringList names = {"TabSheet1", "TabSheet6", "TabSheet5", "TabSheet4",
+    const QStringList names = {"TabSheet1",  "TabSheet6",  "TabSheet5", "TabSheet4",
                                "TabSheet11", "TabSheet12", "TabSheet3"};
-    const QStringList captions = {"Lottotipp", "Berechnung", "Diagramm", "Datenbank",
-                                  "Super6", "Spiel 77", "Internet-Optionen"};
+    const QStringList captions = {"Lottotipp", "Berechnung", "Diagramm",         "Datenbank",
+                                  "Super6",    "Spiel 77",   "Internet-Optionen"};
     QCOMPARE(pages->count(), names.size());
     for (int i = 0; i < pages->count(); ++i) {
         QCOMPARE(pages->widget(i)->objectName(), names[i]);
@@ -146,7 +146,8 @@ void TestForm1::pagesInOrder() {
     QStringList innerCaptions;
     for (int i = 0; i < inner->count(); ++i)
         innerCaptions << inner->tabText(i);
-    QCOMPARE(innerCaptions, (QStringList{"Statistisch", "Schein Optimierung", "Mathematisch", "Superzahl", "Allgemein"}));
+    QCOMPARE(innerCaptions,
+             (QStringList{"Statistisch", "Schein Optimierung", "Mathematisch", "Superzahl", "Allgemein"}));
     QCOMPARE(inner->currentIndex(), 0);
 
     // The hidden buffers exist and stay hidden; the catalogue lives in Memo2.
@@ -162,11 +163,21 @@ void TestForm1::menuItems_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("shortcut");
-    QTest::newRow("update") << "Aktualisieren1" << "&Aktualisieren" << "Ctrl+A";
-    QTest::newRow("calculate") << "Berechnen1" << "&Berechnen" << "Ctrl+R";
-    QTest::newRow("hand over") << "Abgeben1" << "Ab&geben" << "Ctrl+G";
-    QTest::newRow("documentation") << "Dokumentationanzeigen1" << "Dokumentation anzeigen" << "";
-    QTest::newRow("close") << "Schlieen1" << "S&chließen" << "";
+    QTest::newRow("update") << "Aktualisieren1"
+                            << "&Aktualisieren"
+                            << "Ctrl+A";
+    QTest::newRow("calculate") << "Berechnen1"
+                               << "&Berechnen"
+                               << "Ctrl+R";
+    QTest::newRow("hand over") << "Abgeben1"
+                               << "Ab&geben"
+                               << "Ctrl+G";
+    QTest::newRow("documentation") << "Dokumentationanzeigen1"
+                                   << "Dokumentation anzeigen"
+                                   << "";
+    QTest::newRow("close") << "Schlieen1"
+                           << "S&chließen"
+                           << "";
 }
 
 void TestForm1::menuItems() {
@@ -184,8 +195,8 @@ void TestForm1::menuItems() {
     QStringList topLevel;
     for (QAction* item : f.form->menuBar()->actions())
         topLevel << item->text();
-    QCOMPARE(topLevel, (QStringList{"&Aktualisieren", "&Berechnen", "Ab&geben", "Sprache/Language/Langue", "Hilfe",
-                                    "S&chließen"}));
+    QCOMPARE(topLevel, (QStringList{"&Aktualisieren", "&Berechnen", "Ab&geben", "Sprache/Language/Langue",
+                                    "Hilfe", "S&chließen"}));
 }
 
 void TestForm1::languageSubmenu() {
@@ -194,7 +205,7 @@ void TestForm1::languageSubmenu() {
     auto* menu = f.child<QMenu>("SpracheLanguageLangue1");
     const QList<QAction*> items = menu->actions();
     QCOMPARE(items.size(), 11);
-    const QStringList captions = {"Deutsch", "Englisch", "Französisch", "Spanisch", "Türkisch",
+    const QStringList captions = {"Deutsch",  "Englisch", "Französisch", "Spanisch",      "Türkisch",
                                   "Russisch", "Polnisch", "Tschechisch", "Niederländisch"};
     for (int i = 0; i < captions.size(); ++i) {
         QCOMPARE(items[i]->text(), captions[i]);

@@ -23,7 +23,8 @@ void TestMessageCatalogue::designTexts_data() {
     QTest::newRow("17") << 17 << "Berechnung der ";
     QTest::newRow("25") << 25 << "Ändern Sie die Parameter um 12 Tipps zuberechnen";
     QTest::newRow("26") << 26 << "Tipps wurden neu berechnet";
-    QTest::newRow("28") << 28 << "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?";
+    QTest::newRow("28") << 28
+                        << "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?";
     QTest::newRow("36") << 36 << "Zahlen für Berechnung wählen";
     QTest::newRow("51") << 51 << "Alle Tipps löschen?";
     QTest::newRow("54") << 54 << "Scheinnummer?";

@@ -18,7 +18,9 @@ QByteArray fileBytes(const QString& path) {
     return file.readAll();
 }
 
-QDate day(const char* text) { return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy")); }
+QDate day(const char* text) {
+    return QDate::fromString(QString::fromLatin1(text), QStringLiteral("dd.MM.yyyy"));
+}
 
 const std::vector<DrawRow> threeDraws = {
     {"18.04.2015", {3, 11, 23, 30, 41, 49}, 0, 7, "1234567", "047118"},
@@ -74,11 +76,11 @@ void TestDrawFile::recordLayoutIsLittleEndianWithByteNumbering() {
     QCOMPARE(int(raw[7 + 7]), 0);
     QCOMPARE(int(raw[7 + 8]), 8);
     for (int i = 0; i < 7; ++i)
-        QCOMPARE(int(raw[7 + 9 + i]), i);   // Spiel 77 digits 0 1 2 3 4 5 6, leading 0 kept
+        QCOMPARE(int(raw[7 + 9 + i]), i); // Spiel 77 digits 0 1 2 3 4 5 6, leading 0 kept
     const int super6[] = {0, 4, 7, 1, 1, 8};
     for (int i = 0; i < 6; ++i)
         QCOMPARE(int(raw[7 + 16 + i]), super6[i]);
-    QCOMPARE(QByteArray(raw + 29, 3), QByteArray(3, '\0'));   // filler written as zero
+    QCOMPARE(QByteArray(raw + 29, 3), QByteArray(3, '\0')); // filler written as zero
 
     QCOMPARE(DrawRecord::deserialize(raw), record);
     QCOMPARE(record.spiel77(), (std::array<int, 7>{0, 1, 2, 3, 4, 5, 6}));
@@ -186,8 +188,10 @@ void TestDrawFile::readingRule_data() {
     // Period 09.10.1955 .. 25.04.2015 unless the row says otherwise.
     const QDate sunday1955 = day("09.10.1955"), saturday = day("18.04.2015"), wednesday = day("22.04.2015"),
                 friday = day("17.04.2015"), end = day("25.04.2015");
-    QTest::newRow("1955 Sunday, only Saturday box, inclusive start") << sunday1955 << true << false << true << true;
-    QTest::newRow("1955 Sunday on the start date, exclusive start") << sunday1955 << true << true << false << false;
+    QTest::newRow("1955 Sunday, only Saturday box, inclusive start")
+        << sunday1955 << true << false << true << true;
+    QTest::newRow("1955 Sunday on the start date, exclusive start")
+        << sunday1955 << true << true << false << false;
     QTest::newRow("Saturday, only Saturday box") << saturday << true << false << true << true;
     QTest::newRow("Saturday, only Wednesday box") << saturday << false << true << true << false;
     QTest::newRow("Wednesday, only Wednesday box") << wednesday << false << true << true << true;
@@ -305,10 +309,11 @@ void TestDrawFile::rewriteInterruptedBeforeRenameLeavesTheOriginal() {
     };
     QVERIFY_THROWS_EXCEPTION(IoError, rewriteThroughTemporary(path, temporary, failOnThird));
     QCOMPARE(fileBytes(path), before);
-    QCOMPARE(QFileInfo(temporary).size(), qint64(2 * 32));   // left behind, partly written
+    QCOMPARE(QFileInfo(temporary).size(), qint64(2 * 32)); // left behind, partly written
 
     // The next rewrite of the same kind overwrites the stale temporary file.
-    rewriteThroughTemporary(path, temporary, [](const DrawRecord& record, DrawFile& out) { out.write(record); });
+    rewriteThroughTemporary(path, temporary,
+                            [](const DrawRecord& record, DrawFile& out) { out.write(record); });
     QCOMPARE(fileBytes(path), before);
     QVERIFY(!QFileInfo::exists(temporary));
 }

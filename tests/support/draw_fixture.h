@@ -9,7 +9,7 @@
 
 // A draw written the way a person reads it; add-on digits as digit strings ("0471180").
 struct DrawRow {
-    QString date;                      // "dd.mm.yyyy"
+    QString date; // "dd.mm.yyyy"
     std::array<int, 6> numbers{};
     int zusatzzahl = 0;
     int superzahl = 0;

@@ -35,7 +35,8 @@ QString ScriptedDesktop::openFileName(const QString& caption, const QString&, co
     return takeFront(fileNameAnswers, QString());
 }
 
-QString ScriptedDesktop::saveFileName(const QString& caption, const QString&, const QString&, const QString&) {
+QString ScriptedDesktop::saveFileName(const QString& caption, const QString&, const QString&,
+                                      const QString&) {
     log << QStringLiteral("save file: ") + caption;
     return takeFront(fileNameAnswers, QString());
 }

@@ -25,7 +25,8 @@ std::vector<DrawRecord> syntheticHistory(int count, unsigned seed) {
         if (day.year() < 2000)
             day = day.addDays(7);
         else
-            day = day.addDays(day.dayOfWeek() == Qt::Wednesday ? 3 : (day.dayOfWeek() == Qt::Saturday ? 4 : 3));
+            day =
+                day.addDays(day.dayOfWeek() == Qt::Wednesday ? 3 : (day.dayOfWeek() == Qt::Saturday ? 4 : 3));
     }
     return records;
 }

@@ -1,0 +1,120 @@
+#include "support/draw_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+CliRun runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(QUINTORA_CLI), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printsOneObjectPerDrawInFileOrder();
+    void missingDrawFileIsAnError();
+    void wrongCommandLine();
+    void checkComparesRowsWithTheDrawOfTheEndDate();
+    void checkErrors();
+};
+
+void TestCli::printsOneObjectPerDrawInFileOrder() {
+    QTemporaryDir dir;
+    writeDrawFile(dir.filePath("Zahlen08.dat"),
+                  {{"03.05.2013", {40, 7, 23, 1, 15, 9}, 33, 4, "0123456", "047118"},
+                   {"04.05.2013", {2, 4, 6, 8, 10, 12}, 0, 0, "9999999", "000001"}});
+    const CliRun run = runCli({"--home", dir.path(), "draws"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QString("{\"date\":\"03.05.2013\",\"numbers\":[40,7,23,1,15,9],\"zusatzzahl\":33,"
+                               "\"superzahl\":4,\"spiel77\":[0,1,2,3,4,5,6],\"super6\":[0,4,7,1,1,8]}"));
+    const QJsonObject second = QJsonDocument::fromJson(lines[1].toUtf8()).object();
+    QCOMPARE(second["date"].toString(), QString("04.05.2013"));
+    QCOMPARE(second["zusatzzahl"].toInt(), 0);
+    QCOMPARE(second["super6"].toArray().last().toInt(), 1);
+}
+
+void TestCli::missingDrawFileIsAnError() {
+    QTemporaryDir dir;
+    const CliRun run = runCli({"--home", dir.path(), "draws"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(run.err.contains("Zahlen08.dat"));
+}
+
+void TestCli::wrongCommandLine() {
+    QCOMPARE(runCli({"frobnicate"}).exitCode, 2);
+    QCOMPARE(runCli({}).exitCode, 2);
+    const CliRun run = runCli({"draws", "--home"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.contains("--home"));
+    QCOMPARE(runCli({"--losnr", "1", "draws"}).exitCode, 2);
+}
+
+void TestCli::checkComparesRowsWithTheDrawOfTheEndDate() {
+    QTemporaryDir dir;
+    writeDrawFile(dir.filePath("Zahlen08.dat"),
+                  {{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1, "1111111", "111111"},
+                   {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7, "9934567", "047118"},
+                   {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7, "1234560", "234567"}});
+    CliRun run = runCli({"--home", dir.path(), "--end", "30.04.2013", "check", "41,30,22,17,9,3",
+                         "40,7,23,1,15,9", "--losnr", "1234567"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(
+        run.out.trimmed(),
+        QString(
+            "{\"draw\":{\"date\":\"01.05.2013\",\"numbers\":[30,9,44,17,5,12],\"zusatzzahl\":22,"
+            "\"superzahl\":7},\"rows\":[{\"numbers\":[3,9,17,22,30,41],\"hits\":3,\"marks\":[0,1,1,2,1,0],"
+            "\"zusatz\":true,\"super\":true,\"wins\":true,\"label\":\"3 + Z + "
+            "S\"},{\"numbers\":[1,7,9,15,23,40],"
+            "\"hits\":1,\"marks\":[0,0,1,0,0,0],\"zusatz\":false,\"super\":true,\"wins\":false,"
+            "\"label\":\"1 + S\"}]}"));
+
+    // Without --end the newest draw before today is taken; two hits and the Superzahl win after the cut-over.
+    run = runCli({"--home", dir.path(), "check", "1,2,3,4,9,17", "--losnr", "0000007"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(result["draw"].toObject()["date"].toString(), QString("04.05.2013"));
+    const QJsonObject row = result["rows"].toArray().first().toObject();
+    QCOMPARE(row["label"].toString(), QString("2 + S"));
+    QVERIFY(row["wins"].toBool());
+}
+
+void TestCli::checkErrors() {
+    QTemporaryDir dir;
+    CliRun run = runCli({"--home", dir.path(), "check", "1,2,3,4,5,6"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains("Lesen Sie zuerst die Daten der Ziehungen ein"));
+    QVERIFY(!QFileInfo::exists(dir.filePath("Zahlen08.dat")));
+
+    writeDrawFile(dir.filePath("Zahlen08.dat"), {});
+    QCOMPARE(runCli({"--home", dir.path(), "check", "1,2,3,4,5,6"}).exitCode, 1);
+    for (const QStringList& wrong :
+         {QStringList{"check"}, QStringList{"check", "1,2,3,4,5"}, QStringList{"check", "1,2,3,4,5,50"},
+          QStringList{"check", "1,2,3,4,5,x"}, QStringList{"check", "1,2,3,4,5,6", "--losnr", "12a"},
+          QStringList{"--end", "31.02.2013", "check", "1,2,3,4,5,6"}})
+        QCOMPARE(runCli(QStringList{"--home", dir.path()} + wrong).exitCode, 2);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
