@@ -3,6 +3,7 @@
 #include "app/formats.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
+#include "stats/bar_chart.h"
 #include "draws/draw_file.h"
 #include "draws/legacy_conversion.h"
 #include "platform/clock.h"
@@ -47,6 +48,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     connectShell();
     setupTipSheet();
     setupBrowser();
+    setupStatistics();
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
 }
 
@@ -114,6 +116,7 @@ void TForm1::FormShow() {
     fields.aktDatum = ui->DateTimePicker2->date();
     ui->DateTimePicker1->setDate(Clock::today());
     SpeedButton5Click();
+    SpeedButton2Click();
 }
 
 void TForm1::FormResize() {

@@ -9,6 +9,7 @@
 #include "draws/draw_browser.h"
 #include "draws/draw_window.h"
 #include "handover/ticket.h"
+#include "stats/chart_data.h"
 #include "tips/tip_sheet.h"
 
 #include <QDate>
@@ -24,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 class TForm6;
+class BarChart;
 namespace Ui {
 class TForm1;
 }
@@ -119,7 +121,17 @@ public:
     void Komplettcheck();
     void SpeedButton5Click();
 
-    QTimer Timer1; // chart animation
+    // Statistics (stats/form1_stats.cpp). The last chart shown on "Diagramm" is what the calculation reads.
+    const ChartData& lastChart() const { return lastChart_; }
+    QString chart1Title() const;
+    void SpeedButton2Click(); // frequency
+    void Button5Click();      // overdue
+    void BitBtn20Click();     // start the animation
+    void BitBtn21Click();     // stop the animation
+    void Timer1Timer();
+
+    QTimer Timer1;    // chart animation
+    QDate merkDatum;  // end date when the animation started
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -130,6 +142,10 @@ private:
     void connectShell();
     void setupTipSheet();
     void setupBrowser();
+    void setupStatistics();
+    // Reads the draws and shows the statistic on "Diagramm"; false when the draw file failed.
+    bool showStatistic(int animationTag, bool startInclusive,
+                       const std::function<ChartData(const std::vector<DrawRecord>&, const DrawWindow&)>& statistic);
     void stepDraw(StepDirection direction);
     void showDrawTexts(const DrawTexts& texts);
     void setCellColour(QLineEdit* cell, CellMark mark);
@@ -144,6 +160,8 @@ private:
     std::array<RowWidgets, TipSheet::Rows> rows_{};
     std::unique_ptr<TForm6> form6_; // a window of its own, so names inside it never shadow the main window's
     std::function<int(QDialog&)> runDialog_;
+    std::unique_ptr<BarChart> chart1_;
+    ChartData lastChart_;
 
     std::unique_ptr<Ui::TForm1> ui;
     Desktop& desktop_;
