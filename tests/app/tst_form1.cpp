@@ -95,7 +95,11 @@ void TestForm1::startupConvertsTheLegacyFile() {
     QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
     QCOMPARE(form.current.Position, 1);
     QCOMPARE(f.child<QDateEdit>("DateTimePicker1")->date(), QDate(2015, 4, 15));
-    QCOMPARE(form.fields.aktDatum, QDate(2015, 4, 25)); // the date the check looked for
+    // The start ends with the frequency chart over the whole period up to the newest draw.
+    QCOMPARE(form.fields.aktDatum, QDate(1955, 10, 9));
+    QCOMPARE(form.fields.dfb, QDate(2015, 4, 15));
+    QCOMPARE(int(form.lastChart().points.size()), 49);
+    QCOMPARE(form.lastChart().points[2].value, 1.0); // number 3 drawn once
     QCOMPARE(f.child<QDateEdit>("DateTimePicker2")->minimumDate(), QDate(1955, 10, 9));
     QVERIFY(f.desktop.messages.isEmpty());
 
