@@ -99,7 +99,8 @@ void TestForm1::startupConvertsTheLegacyFile() {
     QCOMPARE(form.fields.aktDatum, QDate(1955, 10, 9));
     QCOMPARE(form.fields.dfb, QDate(2015, 4, 15));
     QCOMPARE(int(form.lastChart().points.size()), 49);
-    QCOMPARE(form.lastChart().points[2].value, 1.0); // number 3 drawn once
+    QCOMPARE(form.lastChart().points[2].value, 2.0);  // number 3 in both draws
+    QCOMPARE(form.lastChart().points[11].value, 1.0); // number 12 in one
     QCOMPARE(f.child<QDateEdit>("DateTimePicker2")->minimumDate(), QDate(1955, 10, 9));
     QVERIFY(f.desktop.messages.isEmpty());
 
