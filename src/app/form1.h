@@ -130,8 +130,8 @@ public:
     void BitBtn21Click();     // stop the animation
     void Timer1Timer();
 
-    QTimer Timer1;    // chart animation
-    QDate merkDatum;  // end date when the animation started
+    QTimer Timer1;   // chart animation
+    QDate merkDatum; // end date when the animation started
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -144,8 +144,9 @@ private:
     void setupBrowser();
     void setupStatistics();
     // Reads the draws and shows the statistic on "Diagramm"; false when the draw file failed.
-    bool showStatistic(int animationTag, bool startInclusive,
-                       const std::function<ChartData(const std::vector<DrawRecord>&, const DrawWindow&)>& statistic);
+    bool showStatistic(
+        int animationTag, bool startInclusive,
+        const std::function<ChartData(const std::vector<DrawRecord>&, const DrawWindow&)>& statistic);
     void stepDraw(StepDirection direction);
     void showDrawTexts(const DrawTexts& texts);
     void setCellColour(QLineEdit* cell, CellMark mark);

@@ -9,8 +9,9 @@ void ChartData::fixAxisToValues() {
         axisMin = axisMax = 0.0;
         return;
     }
-    const auto [smallest, largest] = std::minmax_element(
-        points.begin(), points.end(), [](const ChartPoint& a, const ChartPoint& b) { return a.value < b.value; });
+    const auto [smallest, largest] =
+        std::minmax_element(points.begin(), points.end(),
+                            [](const ChartPoint& a, const ChartPoint& b) { return a.value < b.value; });
     axisMin = smallest->value;
     axisMax = largest->value;
 }

@@ -18,10 +18,10 @@ struct ChartPoint {
 // it, and the calculation reads the very same data back.
 struct ChartData {
     std::vector<ChartPoint> points;
-    bool axisAuto = true;          // otherwise fixed to [axisMin, axisMax]
+    bool axisAuto = true; // otherwise fixed to [axisMin, axisMax]
     double axisMin = 0.0;
     double axisMax = 0.0;
-    std::optional<QString> title;  // nullopt: the chart keeps its previous title
+    std::optional<QString> title; // nullopt: the chart keeps its previous title
 
     // Fixes the value axis to the smallest and the largest value.
     void fixAxisToValues();

@@ -19,10 +19,13 @@ void TForm1::setupStatistics() {
     connect(ui->BitBtn21, &QPushButton::clicked, this, [this] { BitBtn21Click(); });
 }
 
-QString TForm1::chart1Title() const { return chart1_->title(); }
+QString TForm1::chart1Title() const {
+    return chart1_->title();
+}
 
-bool TForm1::showStatistic(int animationTag, bool startInclusive,
-                           const std::function<ChartData(const std::vector<DrawRecord>&, const DrawWindow&)>& statistic) {
+bool TForm1::showStatistic(
+    int animationTag, bool startInclusive,
+    const std::function<ChartData(const std::vector<DrawRecord>&, const DrawWindow&)>& statistic) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (animationTag != 0)
         ui->BitBtn20->setProperty("tag", animationTag);

@@ -13,7 +13,8 @@ ChartData numberBars(const std::array<int, 50>& counters) {
     ChartData chart;
     chart.points.reserve(49);
     for (int n = 1; n <= 49; ++n)
-        chart.points.push_back({n, double(counters[std::size_t(n)]), isPrime(n) ? BarColour::Red : BarColour::Green});
+        chart.points.push_back(
+            {n, double(counters[std::size_t(n)]), isPrime(n) ? BarColour::Red : BarColour::Green});
     chart.fixAxisToValues();
     return chart;
 }
@@ -22,8 +23,21 @@ ChartData numberBars(const std::array<int, 50>& counters) {
 
 bool isPrime(int number) {
     switch (number) {
-    case 2: case 3: case 5: case 7: case 11: case 13: case 17: case 19:
-    case 23: case 29: case 31: case 37: case 41: case 43: case 47:
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+    case 11:
+    case 13:
+    case 17:
+    case 19:
+    case 23:
+    case 29:
+    case 31:
+    case 37:
+    case 41:
+    case 43:
+    case 47:
         return true;
     default:
         return false;

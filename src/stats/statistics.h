@@ -7,7 +7,7 @@
 
 #include <vector>
 
-bool isPrime(int number);   // the primes up to 49
+bool isPrime(int number); // the primes up to 49
 
 // How often each number 1..49 was drawn (six winning numbers and the Zusatzzahl) in the window;
 // a draw on the start date counts. Bars of primes red, others green; axis fixed to the values.

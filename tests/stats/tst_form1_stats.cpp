@@ -1,0 +1,143 @@
+#include "app/form1.h"
+#include "platform/clock.h"
+#include "support/draw_fixture.h"
+#include "support/scripted_desktop.h"
+
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+struct Window {
+    QTemporaryDir dir;
+    ScriptedDesktop desktop;
+    std::unique_ptr<TForm1> form;
+
+    Window() {
+        Clock::setToday(QDate(2015, 4, 25));
+        writeDrawFile(dir.filePath("Zahlen08.dat"), {{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1},
+                                                     {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7},
+                                                     {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7}});
+        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
+        form->show();
+    }
+    ~Window() { Clock::setToday(QDate()); }
+    template <typename T = QWidget> T* child(const char* name) const { return form->findChild<T*>(name); }
+    QDateEdit* endDate() const { return child<QDateEdit>("DateTimePicker1"); }
+};
+
+// The bars as the chart shows them: per category the value and the colour of the set it is in.
+QList<QPair<double, QColor>> shownBars(QChartView* view) {
+    QList<QPair<double, QColor>> bars;
+    const auto series = view->chart()->series();
+    if (series.size() != 1)
+        return bars;
+    const auto sets = static_cast<QStackedBarSeries*>(series.first())->barSets();
+    for (int i = 0; i < sets.first()->count(); ++i) {
+        QPair<double, QColor> bar{0.0, QColor()};
+        for (QBarSet* set : sets) {
+            if (set->at(i) != 0.0)
+                bar = {set->at(i), set->color()};
+        }
+        bars << bar;
+    }
+    return bars;
+}
+
+} // namespace
+
+class TestForm1Stats : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toolBarButtonsDrawTheCharts();
+    void animationStepsTheEndDateAndStops();
+    void missingDrawFileLeavesTheChart();
+};
+
+void TestForm1Stats::toolBarButtonsDrawTheCharts() {
+    Window w;
+    auto* view = w.child<QChartView>("Chart1");
+    auto* pages = w.child<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(0);
+
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton200"), Qt::LeftButton);
+    QList<QPair<double, QColor>> bars = shownBars(view);
+    QCOMPARE(bars.size(), 49);
+    QCOMPARE(bars[4].first, 3.0);                // 5 in all three draws
+    QCOMPARE(bars[4].second, QColor(255, 0, 0)); // a prime
+    QCOMPARE(bars[29].first, 2.0);               // 30
+    QCOMPARE(bars[29].second, QColor(0, 192, 0));
+    QCOMPARE(w.form->chart1Title(), QString("Zahlenverteilung     Ziehungen: 3    Quersumme: 85"));
+    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 1);
+    QCOMPARE(pages->currentIndex(), 0); // the frequency chart does not switch the page
+
+    QTest::mouseClick(w.child<QPushButton>("Button5"), Qt::LeftButton);
+    QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
+    QCOMPARE(w.form->chart1Title(),
+             QString("Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"));
+    QCOMPARE(w.form->lastChart().points[29].value, 1.0);
+    QCOMPARE(w.form->lastChart().points[0].value, 3.0);
+    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 3);
+}
+
+void TestForm1Stats::animationStepsTheEndDateAndStops() {
+    Window w;
+    TForm1& form = *w.form;
+    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2013, 5, 2));
+    form.SpeedButton2Click();
+    QCOMPARE(w.endDate()->date(), QDate(2013, 5, 4));
+
+    QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
+    QVERIFY(form.Timer1.isActive());
+    QVERIFY(w.child<QPushButton>("BitBtn20")->isHidden());
+    QVERIFY(!w.child<QPushButton>("BitBtn21")->isHidden());
+    QCOMPARE(w.endDate()->date(), QDate(2013, 5, 2));
+
+    form.Timer1Timer();
+    QCOMPARE(w.endDate()->date(), QDate(2013, 5, 3));
+    QCOMPARE(form.lastChart().points[29].value, 0.0); // 04.05.2013 not yet in the period
+    form.Timer1Timer();
+    QCOMPARE(w.endDate()->date(), QDate(2013, 5, 4));
+    QCOMPARE(form.lastChart().points[29].value, 1.0);
+    form.Timer1Timer(); // the remembered date is reached: stop
+    QVERIFY(!form.Timer1.isActive());
+    QVERIFY(!w.child<QPushButton>("BitBtn20")->isHidden());
+
+    // Stopping by hand restores the end date; a page change stops and leaves it where it is.
+    QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
+    form.Timer1Timer();
+    QTest::mouseClick(w.child<QPushButton>("BitBtn21"), Qt::LeftButton);
+    QVERIFY(!form.Timer1.isActive());
+    QCOMPARE(w.endDate()->date(), QDate(2013, 5, 4));
+    QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
+    form.Timer1Timer();
+    w.child<QTabWidget>("PageControl1")->setCurrentIndex(3);
+    QVERIFY(!form.Timer1.isActive());
+    QCOMPARE(w.endDate()->date(), QDate(2013, 5, 3));
+}
+
+void TestForm1Stats::missingDrawFileLeavesTheChart() {
+    Window w;
+    TForm1& form = *w.form;
+    const ChartData before = form.lastChart();
+    const QString title = form.chart1Title();
+    QFile::remove(w.dir.filePath("Zahlen08.dat"));
+    form.Button5Click();
+    QCOMPARE(w.desktop.messages.size(), 1);
+    QVERIFY(w.desktop.messages.first().contains("Zahlen08.dat"));
+    QCOMPARE(form.lastChart().points, before.points);
+    QCOMPARE(form.chart1Title(), title);
+    QCOMPARE(shownBars(w.child<QChartView>("Chart1")).size(), 49);
+}
+
+QTEST_MAIN(TestForm1Stats)
+#include "tst_form1_stats.moc"
