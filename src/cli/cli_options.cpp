@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 
 #include "app/formats.h"
+#include "platform/clock.h"
 
 #include <QDir>
 
@@ -16,6 +17,61 @@ QString withSeparator(QString directory) {
     return directory;
 }
 } // namespace
+
+namespace {
+
+const QDate firstDrawDate(1955, 10, 9);
+const QStringList knownSettings = {QStringLiteral("DateTimePicker2"), QStringLiteral("Chekcbox16"),
+                                   QStringLiteral("Chekcbox17")};
+
+// The --set values by name; the last one given wins.
+QMap<QString, QString> settingsOf(const CliOptions& options) {
+    QMap<QString, QString> settings;
+    for (const QString& assignment : options.values(QStringLiteral("set"))) {
+        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+        const QString name = assignment.left(eq);
+        if (eq <= 0 || !knownSettings.contains(name))
+            throw UsageError(
+                QStringLiteral("--set erwartet NAME=WERT mit einem dieser Namen: %1 (nicht \"%2\").")
+                    .arg(knownSettings.join(QStringLiteral(", ")), assignment));
+        settings.insert(name, assignment.mid(eq + 1));
+    }
+    return settings;
+}
+
+bool checkBoxSetting(const QMap<QString, QString>& settings, const QString& name, bool designState) {
+    if (!settings.contains(name))
+        return designState;
+    bool ok = false;
+    const int value = settings.value(name).toInt(&ok);
+    if (!ok)
+        throw UsageError(
+            QStringLiteral("%1 erwartet 0 oder 1, nicht \"%2\".").arg(name, settings.value(name)));
+    return value != 0;
+}
+
+} // namespace
+
+DrawWindow CliOptions::drawWindow(bool startInclusive) const {
+    const QMap<QString, QString> settings = settingsOf(*this);
+    DrawWindow window;
+    window.startInclusive = startInclusive;
+    window.end = end.value_or(Clock::today());
+    window.start = firstDrawDate;
+    if (settings.contains(QStringLiteral("DateTimePicker2"))) {
+        const auto start = Formats::parseDate(settings.value(QStringLiteral("DateTimePicker2")));
+        if (!start)
+            throw UsageError(QStringLiteral("DateTimePicker2 erwartet ein Datum TT.MM.JJJJ."));
+        window.start = std::max(*start, firstDrawDate);
+    }
+    if (window.start > Clock::today().addDays(-7))
+        window.start = firstDrawDate;
+    window.weekendDraws = checkBoxSetting(settings, QStringLiteral("Chekcbox16"), true);
+    window.wednesdayDraws = checkBoxSetting(settings, QStringLiteral("Chekcbox17"), true);
+    if (!window.weekendDraws && !window.wednesdayDraws)
+        window.weekendDraws = window.wednesdayDraws = true;
+    return window;
+}
 
 QStringList CliOptions::values(const QString& name) const {
     QStringList result = options.values(name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draws/draw_window.h"
+
 #include <QDate>
 #include <QMultiMap>
 #include <QString>
@@ -27,6 +29,11 @@ struct CliOptions {
     std::optional<QString> value(const QString& name) const; // the last one given
     // Fails with a UsageError when an option outside `allowed` (and the common ones) was given.
     void allowOnly(const QStringList& allowed) const;
+
+    // The draw window of the controls as set with --set (value names of the settings store), with the
+    // rules that protect it on loading: both weekday boxes off means both on, and a start date in the
+    // last week before today falls back to 09.10.1955. The end date is --end, or today.
+    DrawWindow drawWindow(bool startInclusive) const;
 };
 
 // `defaultHome` is used when --home is not given.

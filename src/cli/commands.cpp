@@ -7,6 +7,7 @@
 #include "draws/draw_file.h"
 #include "platform/clock.h"
 #include "platform/io_error.h"
+#include "stats/statistics.h"
 #include "tips/tip_sheet.h"
 
 #include <QRegularExpression>
@@ -79,7 +80,47 @@ QString rowCheckJson(const RowCheck& row) {
     });
 }
 
+QString chartJson(const ChartData& chart) {
+    QStringList points;
+    for (const ChartPoint& point : chart.points) {
+        const QString colour = point.colour == BarColour::Red     ? QStringLiteral("red")
+                               : point.colour == BarColour::Green ? QStringLiteral("green")
+                                                                  : QStringLiteral("series");
+        points << Json::object({{QStringLiteral("x"), Json::number(point.x)},
+                                {QStringLiteral("value"), Json::number(point.value)},
+                                {QStringLiteral("color"), Json::string(colour)}});
+    }
+    const QString axis = chart.axisAuto
+                             ? Json::object({{QStringLiteral("auto"), Json::boolean(true)}})
+                             : Json::object({{QStringLiteral("auto"), Json::boolean(false)},
+                                             {QStringLiteral("min"), Json::number(chart.axisMin)},
+                                             {QStringLiteral("max"), Json::number(chart.axisMax)}});
+    return Json::object(
+        {{QStringLiteral("title"), chart.title ? Json::string(*chart.title) : QStringLiteral("null")},
+         {QStringLiteral("points"), Json::array(points)},
+         {QStringLiteral("axis"), axis}});
+}
+
 } // namespace
+
+int runStatsCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({});
+    if (options.arguments.size() != 1)
+        throw UsageError(QStringLiteral("\"stats\" erwartet genau eine Art: frequency oder overdue."));
+    const QString kind = options.arguments.first();
+    const MessageCatalogue texts;
+    ChartData chart;
+    if (kind == QLatin1String("frequency"))
+        chart =
+            frequencyStatistic(readAllDraws(DrawFile::pathIn(options.home)), options.drawWindow(true), texts);
+    else if (kind == QLatin1String("overdue"))
+        chart =
+            overdueStatistic(readAllDraws(DrawFile::pathIn(options.home)), options.drawWindow(false), texts);
+    else
+        throw UsageError(QStringLiteral("Unbekannte Statistik \"%1\" (frequency, overdue).").arg(kind));
+    out << chartJson(chart) << '\n';
+    return 0;
+}
 
 int runCheckCommand(const CliOptions& options, QTextStream& out) {
     options.allowOnly({QStringLiteral("losnr")});

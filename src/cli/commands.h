@@ -7,3 +7,4 @@
 // The commands of quintora-cli. Each writes its result to `out`; failures throw IoError or UsageError.
 int runDrawsCommand(const CliOptions& options, QTextStream& out);
 int runCheckCommand(const CliOptions& options, QTextStream& out);
+int runStatsCommand(const CliOptions& options, QTextStream& out);

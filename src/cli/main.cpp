@@ -17,10 +17,13 @@ const char* const usage =
     "  draws                 gibt die Ziehungen der Ziehungsdatei aus, eine JSON-Zeile je Ziehung\n"
     "  check REIHE...        prüft Tippreihen \"a,b,c,d,e,f\" gegen die Ziehung am oder nach dem\n"
     "                        Enddatum (sonst die neueste); --losnr ZIFFERN setzt die Losnummer\n"
+    "  stats ART             Statistik als JSON: frequency (Häufigkeit) oder overdue (ausstehend)\n"
     "\n"
     "--home     Programmverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\"\n"
     "           (ohne Angabe: das Verzeichnis des Programms)\n"
-    "--end      Enddatum (ohne Angabe: heute)\n";
+    "--end      Enddatum (ohne Angabe: heute)\n"
+    "--set NAME=WERT  setzt ein Bedienelement für diesen Lauf: DateTimePicker2=TT.MM.JJJJ,\n"
+    "           Chekcbox16=0|1 (Samstag Ziehungen), Chekcbox17=0|1 (Mittwoch Ziehungen)\n";
 
 } // namespace
 
@@ -37,6 +40,8 @@ int main(int argc, char* argv[]) {
             return runDrawsCommand(options, out);
         if (options.command == QLatin1String("check"))
             return runCheckCommand(options, out);
+        if (options.command == QLatin1String("stats"))
+            return runStatsCommand(options, out);
         if (options.command.isEmpty() || options.command == QLatin1String("help")) {
             out << usage;
             return options.command.isEmpty() ? 2 : 0;

@@ -34,6 +34,7 @@ private slots:
     void wrongCommandLine();
     void checkComparesRowsWithTheDrawOfTheEndDate();
     void checkErrors();
+    void statsPrintsTheChartData();
 };
 
 void TestCli::printsOneObjectPerDrawInFileOrder() {
@@ -114,6 +115,40 @@ void TestCli::checkErrors() {
           QStringList{"check", "1,2,3,4,5,x"}, QStringList{"check", "1,2,3,4,5,6", "--losnr", "12a"},
           QStringList{"--end", "31.02.2013", "check", "1,2,3,4,5,6"}})
         QCOMPARE(runCli(QStringList{"--home", dir.path()} + wrong).exitCode, 2);
+}
+
+void TestCli::statsPrintsTheChartData() {
+    QTemporaryDir dir;
+    writeDrawFile(dir.filePath("Zahlen08.dat"), {{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1},
+                                                 {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7},
+                                                 {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7}});
+    CliRun run = runCli({"--home", dir.path(), "--end", "01.05.2013", "stats", "frequency"});
+    QCOMPARE(run.exitCode, 0);
+    QJsonObject chart = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(chart["title"].toString(), QString("Zahlenverteilung     Ziehungen: 2    Quersumme: 69"));
+    const QJsonArray points = chart["points"].toArray();
+    QCOMPARE(points.size(), 49);
+    QCOMPARE(points[4].toObject()["value"].toInt(), 2);
+    QCOMPARE(points[4].toObject()["color"].toString(), QString("red"));
+    QCOMPARE(points[29].toObject()["color"].toString(), QString("green"));
+    QCOMPARE(chart["axis"].toObject()["auto"].toBool(), false);
+    QCOMPARE(chart["axis"].toObject()["max"].toInt(), 2);
+
+    // Only Wednesday draws; the start date is not counted by the overdue statistic.
+    run = runCli({"--home", dir.path(), "--set", "Chekcbox16=0", "--set", "DateTimePicker2=27.04.2013",
+                  "stats", "overdue"});
+    chart = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(chart["points"].toArray()[0].toObject()["value"].toInt(), 2);
+    QCOMPARE(chart["points"].toArray()[29].toObject()["value"].toInt(), 1);
+    // Both weekday boxes off means both on: three draws, number 1 drawn in the first only.
+    run = runCli(
+        {"--home", dir.path(), "--set", "Chekcbox16=0", "--set", "Chekcbox17=0", "stats", "frequency"});
+    chart = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(chart["title"].toString(), QString("Zahlenverteilung     Ziehungen: 3    Quersumme: 85"));
+
+    QCOMPARE(runCli({"--home", dir.path(), "stats", "nonsense"}).exitCode, 2);
+    QCOMPARE(runCli({"--home", dir.path(), "--set", "Foo=1", "stats", "frequency"}).exitCode, 2);
+    QCOMPARE(runCli({"--home", dir.path(), "--set", "Chekcbox16=x", "stats", "frequency"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
