@@ -49,7 +49,14 @@ void BarChart::show(const ChartData& data) {
     categoryAxis->append(categories);
     if (data.title)
         title_ = *data.title;
-    categoryAxis->setTitleText(title_);
+    // The axis title is rich text: keep every blank of the statistic's title.
+    categoryAxis->setTitleText(title_.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    QFont font = view_->font();
+    font.setBold(true);
+    categoryAxis->setTitleFont(font);
+    font.setBold(false);
+    font.setPointSizeF(font.pointSizeF() * 0.9);
+    categoryAxis->setLabelsFont(font);
     chart->addAxis(categoryAxis, Qt::AlignBottom);
     bars->attachAxis(categoryAxis);
 
