@@ -10,6 +10,7 @@
 #include "draws/draw_window.h"
 #include "handover/ticket.h"
 #include "stats/chart_data.h"
+#include "stats/statistics.h"
 #include "tips/tip_sheet.h"
 
 #include <QDate>
@@ -126,6 +127,11 @@ public:
     QString chart1Title() const;
     void SpeedButton2Click(); // frequency
     void Button5Click();      // overdue
+    void SpeedButton9Click(); // cross sums
+    void Button9Click();      // primes per draw
+    void Button10Click();     // odd numbers per draw
+    void Button11Click();     // even numbers per draw
+    void Button6Click();      // numbers of the tip sheet
     void BitBtn20Click();     // start the animation
     void BitBtn21Click();     // stop the animation
     void Timer1Timer();
@@ -143,6 +149,7 @@ private:
     void setupTipSheet();
     void setupBrowser();
     void setupStatistics();
+    void showPerDrawStatistic(NumberKind kind);
     // Reads the draws and shows the statistic on "Diagramm"; false when the draw file failed.
     bool showStatistic(
         int animationTag, bool startInclusive,

@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 namespace {
 
 QString drawJson(const DrawRecord& record) {
@@ -103,21 +105,30 @@ QString chartJson(const ChartData& chart) {
 
 } // namespace
 
+const std::map<QString, NumberKind> perDrawKinds = {{QStringLiteral("primes"), NumberKind::Primes},
+                                                    {QStringLiteral("odd"), NumberKind::Odd},
+                                                    {QStringLiteral("even"), NumberKind::Even}};
+
 int runStatsCommand(const CliOptions& options, QTextStream& out) {
     options.allowOnly({});
     if (options.arguments.size() != 1)
-        throw UsageError(QStringLiteral("\"stats\" erwartet genau eine Art: frequency oder overdue."));
+        throw UsageError(QStringLiteral("\"stats\" erwartet genau eine Art."));
     const QString kind = options.arguments.first();
     const MessageCatalogue texts;
     ChartData chart;
+    const QString path = DrawFile::pathIn(options.home);
     if (kind == QLatin1String("frequency"))
-        chart =
-            frequencyStatistic(readAllDraws(DrawFile::pathIn(options.home)), options.drawWindow(true), texts);
+        chart = frequencyStatistic(readAllDraws(path), options.drawWindow(true), texts);
     else if (kind == QLatin1String("overdue"))
-        chart =
-            overdueStatistic(readAllDraws(DrawFile::pathIn(options.home)), options.drawWindow(false), texts);
+        chart = overdueStatistic(readAllDraws(path), options.drawWindow(false), texts);
+    else if (kind == QLatin1String("crosssums"))
+        chart = crossSumStatistic(readAllDraws(path), options.drawWindow(false), texts);
+    else if (const auto perDraw = perDrawKinds.find(kind); perDraw != perDrawKinds.end())
+        chart = perDrawStatistic(perDraw->second, readAllDraws(path), options.drawWindow(false), texts);
     else
-        throw UsageError(QStringLiteral("Unbekannte Statistik \"%1\" (frequency, overdue).").arg(kind));
+        throw UsageError(
+            QStringLiteral("Unbekannte Statistik \"%1\" (frequency, overdue, crosssums, primes, odd, even).")
+                .arg(kind));
     out << chartJson(chart) << '\n';
     return 0;
 }

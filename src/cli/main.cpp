@@ -17,7 +17,7 @@ const char* const usage =
     "  draws                 gibt die Ziehungen der Ziehungsdatei aus, eine JSON-Zeile je Ziehung\n"
     "  check REIHE...        prüft Tippreihen \"a,b,c,d,e,f\" gegen die Ziehung am oder nach dem\n"
     "                        Enddatum (sonst die neueste); --losnr ZIFFERN setzt die Losnummer\n"
-    "  stats ART             Statistik als JSON: frequency (Häufigkeit) oder overdue (ausstehend)\n"
+    "  stats ART             Statistik als JSON: frequency, overdue, crosssums, primes, odd, even\n"
     "\n"
     "--home     Programmverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\"\n"
     "           (ohne Angabe: das Verzeichnis des Programms)\n"

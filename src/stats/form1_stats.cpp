@@ -15,6 +15,11 @@ void TForm1::setupStatistics() {
     connect(ui->SpeedButton200, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(ui->SpeedButton9, &QToolButton::clicked, this, [this] { Button5Click(); });
     connect(ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    connect(ui->SpeedButton900, &QToolButton::clicked, this, [this] { SpeedButton9Click(); });
+    connect(ui->Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+    connect(ui->Button10, &QPushButton::clicked, this, [this] { Button10Click(); });
+    connect(ui->Button11, &QPushButton::clicked, this, [this] { Button11Click(); });
+    connect(ui->Button6, &QPushButton::clicked, this, [this] { Button6Click(); });
     connect(ui->BitBtn20, &QPushButton::clicked, this, [this] { BitBtn20Click(); });
     connect(ui->BitBtn21, &QPushButton::clicked, this, [this] { BitBtn21Click(); });
 }
@@ -51,6 +56,42 @@ void TForm1::Button5Click() {
         ui->PageControl1->setCurrentWidget(ui->TabSheet5);
 }
 
+void TForm1::SpeedButton9Click() {
+    showStatistic(2, false, [this](const std::vector<DrawRecord>& draws, const DrawWindow& window) {
+        return crossSumStatistic(draws, window, catalogue);
+    });
+}
+
+void TForm1::showPerDrawStatistic(NumberKind kind) {
+    if (showStatistic(0, false, [this, kind](const std::vector<DrawRecord>& draws, const DrawWindow& window) {
+            return perDrawStatistic(kind, draws, window, catalogue);
+        }))
+        ui->PageControl1->setCurrentWidget(ui->TabSheet5);
+}
+
+void TForm1::Button9Click() {
+    showPerDrawStatistic(NumberKind::Primes);
+}
+
+void TForm1::Button10Click() {
+    showPerDrawStatistic(NumberKind::Odd);
+}
+
+void TForm1::Button11Click() {
+    showPerDrawStatistic(NumberKind::Even);
+}
+
+void TForm1::Button6Click() {
+    std::vector<QString> cells;
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        for (const QString& cell : rowCells(row))
+            cells.push_back(cell);
+    }
+    lastChart_ = tipDistributionStatistic(cells, catalogue);
+    chart1_->show(lastChart_);
+    ui->PageControl1->setCurrentWidget(ui->TabSheet5);
+}
+
 void TForm1::BitBtn20Click() {
     merkDatum = ui->DateTimePicker1->date();
     ui->DateTimePicker1->setDate(ui->DateTimePicker2->date());
@@ -77,6 +118,9 @@ void TForm1::Timer1Timer() {
     switch (ui->BitBtn20->property("tag").toInt()) {
     case 1:
         SpeedButton2Click();
+        break;
+    case 2:
+        SpeedButton9Click();
         break;
     case 3:
         Button5Click();

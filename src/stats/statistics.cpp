@@ -1,5 +1,6 @@
 #include "stats/statistics.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -87,5 +88,103 @@ ChartData overdueStatistic(const std::vector<DrawRecord>& draws, const DrawWindo
     }
     ChartData chart = numberBars(counters);
     chart.title = texts.text(28);
+    return chart;
+}
+
+int primzahlen(int Zahl1, int zahl2, int zahl3, int zahl4, int zahl5, int Zahl6) {
+    int count = 0;
+    for (const int number : {Zahl1, zahl2, zahl3, zahl4, zahl5, Zahl6})
+        count += isPrime(number) ? 1 : 0;
+    return count;
+}
+
+ChartData crossSumStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
+                            const MessageCatalogue& texts) {
+    const DrawWindow period = withStart(window, false);
+    std::array<int, 280> counters{};
+    int smallest = 500, largest = 0;
+    double drawCount = 0, total = 0;
+    for (const DrawRecord& record : draws) {
+        if (!period.accepts(record.date()))
+            continue;
+        int sum = 0;
+        for (int k = 1; k <= 6; ++k)
+            sum += record.byte(k);
+        sum = std::min(sum, 279);
+        ++counters[std::size_t(sum)];
+        smallest = std::min(smallest, sum);
+        largest = std::max(largest, sum);
+        ++drawCount;
+        total += sum;
+    }
+    ChartData chart;
+    for (int x = smallest; x <= largest; ++x)
+        chart.points.push_back({x, double(counters[std::size_t(x)]), BarColour::Series});
+    if (drawCount > 0) {
+        chart.title = texts.text(13) + QStringLiteral("     ") + texts.text(1) + QStringLiteral(": ") +
+                      QString::number(roundHalfEven(drawCount)) + QStringLiteral("    ") + texts.text(14) +
+                      QStringLiteral(": ") + QString::number(roundHalfEven(total / drawCount));
+    }
+    return chart;
+}
+
+ChartData perDrawStatistic(NumberKind kind, const std::vector<DrawRecord>& draws, const DrawWindow& window,
+                           const MessageCatalogue& texts) {
+    const DrawWindow period = withStart(window, false);
+    std::array<int, 7> counters{};
+    int drawCount = 0;
+    for (const DrawRecord& record : draws) {
+        if (!period.accepts(record.date()))
+            continue;
+        ++drawCount;
+        const std::array<int, 6> n = record.numbers();
+        int k = 0;
+        if (kind == NumberKind::Primes)
+            k = primzahlen(n[0], n[1], n[2], n[3], n[4], n[5]);
+        else
+            k = int(std::count_if(n.begin(), n.end(),
+                                  [kind](int v) { return (v % 2 == 1) == (kind == NumberKind::Odd); }));
+        ++counters[std::size_t(k)];
+    }
+    ChartData chart;
+    long long total = 0;
+    for (int k = 0; k <= 6; ++k) {
+        chart.points.push_back({k, double(counters[std::size_t(k)]), BarColour::Series});
+        total += static_cast<long long>(k) * counters[std::size_t(k)];
+    }
+    chart.fixAxisToValues();
+    if (drawCount > 0) {
+        const QString share = QString::number(roundHalfEven(double(total) * 100.0 / (6.0 * drawCount)));
+        const QString n = QString::number(drawCount);
+        switch (kind) {
+        case NumberKind::Primes:
+            chart.title =
+                texts.text(44) + " " + n + " " + texts.text(1) + ". " + share + "% " + texts.text(45) + ".";
+            break;
+        case NumberKind::Odd:
+            chart.title =
+                texts.text(46) + " " + n + " " + texts.text(1) + ".  " + share + "% " + texts.text(47) + ".";
+            break;
+        case NumberKind::Even:
+            chart.title =
+                texts.text(48) + " " + n + " " + texts.text(1) + ".  " + share + "% " + texts.text(49) + ".";
+            break;
+        }
+    }
+    return chart;
+}
+
+ChartData tipDistributionStatistic(const std::vector<QString>& cells, const MessageCatalogue& texts) {
+    std::array<int, 50> counters{};
+    for (const QString& cell : cells) {
+        bool ok = false;
+        const int number = cell.toInt(&ok);
+        if (!ok)
+            break;
+        if (number >= 0 && number <= 49)
+            ++counters[std::size_t(number)];
+    }
+    ChartData chart = numberBars(counters);
+    chart.title = texts.text(29);
     return chart;
 }

@@ -9,6 +9,9 @@
 
 bool isPrime(int number); // the primes up to 49
 
+// How many of six numbers are prime.
+int primzahlen(int Zahl1, int zahl2, int zahl3, int zahl4, int zahl5, int Zahl6);
+
 // How often each number 1..49 was drawn (six winning numbers and the Zusatzzahl) in the window;
 // a draw on the start date counts. Bars of primes red, others green; axis fixed to the values.
 ChartData frequencyStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
@@ -18,3 +21,19 @@ ChartData frequencyStatistic(const std::vector<DrawRecord>& draws, const DrawWin
 // the start date does not count.
 ChartData overdueStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                            const MessageCatalogue& texts);
+
+// How often each cross sum (sum of the six winning numbers) occurred, from the smallest to the largest
+// seen; a draw on the start date does not count. Series colour, automatic axis.
+ChartData crossSumStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
+                            const MessageCatalogue& texts);
+
+enum class NumberKind { Primes, Odd, Even };
+
+// How many draws had 0..6 prime (odd, even) numbers among their six winning numbers, with the share
+// of such numbers in the title; a draw on the start date does not count.
+ChartData perDrawStatistic(NumberKind kind, const std::vector<DrawRecord>& draws, const DrawWindow& window,
+                           const MessageCatalogue& texts);
+
+// How often each number occurs on the tip sheet; `cells` in row order. The first cell that holds no
+// number ends the counting.
+ChartData tipDistributionStatistic(const std::vector<QString>& cells, const MessageCatalogue& texts);

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTabWidget>
@@ -61,6 +62,7 @@ private slots:
     void toolBarButtonsDrawTheCharts();
     void animationStepsTheEndDateAndStops();
     void missingDrawFileLeavesTheChart();
+    void crossSumAndPerDrawCharts();
 };
 
 void TestForm1Stats::toolBarButtonsDrawTheCharts() {
@@ -137,6 +139,35 @@ void TestForm1Stats::missingDrawFileLeavesTheChart() {
     QCOMPARE(form.lastChart().points, before.points);
     QCOMPARE(form.chart1Title(), title);
     QCOMPARE(shownBars(w.child<QChartView>("Chart1")).size(), 49);
+}
+
+void TestForm1Stats::crossSumAndPerDrawCharts() {
+    Window w;
+    TForm1& form = *w.form;
+    auto* pages = w.child<QTabWidget>("PageControl1");
+    pages->setCurrentIndex(0);
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton900"), Qt::LeftButton);
+    QCOMPARE(pages->currentIndex(), 0);
+    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 2);
+    QCOMPARE(form.lastChart().points.front().x, 21);
+    QCOMPARE(form.lastChart().points.back().x, 117);
+    QCOMPARE(int(shownBars(w.child<QChartView>("Chart1")).size()), 97);
+
+    // The per-draw charts switch to the chart page and leave the draw the tips are compared with.
+    const QDate shown = form.current.Datum1;
+    QTest::mouseClick(w.child<QPushButton>("Button9"), Qt::LeftButton);
+    QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
+    QCOMPARE(form.chart1Title(),
+             QString("Anzahl der Primzahlen pro Tipp bei 3 Ziehungen. 39% waren Primzahlen."));
+    QCOMPARE(form.current.Datum1, shown);
+    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 2);
+
+    pages->setCurrentIndex(0);
+    form.tipCell(1, 1)->setText("7");
+    form.tipCell(1, 2)->setText("7");
+    QTest::mouseClick(w.child<QPushButton>("Button6"), Qt::LeftButton);
+    QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
+    QCOMPARE(form.lastChart().points[6].value, 2.0);
 }
 
 QTEST_MAIN(TestForm1Stats)

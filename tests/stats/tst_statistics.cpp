@@ -42,6 +42,10 @@ private slots:
     void barsOfPrimesAreRed();
     void titleRoundsHalfToEven_data();
     void titleRoundsHalfToEven();
+    void oneTwoThreeFourFiveSix();
+    void crossSumsFillTheGaps();
+    void primeShareOfTenDraws();
+    void tipDistributionStopsAtTheFirstEmptyCell();
 };
 
 void TestStatistics::frequencyCountsNumbersAndZusatzzahl() {
@@ -134,6 +138,74 @@ void TestStatistics::titleRoundsHalfToEven() {
     QCOMPARE(roundHalfEven(0.5), 0LL);
     QCOMPARE(roundHalfEven(1.5), 2LL);
     QCOMPARE(roundHalfEven(2.4999), 2LL);
+}
+
+void TestStatistics::oneTwoThreeFourFiveSix() {
+    QCOMPARE(primzahlen(1, 2, 3, 4, 5, 6), 3);
+    const std::vector<DrawRecord> draws = recordsFromRows({{"01.05.2013", {1, 2, 3, 4, 5, 6}, 7}});
+    const DrawWindow window = period("09.10.1955", "31.12.2013");
+    for (const NumberKind kind : {NumberKind::Primes, NumberKind::Odd, NumberKind::Even}) {
+        const ChartData chart = perDrawStatistic(kind, draws, window, texts);
+        QCOMPARE(int(chart.points.size()), 7);
+        QCOMPARE(chart.points[3].value, 1.0); // three of each; the Zusatzzahl 7 never counts
+        QCOMPARE(chart.points[3].colour, BarColour::Series);
+    }
+    const ChartData sums = crossSumStatistic(draws, window, texts);
+    QCOMPARE(int(sums.points.size()), 1);
+    QCOMPARE(sums.points[0].x, 21);
+    QCOMPARE(sums.title.value_or(""), QString("Quersummenverteilung     Ziehungen: 1    Quersumme: 21"));
+    QVERIFY(sums.axisAuto);
+    // A draw on the start date does not count; with no draw the title is kept.
+    const ChartData none = crossSumStatistic(draws, period("01.05.2013", "31.12.2013"), texts);
+    QVERIFY(none.points.empty());
+    QVERIFY(!none.title);
+    QVERIFY(!perDrawStatistic(NumberKind::Odd, draws, period("01.05.2013", "31.12.2013"), texts).title);
+}
+
+void TestStatistics::crossSumsFillTheGaps() {
+    const std::vector<DrawRecord> draws =
+        recordsFromRows({{"04.05.2013", {10, 15, 20, 25, 10, 20}}, {"08.05.2013", {10, 15, 20, 25, 14, 20}}});
+    const ChartData chart = crossSumStatistic(draws, period("09.10.1955", "31.12.2013"), texts);
+    QCOMPARE(int(chart.points.size()), 5);
+    const QList<double> values = {1, 0, 0, 0, 1};
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(chart.points[std::size_t(i)].x, 100 + i);
+        QCOMPARE(chart.points[std::size_t(i)].value, values[i]);
+    }
+}
+
+void TestStatistics::primeShareOfTenDraws() {
+    // Ten draws with 18 primes in all: eight with two primes, two with one.
+    std::vector<DrawRow> rows;
+    QDate day(2014, 1, 4);
+    for (int i = 0; i < 10; ++i, day = day.addDays(7))
+        rows.push_back({day.toString("dd.MM.yyyy"), i < 8 ? std::array<int, 6>{2, 3, 4, 6, 8, 9}
+                                                          : std::array<int, 6>{2, 4, 6, 8, 9, 10}});
+    const ChartData chart = perDrawStatistic(NumberKind::Primes, recordsFromRows(rows),
+                                             period("09.10.1955", "31.12.2014"), texts);
+    QCOMPARE(chart.title.value_or(""),
+             QString("Anzahl der Primzahlen pro Tipp bei 10 Ziehungen. 30% waren Primzahlen."));
+    QCOMPARE(chart.points[2].value, 8.0);
+    QCOMPARE(chart.axisMin, 0.0);
+    QCOMPARE(chart.axisMax, 8.0);
+    const ChartData odd =
+        perDrawStatistic(NumberKind::Odd, recordsFromRows(rows), period("09.10.1955", "31.12.2014"), texts);
+    QCOMPARE(odd.title.value_or(""),
+             QString("Anzahl der ungeraden Zahlen pro Tipp bei 10 Ziehungen.  30% waren Ungerade."));
+}
+
+void TestStatistics::tipDistributionStopsAtTheFirstEmptyCell() {
+    std::vector<QString> cells = {"1", "2", "3", "4", "5", "6", "3", "9", "17", "22", "30", "41"};
+    cells.insert(cells.end(), 6, QString()); // row 3 empty
+    cells.insert(cells.end(), {"10", "11", "12", "13", "14", "15"});
+    const ChartData chart = tipDistributionStatistic(cells, texts);
+    QCOMPARE(chart.title.value_or(""), QString("Zahlenverteilung des Tippes"));
+    QCOMPARE(valueOf(chart, 3), 2.0); // twice on the sheet
+    QCOMPARE(valueOf(chart, 41), 1.0);
+    QCOMPARE(valueOf(chart, 10), 0.0); // after the empty row
+    QCOMPARE(chart.points[2].colour, BarColour::Red);
+    for (const ChartPoint& point : tipDistributionStatistic({"", "7"}, texts).points)
+        QCOMPARE(point.value, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)
