@@ -10,6 +10,8 @@
 #include "draws/draw_window.h"
 #include "handover/ticket.h"
 #include "stats/chart_data.h"
+#include "stats/digit_statistics.h"
+#include "stats/run_statistics.h"
 #include "stats/statistics.h"
 #include "tips/tip_sheet.h"
 
@@ -132,8 +134,17 @@ public:
     void Button10Click();     // odd numbers per draw
     void Button11Click();     // even numbers per draw
     void Button6Click();      // numbers of the tip sheet
-    void BitBtn20Click();     // start the animation
-    void BitBtn21Click();     // stop the animation
+    void Button2Click();      // pairs
+    void Button3Click();      // triples
+    void Button4Click();      // quads
+    void SpeedButton3Click(); // Superzahl frequency
+    void SuperseltenClick();
+    void Button8Click();            // Superzahl overdue
+    void Verteilung(int ZahlPos);   // Super 6 digits, 1..6 or 7 for all
+    void Verteilung77(int ZahlPos); // Spiel 77 digits, 1..7 or 8 for all
+    const ChartData& lastDigitChart() const { return lastDigitChart_; }
+    void BitBtn20Click(); // start the animation
+    void BitBtn21Click(); // stop the animation
     void Timer1Timer();
 
     QTimer Timer1;   // chart animation
@@ -150,6 +161,8 @@ private:
     void setupBrowser();
     void setupStatistics();
     void showPerDrawStatistic(NumberKind kind);
+    void showRunStatistic(RunLength length);
+    void showDigitStatistic(DigitGame game, int position);
     // Reads the draws and shows the statistic on "Diagramm"; false when the draw file failed.
     bool showStatistic(
         int animationTag, bool startInclusive,
@@ -169,6 +182,9 @@ private:
     std::unique_ptr<TForm6> form6_; // a window of its own, so names inside it never shadow the main window's
     std::function<int(QDialog&)> runDialog_;
     std::unique_ptr<BarChart> chart1_;
+    std::unique_ptr<BarChart> chart2_; // Super 6 digits
+    std::unique_ptr<BarChart> chart3_; // Spiel 77 digits
+    ChartData lastDigitChart_;
     ChartData lastChart_;
 
     std::unique_ptr<Ui::TForm1> ui;

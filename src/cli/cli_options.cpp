@@ -18,59 +18,13 @@ QString withSeparator(QString directory) {
 }
 } // namespace
 
-namespace {
-
-const QDate firstDrawDate(1955, 10, 9);
-const QStringList knownSettings = {QStringLiteral("DateTimePicker2"), QStringLiteral("Chekcbox16"),
-                                   QStringLiteral("Chekcbox17")};
-
-// The --set values by name; the last one given wins.
-QMap<QString, QString> settingsOf(const CliOptions& options) {
-    QMap<QString, QString> settings;
-    for (const QString& assignment : options.values(QStringLiteral("set"))) {
-        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
-        const QString name = assignment.left(eq);
-        if (eq <= 0 || !knownSettings.contains(name))
-            throw UsageError(
-                QStringLiteral("--set erwartet NAME=WERT mit einem dieser Namen: %1 (nicht \"%2\").")
-                    .arg(knownSettings.join(QStringLiteral(", ")), assignment));
-        settings.insert(name, assignment.mid(eq + 1));
-    }
-    return settings;
-}
-
-bool checkBoxSetting(const QMap<QString, QString>& settings, const QString& name, bool designState) {
-    if (!settings.contains(name))
-        return designState;
-    bool ok = false;
-    const int value = settings.value(name).toInt(&ok);
-    if (!ok)
-        throw UsageError(
-            QStringLiteral("%1 erwartet 0 oder 1, nicht \"%2\".").arg(name, settings.value(name)));
-    return value != 0;
-}
-
-} // namespace
-
 DrawWindow CliOptions::drawWindow(bool startInclusive) const {
-    const QMap<QString, QString> settings = settingsOf(*this);
-    DrawWindow window;
-    window.startInclusive = startInclusive;
-    window.end = end.value_or(Clock::today());
-    window.start = firstDrawDate;
-    if (settings.contains(QStringLiteral("DateTimePicker2"))) {
-        const auto start = Formats::parseDate(settings.value(QStringLiteral("DateTimePicker2")));
-        if (!start)
-            throw UsageError(QStringLiteral("DateTimePicker2 erwartet ein Datum TT.MM.JJJJ."));
-        window.start = std::max(*start, firstDrawDate);
-    }
-    if (window.start > Clock::today().addDays(-7))
-        window.start = firstDrawDate;
-    window.weekendDraws = checkBoxSetting(settings, QStringLiteral("Chekcbox16"), true);
-    window.wednesdayDraws = checkBoxSetting(settings, QStringLiteral("Chekcbox17"), true);
-    if (!window.weekendDraws && !window.wednesdayDraws)
-        window.weekendDraws = window.wednesdayDraws = true;
-    return window;
+    return {settings.date(QStringLiteral("DateTimePicker2")), endDate(), startInclusive,
+            settings.checkBox(16), settings.checkBox(17)};
+}
+
+QDate CliOptions::endDate() const {
+    return end.value_or(Clock::today());
 }
 
 QStringList CliOptions::values(const QString& name) const {
@@ -121,5 +75,27 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& defaultH
             throw UsageError(
                 QStringLiteral("Ungültiges Datum für --end: \"%1\" (erwartet TT.MM.JJJJ).").arg(*end));
     }
+    for (const QString& assignment : result.values(QStringLiteral("set"))) {
+        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            throw UsageError(QStringLiteral("--set erwartet NAME=WERT, nicht \"%1\".").arg(assignment));
+        try {
+            result.settings.set(assignment.left(eq), assignment.mid(eq + 1));
+        } catch (const std::invalid_argument& error) {
+            throw UsageError(QStringLiteral("--set: %1.").arg(QString::fromStdString(error.what())));
+        }
+    }
+    result.settings.applyLoadingRules(Clock::today());
+    for (const QString& assignment : result.values(QStringLiteral("set"))) {
+        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            throw UsageError(QStringLiteral("--set erwartet NAME=WERT, nicht \"%1\".").arg(assignment));
+        try {
+            result.settings.set(assignment.left(eq), assignment.mid(eq + 1));
+        } catch (const std::invalid_argument& error) {
+            throw UsageError(QStringLiteral("--set: %1.").arg(QString::fromStdString(error.what())));
+        }
+    }
+    result.settings.applyLoadingRules(Clock::today());
     return result;
 }

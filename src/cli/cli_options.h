@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/control_settings.h"
 #include "draws/draw_window.h"
 
 #include <QDate>
@@ -24,16 +25,17 @@ struct CliOptions {
     QString command;
     QStringList arguments;
     QMultiMap<QString, QString> options; // every "--name value" as given (without the dashes)
+    ControlSettings settings;            // design state, with the --set values and the loading rules
 
     QStringList values(const QString& name) const;           // in command-line order
     std::optional<QString> value(const QString& name) const; // the last one given
     // Fails with a UsageError when an option outside `allowed` (and the common ones) was given.
     void allowOnly(const QStringList& allowed) const;
 
-    // The draw window of the controls as set with --set (value names of the settings store), with the
-    // rules that protect it on loading: both weekday boxes off means both on, and a start date in the
-    // last week before today falls back to 09.10.1955. The end date is --end, or today.
+    // The draw window of the settings: start DateTimePicker2, end --end or today, weekday boxes
+    // Chekcbox16 and Chekcbox17.
     DrawWindow drawWindow(bool startInclusive) const;
+    QDate endDate() const;
 };
 
 // `defaultHome` is used when --home is not given.

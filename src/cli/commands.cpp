@@ -7,11 +7,14 @@
 #include "draws/draw_file.h"
 #include "platform/clock.h"
 #include "platform/io_error.h"
+#include "stats/digit_statistics.h"
+#include "stats/run_statistics.h"
 #include "stats/statistics.h"
 #include "tips/tip_sheet.h"
 
 #include <QRegularExpression>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -105,31 +108,95 @@ QString chartJson(const ChartData& chart) {
 
 } // namespace
 
-const std::map<QString, NumberKind> perDrawKinds = {{QStringLiteral("primes"), NumberKind::Primes},
-                                                    {QStringLiteral("odd"), NumberKind::Odd},
-                                                    {QStringLiteral("even"), NumberKind::Even}};
+namespace {
+
+// The digit statistics' options: --position (1..n, n + 1 for all; default all) and
+// --mode wie-oft|ausstehend (default ausstehend).
+ChartData digitChart(DigitGame game, const CliOptions& options, const std::vector<DrawRecord>& draws,
+                     const MessageCatalogue& texts) {
+    const int all = digitCount(game) + 1;
+    int position = all;
+    if (const auto text = options.value(QStringLiteral("position"))) {
+        bool ok = false;
+        position = text->toInt(&ok);
+        if (!ok || position < 1 || position > all)
+            throw UsageError(QStringLiteral("--position erwartet 1 bis %1 (%1: alle Stellen).").arg(all));
+    }
+    const QString modeText = options.value(QStringLiteral("mode")).value_or(QStringLiteral("ausstehend"));
+    if (modeText != QLatin1String("wie-oft") && modeText != QLatin1String("ausstehend"))
+        throw UsageError(QStringLiteral("--mode erwartet wie-oft oder ausstehend."));
+    const DigitMode mode = modeText == QLatin1String("wie-oft") ? DigitMode::HowOften : DigitMode::Overdue;
+    const QDate end = options.endDate();
+    const QDate start = digitStatisticStart(options.settings.date(QStringLiteral("DateTimePicker2")), end);
+    return digitStatistic(game, position, mode, draws, start, end, texts);
+}
+
+using StatisticRunner =
+    std::function<ChartData(const CliOptions&, const std::vector<DrawRecord>&, const MessageCatalogue&)>;
+
+const std::map<QString, StatisticRunner>& statistics() {
+    using Draws = std::vector<DrawRecord>;
+    static const std::map<QString, StatisticRunner> table = {
+        {"frequency", [](const CliOptions& o, const Draws& d,
+                         const MessageCatalogue& t) { return frequencyStatistic(d, o.drawWindow(true), t); }},
+        {"overdue", [](const CliOptions& o, const Draws& d,
+                       const MessageCatalogue& t) { return overdueStatistic(d, o.drawWindow(false), t); }},
+        {"pairs",
+         [](const CliOptions& o, const Draws& d, const MessageCatalogue& t) {
+             return runStatistic(RunLength::Pairs, d, o.drawWindow(false), t);
+         }},
+        {"triples",
+         [](const CliOptions& o, const Draws& d, const MessageCatalogue& t) {
+             return runStatistic(RunLength::Triples, d, o.drawWindow(false), t);
+         }},
+        {"quads",
+         [](const CliOptions& o, const Draws& d, const MessageCatalogue& t) {
+             return runStatistic(RunLength::Quads, d, o.drawWindow(false), t);
+         }},
+        {"crosssums", [](const CliOptions& o, const Draws& d,
+                         const MessageCatalogue& t) { return crossSumStatistic(d, o.drawWindow(false), t); }},
+        {"primes",
+         [](const CliOptions& o, const Draws& d, const MessageCatalogue& t) {
+             return perDrawStatistic(NumberKind::Primes, d, o.drawWindow(false), t);
+         }},
+        {"odd",
+         [](const CliOptions& o, const Draws& d, const MessageCatalogue& t) {
+             return perDrawStatistic(NumberKind::Odd, d, o.drawWindow(false), t);
+         }},
+        {"even",
+         [](const CliOptions& o, const Draws& d, const MessageCatalogue& t) {
+             return perDrawStatistic(NumberKind::Even, d, o.drawWindow(false), t);
+         }},
+        {"superzahl", [](const CliOptions& o, const Draws& d,
+                         const MessageCatalogue& t) { return superzahlFrequency(d, o.drawWindow(true), t); }},
+        {"superzahl-overdue",
+         [](const CliOptions& o, const Draws& d, const MessageCatalogue& t) {
+             return superzahlOverdue(d, o.drawWindow(false), t);
+         }},
+        {"super6", [](const CliOptions& o, const Draws& d,
+                      const MessageCatalogue& t) { return digitChart(DigitGame::Super6, o, d, t); }},
+        {"spiel77", [](const CliOptions& o, const Draws& d,
+                       const MessageCatalogue& t) { return digitChart(DigitGame::Spiel77, o, d, t); }},
+    };
+    return table;
+}
+
+} // namespace
 
 int runStatsCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({});
-    if (options.arguments.size() != 1)
-        throw UsageError(QStringLiteral("\"stats\" erwartet genau eine Art."));
+    QStringList names;
+    for (const auto& entry : statistics())
+        names << entry.first;
+    if (options.arguments.size() != 1 || !statistics().count(options.arguments.first()))
+        throw UsageError(QStringLiteral("\"stats\" erwartet genau eine dieser Arten: %1.")
+                             .arg(names.join(QStringLiteral(", "))));
     const QString kind = options.arguments.first();
+    const bool digits = kind == QLatin1String("super6") || kind == QLatin1String("spiel77");
+    options.allowOnly(digits ? QStringList{QStringLiteral("position"), QStringLiteral("mode")}
+                             : QStringList{});
     const MessageCatalogue texts;
-    ChartData chart;
-    const QString path = DrawFile::pathIn(options.home);
-    if (kind == QLatin1String("frequency"))
-        chart = frequencyStatistic(readAllDraws(path), options.drawWindow(true), texts);
-    else if (kind == QLatin1String("overdue"))
-        chart = overdueStatistic(readAllDraws(path), options.drawWindow(false), texts);
-    else if (kind == QLatin1String("crosssums"))
-        chart = crossSumStatistic(readAllDraws(path), options.drawWindow(false), texts);
-    else if (const auto perDraw = perDrawKinds.find(kind); perDraw != perDrawKinds.end())
-        chart = perDrawStatistic(perDraw->second, readAllDraws(path), options.drawWindow(false), texts);
-    else
-        throw UsageError(
-            QStringLiteral("Unbekannte Statistik \"%1\" (frequency, overdue, crosssums, primes, odd, even).")
-                .arg(kind));
-    out << chartJson(chart) << '\n';
+    out << chartJson(statistics().at(kind)(options, readAllDraws(DrawFile::pathIn(options.home)), texts))
+        << '\n';
     return 0;
 }
 

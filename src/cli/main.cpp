@@ -17,13 +17,15 @@ const char* const usage =
     "  draws                 gibt die Ziehungen der Ziehungsdatei aus, eine JSON-Zeile je Ziehung\n"
     "  check REIHE...        prüft Tippreihen \"a,b,c,d,e,f\" gegen die Ziehung am oder nach dem\n"
     "                        Enddatum (sonst die neueste); --losnr ZIFFERN setzt die Losnummer\n"
-    "  stats ART             Statistik als JSON: frequency, overdue, crosssums, primes, odd, even\n"
+    "  stats ART             Statistik als JSON: frequency, overdue, pairs, triples, quads, crosssums,\n"
+    "                        primes, odd, even, superzahl, superzahl-overdue, super6, spiel77\n"
+    "                        (super6/spiel77: --position P, --mode wie-oft|ausstehend)\n"
     "\n"
     "--home     Programmverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\"\n"
     "           (ohne Angabe: das Verzeichnis des Programms)\n"
     "--end      Enddatum (ohne Angabe: heute)\n"
-    "--set NAME=WERT  setzt ein Bedienelement für diesen Lauf: DateTimePicker2=TT.MM.JJJJ,\n"
-    "           Chekcbox16=0|1 (Samstag Ziehungen), Chekcbox17=0|1 (Mittwoch Ziehungen)\n";
+    "--set NAME=WERT  setzt eine Einstellung mit ihrem Namen im Einstellungsspeicher für diesen\n"
+    "           Lauf, z. B. DateTimePicker2=01.01.2000, Chekcbox17=0, UpDown12=40\n";
 
 } // namespace
 

@@ -17,5 +17,10 @@ struct DrawWindow {
     bool wednesdayDraws = true;
 
     bool accepts(const QDate& drawDate) const;
+    DrawWindow withStartInclusive(bool inclusive) const {
+        DrawWindow copy = *this;
+        copy.startInclusive = inclusive;
+        return copy;
+    }
     bool acceptsWeekday(const QDate& drawDate) const;
 };

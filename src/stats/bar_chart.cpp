@@ -9,8 +9,15 @@
 
 #include <algorithm>
 
-BarChart::BarChart(QChartView* view, const QColor& seriesColour) : view_(view), seriesColour_(seriesColour) {
+BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& seriesColour)
+    : view_(view), seriesColour_(seriesColour) {
     auto* chart = new QChart;
+    if (!heading.isEmpty()) {
+        QStringList lines;
+        for (const QString& line : heading)
+            lines << line.toHtmlEscaped();
+        chart->setTitle(lines.join(QStringLiteral("<br>")));
+    }
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     view_->setChart(chart);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QChartView;
 
@@ -11,7 +12,9 @@ class QChartView;
 // series colour), with the value axis fixed or automatic and the title under the category axis.
 class BarChart {
 public:
-    explicit BarChart(QChartView* view, const QColor& seriesColour = QColor(0, 128, 0));
+    // `heading` lines are shown above the chart (none by default).
+    explicit BarChart(QChartView* view, const QStringList& heading = {},
+                      const QColor& seriesColour = QColor(0, 128, 0));
     void show(const ChartData& data);
     QString title() const { return title_; }
 

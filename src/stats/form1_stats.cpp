@@ -8,9 +8,40 @@
 #include <QApplication>
 #include <QChartView>
 #include <QCursor>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 
 void TForm1::setupStatistics() {
     chart1_ = std::make_unique<BarChart>(ui->Chart1);
+    const QStringList digitHeading = {
+        QStringLiteral("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
+        QStringLiteral("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
+    chart2_ = std::make_unique<BarChart>(ui->Chart2, digitHeading);
+    chart3_ = std::make_unique<BarChart>(ui->Chart3, digitHeading);
+    const std::pair<QPushButton*, int> super6Buttons[] = {
+        {ui->BitBtn33, 1}, {ui->BitBtn34, 2}, {ui->BitBtn32, 3}, {ui->BitBtn31, 4},
+        {ui->BitBtn30, 5}, {ui->BitBtn10, 6}, {ui->BitBtn35, 7}};
+    for (const auto& [button, position] : super6Buttons)
+        connect(button, &QPushButton::clicked, this, [this, position] { Verteilung(position); });
+    const std::pair<QPushButton*, int> spiel77Buttons[] = {
+        {ui->BitBtn14, 1}, {ui->BitBtn15, 2}, {ui->BitBtn13, 3}, {ui->BitBtn12, 4},
+        {ui->BitBtn11, 5}, {ui->BitBtn17, 6}, {ui->BitBtn18, 7}, {ui->BitBtn16, 8}};
+    for (const auto& [button, position] : spiel77Buttons)
+        connect(button, &QPushButton::clicked, this, [this, position] { Verteilung77(position); });
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui->Button2), static_cast<QAbstractButton*>(ui->SpeedButton1)})
+        connect(button, &QAbstractButton::clicked, this, [this] { Button2Click(); });
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui->Button3), static_cast<QAbstractButton*>(ui->SpeedButton3)})
+        connect(button, &QAbstractButton::clicked, this, [this] { Button3Click(); });
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui->Button4), static_cast<QAbstractButton*>(ui->SpeedButton2)})
+        connect(button, &QAbstractButton::clicked, this, [this] { Button4Click(); });
+    connect(ui->SpeedButton33, &QToolButton::clicked, this, [this] { SuperseltenClick(); });
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui->Button8), static_cast<QAbstractButton*>(ui->SpeedButton34)})
+        connect(button, &QAbstractButton::clicked, this, [this] { Button8Click(); });
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(ui->SpeedButton200, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(ui->SpeedButton9, &QToolButton::clicked, this, [this] { Button5Click(); });
@@ -92,6 +123,71 @@ void TForm1::Button6Click() {
     ui->PageControl1->setCurrentWidget(ui->TabSheet5);
 }
 
+void TForm1::showRunStatistic(RunLength length) {
+    if (showStatistic(0, false,
+                      [this, length](const std::vector<DrawRecord>& draws, const DrawWindow& window) {
+                          return runStatistic(length, draws, window, catalogue);
+                      }))
+        ui->PageControl1->setCurrentWidget(ui->TabSheet5);
+}
+
+void TForm1::Button2Click() {
+    showRunStatistic(RunLength::Pairs);
+}
+
+void TForm1::Button3Click() {
+    showRunStatistic(RunLength::Triples);
+}
+
+void TForm1::Button4Click() {
+    showRunStatistic(RunLength::Quads);
+}
+
+void TForm1::SpeedButton3Click() {
+    showStatistic(0, true, [this](const std::vector<DrawRecord>& draws, const DrawWindow& window) {
+        return superzahlFrequency(draws, window, catalogue);
+    });
+}
+
+void TForm1::SuperseltenClick() {
+    ui->PageControl1->setCurrentWidget(ui->TabSheet5);
+    ui->BitBtn20->setProperty("tag", 4);
+    SpeedButton3Click();
+}
+
+void TForm1::Button8Click() {
+    if (showStatistic(5, false, [this](const std::vector<DrawRecord>& draws, const DrawWindow& window) {
+            return superzahlOverdue(draws, window, catalogue);
+        }))
+        ui->PageControl1->setCurrentWidget(ui->TabSheet5);
+}
+
+void TForm1::Verteilung(int ZahlPos) {
+    showDigitStatistic(DigitGame::Super6, ZahlPos);
+}
+
+void TForm1::Verteilung77(int ZahlPos) {
+    showDigitStatistic(DigitGame::Spiel77, ZahlPos);
+}
+
+void TForm1::showDigitStatistic(DigitGame game, int position) {
+    const bool super6 = game == DigitGame::Super6;
+    const DigitMode mode = (super6 ? ui->RadioGroup3Item0 : ui->RadioGroup4Item0)->isChecked()
+                               ? DigitMode::HowOften
+                               : DigitMode::Overdue;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    runAction([&] {
+        const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        const QDate end = ui->DateTimePicker1->date();
+        const QDate start = digitStatisticStart(ui->DateTimePicker2->date(), end);
+        ui->DateTimePicker2->setDate(start);
+        fields.aktDatum = start;
+        lastDigitChart_ = digitStatistic(game, position, mode, draws, start, end, catalogue);
+        (super6 ? chart2_ : chart3_)->show(lastDigitChart_);
+    });
+    QApplication::restoreOverrideCursor();
+}
+
 void TForm1::BitBtn20Click() {
     merkDatum = ui->DateTimePicker1->date();
     ui->DateTimePicker1->setDate(ui->DateTimePicker2->date());
@@ -124,6 +220,12 @@ void TForm1::Timer1Timer() {
         break;
     case 3:
         Button5Click();
+        break;
+    case 4:
+        SpeedButton3Click();
+        break;
+    case 5:
+        Button8Click();
         break;
     default:
         break;

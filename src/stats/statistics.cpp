@@ -5,11 +5,6 @@
 
 namespace {
 
-DrawWindow withStart(DrawWindow window, bool inclusive) {
-    window.startInclusive = inclusive;
-    return window;
-}
-
 ChartData numberBars(const std::array<int, 50>& counters) {
     ChartData chart;
     chart.points.reserve(49);
@@ -47,7 +42,7 @@ bool isPrime(int number) {
 
 ChartData frequencyStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                              const MessageCatalogue& texts) {
-    const DrawWindow period = withStart(window, true);
+    const DrawWindow period = window.withStartInclusive(true);
     std::array<int, 50> counters{};
     double drawCount = 0;
     double crossSumTotal = 0;
@@ -73,7 +68,7 @@ ChartData frequencyStatistic(const std::vector<DrawRecord>& draws, const DrawWin
 
 ChartData overdueStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                            const MessageCatalogue& texts) {
-    const DrawWindow period = withStart(window, false);
+    const DrawWindow period = window.withStartInclusive(false);
     std::array<int, 50> counters;
     counters.fill(1);
     for (const DrawRecord& record : draws) {
@@ -100,7 +95,7 @@ int primzahlen(int Zahl1, int zahl2, int zahl3, int zahl4, int zahl5, int Zahl6)
 
 ChartData crossSumStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                             const MessageCatalogue& texts) {
-    const DrawWindow period = withStart(window, false);
+    const DrawWindow period = window.withStartInclusive(false);
     std::array<int, 280> counters{};
     int smallest = 500, largest = 0;
     double drawCount = 0, total = 0;
@@ -130,7 +125,7 @@ ChartData crossSumStatistic(const std::vector<DrawRecord>& draws, const DrawWind
 
 ChartData perDrawStatistic(NumberKind kind, const std::vector<DrawRecord>& draws, const DrawWindow& window,
                            const MessageCatalogue& texts) {
-    const DrawWindow period = withStart(window, false);
+    const DrawWindow period = window.withStartInclusive(false);
     std::array<int, 7> counters{};
     int drawCount = 0;
     for (const DrawRecord& record : draws) {

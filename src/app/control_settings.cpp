@@ -1,0 +1,123 @@
+#include "app/control_settings.h"
+
+#include "app/formats.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct UpDownDesign {
+    int minimum, maximum, position;
+};
+
+// UpDown1 .. UpDown21: range and design position.
+const std::array<UpDownDesign, 21> upDowns = {{
+    {21, 279, 50}, {21, 279, 250}, {0, 5, 2}, {0, 5, 0},    {0, 5, 1},   {4, 6, 5},   {1, 30000, 50},
+    {1, 14, 12},   {0, 5, 0},      {0, 6, 2}, {0, 5, 2},    {5, 75, 30}, {5, 75, 30}, {5, 75, 20},
+    {0, 6, 2},     {0, 6, 2},      {2, 6, 3}, {4, 500, 10}, {1, 8, 1},   {2, 6, 4},   {4, 500, 100},
+}};
+
+const int checkedAtDesign[] = {3, 4, 5, 9, 10, 14, 16, 17, 18, 23, 24, 28, 34};
+
+bool isTipCell(int n) {
+    return (n >= 1 && n <= 36) || (n >= 43 && n <= 54) || (n >= 56 && n <= 79) || (n >= 96 && n <= 107);
+}
+
+} // namespace
+
+ControlSettings::ControlSettings() {
+    for (int n = 1; n <= 35; ++n) {
+        if (n != 21)
+            values_.insert(QStringLiteral("Chekcbox%1").arg(n),
+                           std::count(std::begin(checkedAtDesign), std::end(checkedAtDesign), n) > 0);
+    }
+    for (int n = 1; n <= 21; ++n)
+        values_.insert(QStringLiteral("UpDown%1").arg(n), upDowns[std::size_t(n - 1)].position);
+    for (int n = 1; n <= 107; ++n) {
+        if (isTipCell(n))
+            values_.insert(QStringLiteral("Edit%1").arg(n), QString());
+    }
+    const std::pair<const char*, int> integers[] = {{"NeuerSchein", 0}, {"Spiel77Ja", 0}, {"Super6Ja", 0},
+                                                    {"GlueckJa", 0},    {"Land", 1},      {"RadioGroup1", 0},
+                                                    {"RadioGroup2", 3}, {"Sprache", 0}};
+    for (const auto& [name, value] : integers)
+        values_.insert(QString::fromLatin1(name), value);
+    const std::pair<const char*, const char*> strings[] = {{"Losnummer", ""},
+                                                           {"ZWEIPREIS", "0,50"},
+                                                           {"EINPREIS", "1,00"},
+                                                           {"ProxyHostEdit", ""},
+                                                           {"ProxyPortEdit", "80"}};
+    for (const auto& [name, value] : strings)
+        values_.insert(QString::fromLatin1(name), QString::fromUtf8(value));
+    values_.insert(QStringLiteral("DateTimePicker2"), firstDrawDate());
+}
+
+ControlSettings::Type ControlSettings::type(const QString& name) const {
+    switch (values_.value(name).typeId()) {
+    case QMetaType::Bool:
+        return Type::Bool;
+    case QMetaType::Int:
+        return Type::Integer;
+    case QMetaType::QDate:
+        return Type::Date;
+    default:
+        return Type::String;
+    }
+}
+
+std::pair<int, int> ControlSettings::upDownRange(int number) {
+    const UpDownDesign& design = upDowns[std::size_t(std::clamp(number, 1, 21) - 1)];
+    return {design.minimum, design.maximum};
+}
+
+void ControlSettings::set(const QString& name, const QString& text) {
+    if (!values_.contains(name))
+        throw std::invalid_argument(
+            QStringLiteral("unbekannter Einstellungsname \"%1\"").arg(name).toStdString());
+    const auto fail = [&](const char* expected) {
+        throw std::invalid_argument(QStringLiteral("%1 erwartet %2, nicht \"%3\"")
+                                        .arg(name, QLatin1String(expected), text)
+                                        .toStdString());
+    };
+    bool ok = false;
+    switch (type(name)) {
+    case Type::Bool: {
+        const int value = text.trimmed().toInt(&ok);
+        if (!ok)
+            fail("0 oder 1");
+        values_[name] = value != 0;
+        break;
+    }
+    case Type::Integer: {
+        int value = text.trimmed().toInt(&ok);
+        if (!ok)
+            fail("eine ganze Zahl");
+        if (name.startsWith(QLatin1String("UpDown"))) {
+            const auto [minimum, maximum] = upDownRange(name.mid(6).toInt());
+            value = std::clamp(value, minimum, maximum);
+        }
+        values_[name] = value;
+        break;
+    }
+    case Type::Date: {
+        const auto day = Formats::parseDate(text);
+        if (!day)
+            fail("ein Datum TT.MM.JJJJ");
+        values_[name] = std::max(*day, firstDrawDate());
+        break;
+    }
+    case Type::String:
+        values_[name] = text;
+        break;
+    }
+}
+
+void ControlSettings::applyLoadingRules(const QDate& today) {
+    if (!checkBox(16) && !checkBox(17)) {
+        values_[QStringLiteral("Chekcbox16")] = true;
+        values_[QStringLiteral("Chekcbox17")] = true;
+    }
+    if (date(QStringLiteral("DateTimePicker2")) > today.addDays(-7))
+        values_[QStringLiteral("DateTimePicker2")] = firstDrawDate();
+}
