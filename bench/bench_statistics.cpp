@@ -1,3 +1,5 @@
+#include "stats/digit_statistics.h"
+#include "stats/run_statistics.h"
 #include "stats/statistics.h"
 #include "support/synthetic_history.h"
 
@@ -11,20 +13,54 @@ const std::vector<DrawRecord>& history() {
 }
 
 const DrawWindow wholePeriod{QDate(1955, 10, 9), QDate(2040, 1, 1), true, true, true};
+const MessageCatalogue texts;
 
-void frequency(benchmark::State& state) {
-    const MessageCatalogue texts;
+template <typename Statistic> void run(benchmark::State& state, Statistic statistic) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(frequencyStatistic(history(), wholePeriod, texts));
+        benchmark::DoNotOptimize(statistic());
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(history().size()));
 }
+
+void frequency(benchmark::State& s) {
+    run(s, [] { return frequencyStatistic(history(), wholePeriod, texts); });
+}
+void overdue(benchmark::State& s) {
+    run(s, [] { return overdueStatistic(history(), wholePeriod, texts); });
+}
+void pairs(benchmark::State& s) {
+    run(s, [] { return runStatistic(RunLength::Pairs, history(), wholePeriod, texts); });
+}
+void quads(benchmark::State& s) {
+    run(s, [] { return runStatistic(RunLength::Quads, history(), wholePeriod, texts); });
+}
+void crossSums(benchmark::State& s) {
+    run(s, [] { return crossSumStatistic(history(), wholePeriod, texts); });
+}
+void primes(benchmark::State& s) {
+    run(s, [] { return perDrawStatistic(NumberKind::Primes, history(), wholePeriod, texts); });
+}
+void superzahl(benchmark::State& s) {
+    run(s, [] { return superzahlFrequency(history(), wholePeriod, texts); });
+}
+void superzahlOverdueStat(benchmark::State& s) {
+    run(s, [] { return superzahlOverdue(history(), wholePeriod, texts); });
+}
+void spiel77All(benchmark::State& s) {
+    run(s, [] {
+        return digitStatistic(DigitGame::Spiel77, 8, DigitMode::Overdue, history(), wholePeriod.start,
+                              wholePeriod.end, texts);
+    });
+}
+
 BENCHMARK(frequency);
-
-void overdue(benchmark::State& state) {
-    const MessageCatalogue texts;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(overdueStatistic(history(), wholePeriod, texts));
-}
 BENCHMARK(overdue);
+BENCHMARK(pairs);
+BENCHMARK(quads);
+BENCHMARK(crossSums);
+BENCHMARK(primes);
+BENCHMARK(superzahl);
+BENCHMARK(superzahlOverdueStat);
+BENCHMARK(spiel77All);
 
 } // namespace
 

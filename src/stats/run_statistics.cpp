@@ -1,6 +1,7 @@
 #include "stats/run_statistics.h"
 
 #include <array>
+#include <bit>
 
 namespace {
 
@@ -39,6 +40,21 @@ ChartData runStatistic(RunLength length, const std::vector<DrawRecord>& draws, c
         if (!period.accepts(record.date()))
             continue;
         ++drawCount;
+        // Six different numbers from 1 to 49 (every sound record): a run is drawn when all its bits are
+        // set. Anything else goes the long way, which counts as the tip check does.
+        quint64 mask = 0;
+        for (int k = 1; k <= 6; ++k)
+            mask |= record.byte(k) >= 1 && record.byte(k) <= 49 ? quint64(1) << record.byte(k) : 0;
+        if (std::popcount(mask) == 6) {
+            const quint64 run = (quint64(1) << runLength) - 1;
+            for (int n = 1; n <= lastFirst; ++n) {
+                if (((mask >> n) & run) == run) {
+                    ++counters[std::size_t(n)];
+                    ++runTotal;
+                }
+            }
+            continue;
+        }
         const std::array<int, 256> counts = winningCounts(record);
         for (int n = 1; n <= lastFirst; ++n) {
             if (hitsFromCounts(counts, n, runLength) == runLength) {

@@ -146,6 +146,26 @@ void TestCli::statsPrintsTheChartData() {
     chart = QJsonDocument::fromJson(run.out.toUtf8()).object();
     QCOMPARE(chart["title"].toString(), QString("Zahlenverteilung     Ziehungen: 3    Quersumme: 85"));
 
+    // The digit statistics with position and mode; the other kinds by their point counts.
+    writeDrawFile(dir.filePath("Zahlen08.dat"),
+                  {{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1, "1234567", "123456"},
+                   {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7, "7654321", "654321"}});
+    run = runCli({"--home", dir.path(), "stats", "spiel77", "--position", "1", "--mode", "wie-oft"});
+    chart = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QCOMPARE(chart["points"].toArray()[1].toObject()["value"].toInt(), 1);
+    QCOMPARE(chart["points"].toArray()[7].toObject()["value"].toInt(), 1);
+    QCOMPARE(chart["points"].toArray()[7].toObject()["color"].toString(), QString("green"));
+    const QList<QPair<QString, int>> kinds = {
+        {"pairs", 48}, {"triples", 47}, {"quads", 49},     {"crosssums", 1},          {"primes", 7},
+        {"odd", 7},    {"even", 7},     {"superzahl", 10}, {"superzahl-overdue", 10}, {"super6", 10}};
+    for (const auto& [kind, points] : kinds) {
+        run = runCli({"--home", dir.path(), "--set", "DateTimePicker2=28.04.2013", "stats", kind});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(run.out.toUtf8()).object()["points"].toArray().size(), points);
+    }
+    QCOMPARE(runCli({"--home", dir.path(), "stats", "super6", "--position", "8"}).exitCode, 2);
+    QCOMPARE(runCli({"--home", dir.path(), "stats", "spiel77", "--mode", "oft"}).exitCode, 2);
+    QCOMPARE(runCli({"--home", dir.path(), "stats", "pairs", "--position", "1"}).exitCode, 2);
     QCOMPARE(runCli({"--home", dir.path(), "stats", "nonsense"}).exitCode, 2);
     QCOMPARE(runCli({"--home", dir.path(), "--set", "Foo=1", "stats", "frequency"}).exitCode, 2);
     QCOMPARE(runCli({"--home", dir.path(), "--set", "Chekcbox16=x", "stats", "frequency"}).exitCode, 2);

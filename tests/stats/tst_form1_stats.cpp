@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -24,9 +25,10 @@ struct Window {
 
     Window() {
         Clock::setToday(QDate(2015, 4, 25));
-        writeDrawFile(dir.filePath("Zahlen08.dat"), {{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1},
-                                                     {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7},
-                                                     {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7}});
+        writeDrawFile(dir.filePath("Zahlen08.dat"),
+                      {{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1, "1234567", "123456"},
+                       {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7, "7654321", "654321"},
+                       {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7, "1111111", "111111"}});
         form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
         form->show();
     }
@@ -63,6 +65,8 @@ private slots:
     void animationStepsTheEndDateAndStops();
     void missingDrawFileLeavesTheChart();
     void crossSumAndPerDrawCharts();
+    void runAndSuperzahlCharts();
+    void digitChartsOnTheirPages();
 };
 
 void TestForm1Stats::toolBarButtonsDrawTheCharts() {
@@ -168,6 +172,73 @@ void TestForm1Stats::crossSumAndPerDrawCharts() {
     QTest::mouseClick(w.child<QPushButton>("Button6"), Qt::LeftButton);
     QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
     QCOMPARE(form.lastChart().points[6].value, 2.0);
+}
+
+void TestForm1Stats::runAndSuperzahlCharts() {
+    Window w;
+    TForm1& form = *w.form;
+    auto* pages = w.child<QTabWidget>("PageControl1");
+    const QDate shown = form.current.Datum1;
+
+    for (const auto& [button, points, word] :
+         {std::tuple{"SpeedButton1", 48, "Paare"}, std::tuple{"SpeedButton3", 47, "Dreier"},
+          std::tuple{"SpeedButton2", 49, "Vierer"}}) {
+        pages->setCurrentIndex(0);
+        QTest::mouseClick(w.child<QToolButton>(button), Qt::LeftButton);
+        QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
+        QCOMPARE(int(shownBars(w.child<QChartView>("Chart1")).size()), points);
+        QVERIFY(form.chart1Title().contains(word));
+    }
+    QCOMPARE(form.current.Datum1, shown); // the draw the tips are compared with stays
+    QTest::mouseClick(w.child<QPushButton>("Button2"), Qt::LeftButton);
+    QCOMPARE(form.chart1Title(), QString("Ziehungen: 3     Paare gefunden : 5"));
+
+    pages->setCurrentIndex(0);
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton33"), Qt::LeftButton);
+    QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
+    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 4);
+    QCOMPARE(int(form.lastChart().points.size()), 10);
+    QCOMPARE(form.lastChart().points[7].value, 2.0);
+    QCOMPARE(form.lastChart().points[1].value, 1.0);
+
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton34"), Qt::LeftButton);
+    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 5);
+    QCOMPARE(form.chart1Title(), QString("Welche Superzahl wurde am längsten nicht gezogen?"));
+    QCOMPARE(form.lastChart().points[7].value, 1.0);
+
+    // The animation re-runs the Superzahl statistic named by the tag.
+    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2013, 4, 28));
+    form.BitBtn20Click();
+    form.Timer1Timer();
+    QCOMPARE(form.chart1Title(), QString("Welche Superzahl wurde am längsten nicht gezogen?"));
+    QCOMPARE(form.lastChart().points[7].value, 0.0); // nothing counted up to 29.04.2013
+    form.BitBtn21Click();
+}
+
+void TestForm1Stats::digitChartsOnTheirPages() {
+    Window w;
+    TForm1& form = *w.form;
+    auto* pages = w.child<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(w.child("TabSheet11"));
+    QTest::mouseClick(w.child<QPushButton>("BitBtn35"), Qt::LeftButton); // all Super 6 digits, "ausstehend"
+    QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet11"));
+    const QList<QPair<double, QColor>> bars = shownBars(w.child<QChartView>("Chart2"));
+    QCOMPARE(bars.size(), 10);
+    const QList<double> overdue = {3, 1, 2, 2, 2, 2, 2, 3, 3, 3};
+    for (int digit = 0; digit <= 9; ++digit)
+        QCOMPARE(bars[digit].first, overdue[digit]);
+    QCOMPARE(bars[1].second, QColor(0, 192, 0));
+    QVERIFY(w.child<QChartView>("Chart2")->chart()->title().contains("Losnummer"));
+
+    // With the end date before the start date the start moves to one year before the end, and stays.
+    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2014, 1, 1));
+    w.child<QRadioButton>("RadioGroup4Item0")->setChecked(true); // "wie oft"
+    QTest::mouseClick(w.child<QPushButton>("BitBtn14"), Qt::LeftButton);
+    QCOMPARE(w.child<QDateEdit>("DateTimePicker2")->date(), QDate(2012, 5, 4));
+    QCOMPARE(form.lastDigitChart().title.value_or(""),
+             QString("Zahlenverteilung  Ziehungen: 3    Quersumme: 3"));
+    QCOMPARE(form.lastDigitChart().points[1].value, 2.0);
+    QCOMPARE(form.lastDigitChart().points[7].value, 1.0);
 }
 
 QTEST_MAIN(TestForm1Stats)
