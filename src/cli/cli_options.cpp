@@ -86,16 +86,5 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& defaultH
         }
     }
     result.settings.applyLoadingRules(Clock::today());
-    for (const QString& assignment : result.values(QStringLiteral("set"))) {
-        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            throw UsageError(QStringLiteral("--set erwartet NAME=WERT, nicht \"%1\".").arg(assignment));
-        try {
-            result.settings.set(assignment.left(eq), assignment.mid(eq + 1));
-        } catch (const std::invalid_argument& error) {
-            throw UsageError(QStringLiteral("--set: %1.").arg(QString::fromStdString(error.what())));
-        }
-    }
-    result.settings.applyLoadingRules(Clock::today());
     return result;
 }
