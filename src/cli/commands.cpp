@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "app/formats.h"
+#include "calc/headless_calculation.h"
 #include "check/tip_check.h"
 #include "cli/json.h"
 #include "draws/draw_browser.h"
@@ -229,5 +230,86 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out) {
         throw UsageError(QStringLiteral("\"draws\" erwartet keine weiteren Argumente."));
     for (const DrawRecord& record : readAllDraws(DrawFile::pathIn(options.home)))
         out << drawJson(record) << '\n';
+    return 0;
+}
+
+int runTipsCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({QStringLiteral("lock"), QStringLiteral("seed")});
+    if (!options.arguments.isEmpty())
+        throw UsageError(QStringLiteral("\"tips\" erwartet keine weiteren Argumente."));
+    std::array<bool, 14> lockedRows{};
+    for (const QString& text : options.values(QStringLiteral("lock"))) {
+        bool ok = false;
+        const int row = text.toInt(&ok);
+        if (!ok || row < 1 || row > 14)
+            throw UsageError(
+                QStringLiteral("--lock erwartet eine Reihe von 1 bis 14, nicht \"%1\".").arg(text));
+        lockedRows[std::size_t(row - 1)] = true;
+    }
+    SeededRandom random;
+    random.seedFromClock();
+    if (const auto seed = options.value(QStringLiteral("seed"))) {
+        bool ok = false;
+        const int value = seed->trimmed().toInt(&ok);
+        if (!ok)
+            throw UsageError(QStringLiteral("--seed erwartet eine ganze Zahl, nicht \"%1\".").arg(*seed));
+        random.setSeed(quint32(value));
+    }
+
+    const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
+    ControlSettings controls = options.settings;
+    const bool weekend = controls.checkBox(16), wednesday = controls.checkBox(17);
+    // As in the window: the end date moves to the draw chosen for it.
+    QDate end = options.endDate();
+    if (const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, end))
+        end = choice->record.date();
+
+    CalculationInput input;
+    input.last = lastDrawsFor(draws, end, weekend, wednesday);
+    input.tipCount = controls.upDown(8);
+    input.laufMax = static_cast<long long>(controls.upDown(7)) * 1000;
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        if (!lockedRows[std::size_t(row - 1)])
+            continue;
+        std::array<QString, 6> cells;
+        for (int position = 1; position <= 6; ++position)
+            cells[std::size_t(position - 1)] =
+                TipSheet::normalizedCell(controls.text(TipSheet::cellName(row, position)));
+        input.locked[std::size_t(row - 1)] = cells;
+    }
+
+    const MessageCatalogue texts;
+    HeadlessCalculationHost host(draws, controls, end, texts);
+    const CalculationResult result = calculateTips(input, host, DrawHistory(draws), random, texts);
+
+    // The sheet after the closing full check: complete rows sorted, a locked partial row as it is.
+    QStringList rows;
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        const auto& locked = input.locked[std::size_t(row - 1)];
+        QStringList numbers;
+        if (locked) {
+            std::vector<int> values;
+            for (const QString& cell : *locked) {
+                if (!cell.isEmpty())
+                    values.push_back(cell.toInt());
+            }
+            if (values.size() == 6)
+                std::sort(values.begin(), values.end());
+            for (const int value : values)
+                numbers << QString::number(value);
+        } else if (result.rows[std::size_t(row - 1)][0] != 0) {
+            for (const int value : result.rows[std::size_t(row - 1)])
+                numbers << QString::number(value);
+        }
+        rows << Json::array(numbers);
+    }
+    QStringList pool;
+    for (int i = 0; i <= result.pool.end; ++i)
+        pool << QString::number(result.pool.at(i));
+    out << Json::object({{QStringLiteral("rows"), Json::array(rows)},
+                         {QStringLiteral("attempts"), Json::number(double(result.attempts))},
+                         {QStringLiteral("status"), Json::string(result.status)},
+                         {QStringLiteral("pool"), Json::array(pool)}})
+        << '\n';
     return 0;
 }

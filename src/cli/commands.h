@@ -8,3 +8,4 @@
 int runDrawsCommand(const CliOptions& options, QTextStream& out);
 int runCheckCommand(const CliOptions& options, QTextStream& out);
 int runStatsCommand(const CliOptions& options, QTextStream& out);
+int runTipsCommand(const CliOptions& options, QTextStream& out);

@@ -20,6 +20,8 @@ const char* const usage =
     "  stats ART             Statistik als JSON: frequency, overdue, pairs, triples, quads, crosssums,\n"
     "                        primes, odd, even, superzahl, superzahl-overdue, super6, spiel77\n"
     "                        (super6/spiel77: --position P, --mode wie-oft|ausstehend)\n"
+    "  tips                  berechnet die Tipps wie \"Tipps berechnen\"; --lock R sperrt Reihe R,\n"
+    "                        --seed N setzt die Glückszahl\n"
     "\n"
     "--home     Programmverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\"\n"
     "           (ohne Angabe: das Verzeichnis des Programms)\n"
@@ -44,6 +46,8 @@ int main(int argc, char* argv[]) {
             return runCheckCommand(options, out);
         if (options.command == QLatin1String("stats"))
             return runStatsCommand(options, out);
+        if (options.command == QLatin1String("tips"))
+            return runTipsCommand(options, out);
         if (options.command.isEmpty() || options.command == QLatin1String("help")) {
             out << usage;
             return options.command.isEmpty() ? 2 : 0;

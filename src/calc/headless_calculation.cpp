@@ -1,0 +1,70 @@
+#include "calc/headless_calculation.h"
+
+#include "draws/draw_browser.h"
+#include "stats/run_statistics.h"
+#include "stats/statistics.h"
+
+LastDraws lastDrawsFor(const std::vector<DrawRecord>& draws, const QDate& end, bool weekendDraws,
+                       bool wednesdayDraws) {
+    LastDraws last;
+    const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, end);
+    if (!choice)
+        return last;
+    int position = choice->position;
+    for (std::size_t d = 0; d < 3; ++d) {
+        if (d > 0)
+            position =
+                browseStep(draws, position, StepDirection::Back, weekendDraws, wednesdayDraws).position;
+        const DrawRecord& record = draws[std::size_t(position)];
+        for (int k = 1; k <= 8; ++k)
+            last.values[d][std::size_t(k)] = record.byte(k);
+    }
+    return last;
+}
+
+HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& draws,
+                                                 ControlSettings& controls, const QDate& end,
+                                                 const MessageCatalogue& texts)
+    : draws_(draws), controls_(controls), end_(end), texts_(texts),
+      settings_(CalcSettings::fromControls(controls, end)) {
+}
+
+void HeadlessCalculationHost::setCheckBox(int number, bool checked) {
+    controls_.set(QStringLiteral("Chekcbox%1").arg(number),
+                  checked ? QStringLiteral("1") : QStringLiteral("0"));
+    settings_.box[std::size_t(number)] = checked;
+    relaxations << QStringLiteral("CheckBox%1=%2").arg(number).arg(checked ? 1 : 0);
+}
+
+void HeadlessCalculationHost::setUpDown(int number, int position) {
+    controls_.set(QStringLiteral("UpDown%1").arg(number), QString::number(position));
+    settings_.upDown[std::size_t(number)] = controls_.upDown(number);
+    relaxations << QStringLiteral("UpDown%1=%2").arg(number).arg(position);
+}
+
+void HeadlessCalculationHost::processEvents() {
+    ++eventsProcessed;
+    if (onEvents) {
+        onEvents(*this);
+        settings_ = CalcSettings::fromControls(controls_, end_);
+    }
+}
+
+void HeadlessCalculationHost::rowDone(int, const std::array<int, 6>&, std::optional<int>) {
+}
+
+ChartData HeadlessCalculationHost::statistic(PoolStatistic kind) {
+    switch (kind) {
+    case PoolStatistic::Pairs:
+        return runStatistic(RunLength::Pairs, draws_, settings_.drawWindow(false), texts_);
+    case PoolStatistic::Triples:
+        return runStatistic(RunLength::Triples, draws_, settings_.drawWindow(false), texts_);
+    case PoolStatistic::Quads:
+        return runStatistic(RunLength::Quads, draws_, settings_.drawWindow(false), texts_);
+    case PoolStatistic::Frequency:
+        return frequencyStatistic(draws_, settings_.drawWindow(true), texts_);
+    case PoolStatistic::Overdue:
+        return overdueStatistic(draws_, settings_.drawWindow(false), texts_);
+    }
+    return {};
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/control_settings.h"
+#include "calc/tip_generation.h"
+#include "draws/draw_record.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// The last three draws as the calculation captures them: the draw chosen for the end date (the first
+// on or after it, else the newest), then two steps back through the draw browser.
+LastDraws lastDrawsFor(const std::vector<DrawRecord>& draws, const QDate& end, bool weekendDraws,
+                       bool wednesdayDraws);
+
+// The calculation without a window: settings from a ControlSettings, statistics computed from the
+// draws, the number list confirmed with OK.
+class HeadlessCalculationHost : public CalculationHost {
+public:
+    HeadlessCalculationHost(const std::vector<DrawRecord>& draws, ControlSettings& controls, const QDate& end,
+                            const MessageCatalogue& texts);
+
+    const CalcSettings& settings() override { return settings_; }
+    void setCheckBox(int number, bool checked) override;
+    void setUpDown(int number, int position) override;
+    void processEvents() override;
+    bool stopRequested() override { return stop_; }
+    ListResult numberList(NumberPool&) override { return ListResult::Ok; }
+    void rowDone(int row, const std::array<int, 6>& numbers, std::optional<int> crossSum) override;
+    ChartData statistic(PoolStatistic kind) override;
+    void status(const QString& text) override { statusLog.push_back(text); }
+
+    // Called at every processEvents(); tests use it to request a stop or change a setting.
+    std::function<void(HeadlessCalculationHost&)> onEvents;
+    void requestStop() { stop_ = true; }
+
+    QStringList statusLog;
+    QStringList relaxations; // "CheckBox8=0", "UpDown6=6", ... in order
+    int eventsProcessed = 0;
+
+private:
+    const std::vector<DrawRecord>& draws_;
+    ControlSettings& controls_;
+    QDate end_;
+    const MessageCatalogue& texts_;
+    CalcSettings settings_;
+    bool stop_ = false;
+};

@@ -1,0 +1,142 @@
+#include "calc/tip_generation.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int ProcessEventsEveryMs = 15;
+
+std::optional<std::array<int, 6>> lockedTip(const std::array<QString, 6>& cells) {
+    std::array<int, 6> tip{};
+    for (std::size_t i = 0; i < 6; ++i) {
+        bool ok = false;
+        tip[i] = cells[i].trimmed().toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    return tip;
+}
+
+} // namespace
+
+QString candidateStatus(int row, const std::array<int, 6>& tip, int crossSum, const MessageCatalogue& texts) {
+    QString text = QString::number(row) + QLatin1Char('.') + texts.text(24) + QStringLiteral(":  ") +
+                   QString::number(tip[0]) + QLatin1Char(' ') + QString::number(tip[1]);
+    for (std::size_t i = 2; i < 6; ++i)
+        text += QStringLiteral("  ") + QString::number(tip[i]);
+    const int blanks = row == 3 ? 4 : (row == 2 || row == 4 ? 3 : 2);
+    return text + QString(blanks, QLatin1Char(' ')) + QStringLiteral("QS: ") + QString::number(crossSum);
+}
+
+CalculationResult calculateTips(const CalculationInput& input, CalculationHost& host,
+                                const DrawHistory& history, SeededRandom& random,
+                                const MessageCatalogue& texts) {
+    CalculationResult result;
+    const CalcSettings& initial = host.settings();
+    const bool savedBox8 = initial.checkBox(8);
+    const int savedUpDown4 = initial.position(4), savedUpDown5 = initial.position(5),
+              savedUpDown6 = initial.position(6);
+
+    result.pool = buildNumberPool(host.settings(), input.last, host, texts);
+    if (host.settings().checkBox(20)) {
+        if (host.numberList(result.pool) == CalculationHost::ListResult::Abort) {
+            result.cancelled = true;
+            return result;
+        }
+    }
+    const NumberPool& pool = result.pool;
+    // A pool without six different numbers cannot make a tip: as if the budget were spent at once.
+    const bool poolUsable = pool.distinctNumbers() >= 6;
+
+    host.status(texts.text(23));
+    const long long laufMax = input.laufMax;
+    long long& attempts = result.attempts;
+    const auto spent = [&] { return attempts >= laufMax || !poolUsable; };
+    std::vector<std::array<int, 6>> binding; // the done rows that bind later candidates
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    // The candidate shown in the status bar, formatted only when the window gets to show it.
+    struct Shown {
+        int row = 0;
+        std::array<int, 6> tip{};
+        int crossSum = 0;
+    } shown;
+
+    for (int row = 1; row <= 14; ++row) {
+        std::array<int, 6> tip{};
+        std::optional<int> crossSumLabel;
+        if (const auto& cells = input.locked[std::size_t(row - 1)]) {
+            const std::optional<std::array<int, 6>> numbers = lockedTip(*cells);
+            if (numbers) {
+                tip = *numbers;
+                binding.push_back(tip);
+            }
+            // A locked row that is no complete tip stays as it is and binds nothing.
+            host.rowDone(row, tip, std::nullopt);
+            result.rows[std::size_t(row - 1)] = tip;
+            continue;
+        }
+
+        const bool generate = row == 1 || (!spent() && row - 1 < input.tipCount);
+        int filled = 0;
+        while (generate && filled < 6 && !spent() && !host.stopRequested()) {
+            if (sinceEvents.elapsed() >= ProcessEventsEveryMs) {
+                if (shown.row != 0)
+                    host.status(candidateStatus(shown.row, shown.tip, shown.crossSum, texts));
+                host.processEvents();
+                sinceEvents.restart();
+                if (host.stopRequested())
+                    break;
+            }
+            ++attempts;
+            if (attempts == laufMax / 2)
+                host.setCheckBox(8, false);
+            if (row >= 3) {
+                if (attempts == laufMax - 20000)
+                    host.setUpDown(6, 6);
+                if (attempts == laufMax - 10000) {
+                    host.setUpDown(5, 2);
+                    host.setUpDown(4, 1);
+                }
+                if (attempts == laufMax - 5000) {
+                    host.setUpDown(5, 3);
+                    host.setUpDown(4, 2);
+                }
+            }
+
+            tip.fill(0);
+            filled = 0;
+            while (filled < 6) {
+                const int value = pool.at(int(random.below(quint32(pool.end + 1))));
+                if (value != 0 && std::find(tip.begin(), tip.begin() + filled, value) == tip.begin() + filled)
+                    tip[std::size_t(filled++)] = value;
+            }
+            const int crossSum = tip[0] + tip[1] + tip[2] + tip[3] + tip[4] + tip[5];
+            std::sort(tip.begin(), tip.end());
+            shown = {row, tip, crossSum};
+            if (!CandidateCheck(tip, crossSum, binding, input.last, host.settings(), history)) {
+                tip.fill(0);
+                filled = 0;
+            }
+        }
+        if (attempts >= laufMax || !poolUsable)
+            tip.fill(0);
+        std::sort(tip.begin(), tip.end());
+        crossSumLabel = tip[0] + tip[1] + tip[2] + tip[3] + tip[4] + tip[5];
+        host.rowDone(row, tip, crossSumLabel);
+        result.rows[std::size_t(row - 1)] = tip;
+        if (tip[0] != 0)
+            binding.push_back(tip);
+    }
+
+    result.budgetUsedUp = spent();
+    result.status = texts.text(result.budgetUsedUp ? 25 : 26);
+    host.status(result.status);
+    host.setCheckBox(8, savedBox8);
+    host.setUpDown(4, savedUpDown4);
+    host.setUpDown(5, savedUpDown5);
+    host.setUpDown(6, savedUpDown6);
+    return result;
+}

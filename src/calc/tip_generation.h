@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/message_catalogue.h"
+#include "calc/candidate_check.h"
+#include "calc/number_pool.h"
+#include "calc/seeded_random.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The window (or the command-line companion) as the calculation sees it.
+class CalculationHost : public NumberPoolHost {
+public:
+    // The settings as they are now; refreshed after processEvents() and after a relaxation.
+    virtual const CalcSettings& settings() = 0;
+    // Relaxations the calculation makes, and their restoration at its end.
+    virtual void setCheckBox(int number, bool checked) = 0;
+    virtual void setUpDown(int number, int position) = 0;
+    // Handles pending input; may change the settings or request a stop.
+    virtual void processEvents() = 0;
+    virtual bool stopRequested() = 0;
+
+    enum class ListResult { Ok, Retry, Abort };
+    // The number list dialog; on Retry `pool` has been rebuilt from the list.
+    virtual ListResult numberList(NumberPool& pool) = 0;
+
+    // Row `row` (1..14) is done: its six numbers (zeros for an empty tip) and, for a row that was
+    // generated or skipped, its cross sum; a locked row that is not a complete tip is left alone.
+    virtual void rowDone(int row, const std::array<int, 6>& numbers, std::optional<int> crossSum) = 0;
+};
+
+struct CalculationInput {
+    LastDraws last;
+    int tipCount = 12;                                            // UpDown8
+    long long laufMax = 50000;                                    // the attempt budget
+    std::array<std::optional<std::array<QString, 6>>, 14> locked; // cells of the locked rows
+};
+
+struct CalculationResult {
+    bool cancelled = false; // the number list dialog ended it: nothing was generated
+    std::array<std::array<int, 6>, 14> rows{};
+    long long attempts = 0;
+    bool budgetUsedUp = false; // the attempt counter reached the budget, or the pool cannot make a tip
+    NumberPool pool;
+    QString status; // the closing status text (catalogue entry 25 or 26)
+};
+
+// The tip calculation: builds the pool, then fills the 14 rows one after another; locked rows are
+// taken as they are, unlocked rows within the tip count are drawn from the pool until a candidate
+// passes the candidate check or the shared attempt budget is spent. Relaxes CheckBox8, UpDown4,
+// UpDown5 and UpDown6 at fixed attempt counts and puts them back at the end.
+CalculationResult calculateTips(const CalculationInput& input, CalculationHost& host,
+                                const DrawHistory& history, SeededRandom& random,
+                                const MessageCatalogue& texts);
+
+// The status text of a candidate, e.g. "1.Tipp:  3 9  17  22  30  41  QS: 122".
+QString candidateStatus(int row, const std::array<int, 6>& tip, int crossSum, const MessageCatalogue& texts);
