@@ -36,6 +36,7 @@ public:
     void requestStop() { stop_ = true; }
 
     QStringList statusLog;
+    int rowsDone = 0;
     QStringList relaxations; // "CheckBox8=0", "UpDown6=6", ... in order
     int eventsProcessed = 0;
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int ProcessEventsEveryMs = 15;
-
 std::optional<std::array<int, 6>> lockedTip(const std::array<QString, 6>& cells) {
     std::array<int, 6> tip{};
     for (std::size_t i = 0; i < 6; ++i) {
@@ -82,7 +80,7 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
         const bool generate = row == 1 || (!spent() && row - 1 < input.tipCount);
         int filled = 0;
         while (generate && filled < 6 && !spent() && !host.stopRequested()) {
-            if (sinceEvents.elapsed() >= ProcessEventsEveryMs) {
+            if (sinceEvents.elapsed() >= input.eventIntervalMs) {
                 if (shown.row != 0)
                     host.status(candidateStatus(shown.row, shown.tip, shown.crossSum, texts));
                 host.processEvents();

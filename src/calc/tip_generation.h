@@ -36,6 +36,7 @@ struct CalculationInput {
     int tipCount = 12;                                            // UpDown8
     long long laufMax = 50000;                                    // the attempt budget
     std::array<std::optional<std::array<QString, 6>>, 14> locked; // cells of the locked rows
+    int eventIntervalMs = 15; // pending input is handled at most this often (0: at every attempt)
 };
 
 struct CalculationResult {
