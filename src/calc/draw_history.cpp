@@ -13,58 +13,67 @@ quint64 numberMask(const int* numbers, int count) {
 }
 
 DrawHistory::DrawHistory(const std::vector<DrawRecord>& draws) {
-    entries_.reserve(draws.size());
     const QDate cutover = zusatzzahlCutover();
+    days_.reserve(draws.size());
+    masks_.reserve(draws.size());
+    flags_.reserve(draws.size());
+    zusatzzahlen_.reserve(draws.size());
+    numbers_.reserve(draws.size());
     for (const DrawRecord& record : draws) {
-        Entry entry{};
         const QDate date = record.date();
-        entry.day = dayCountFromDate(date); // the whole day, as the reading rule compares dates
-        entry.weekday = weekdayClass(date);
-        for (int k = 1; k <= 6; ++k) {
-            entry.numbers[std::size_t(k - 1)] = record.byte(k);
-            if (record.byte(k) >= 1 && record.byte(k) <= 49)
-                entry.mask |= quint64(1) << record.byte(k);
-        }
-        entry.sound = std::popcount(entry.mask) == 6;
-        entry.zusatzzahl = date < cutover && record.zusatzzahl() <= 49 ? record.zusatzzahl() : 0;
-        if (!entries_.empty() && entry.day < entries_.back().day)
+        const double day = dayCountFromDate(date); // the whole day, as the reading rule compares dates
+        if (!days_.empty() && day < days_.back())
             ascending_ = false;
-        entries_.push_back(entry);
+        quint64 mask = 0;
+        std::array<quint8, 6> numbers{};
+        for (int k = 1; k <= 6; ++k) {
+            numbers[std::size_t(k - 1)] = record.byte(k);
+            if (record.byte(k) >= 1 && record.byte(k) <= 49)
+                mask |= quint64(1) << record.byte(k);
+        }
+        const WeekdayClass weekday = weekdayClass(date);
+        quint8 flags =
+            weekday == WeekdayClass::Weekend ? Weekend : (weekday == WeekdayClass::Wednesday ? Wednesday : 0);
+        if (std::popcount(mask) != 6)
+            flags |= Damaged;
+        days_.push_back(day);
+        masks_.push_back(mask);
+        flags_.push_back(flags);
+        zusatzzahlen_.push_back(date < cutover && record.zusatzzahl() <= 49 ? record.zusatzzahl() : 0);
+        numbers_.push_back(numbers);
     }
 }
 
-int DrawHistory::hits(const Entry& entry, quint64 tipMask, bool countZusatzzahl) const {
+int DrawHistory::damagedHits(std::size_t index, quint64 tipMask) const {
+    // As the tip check counts: every winning value that stands in the tip, a value drawn twice twice.
     int hits = 0;
-    if (entry.sound) {
-        hits = std::popcount(entry.mask & tipMask);
-    } else {
-        // As the tip check counts: every winning value that stands in the tip, a value drawn twice twice.
-        for (const quint8 value : entry.numbers)
-            hits += value >= 1 && value <= 49 && (tipMask >> value & 1) ? 1 : 0;
-    }
-    if (countZusatzzahl && entry.zusatzzahl != 0 && (tipMask >> entry.zusatzzahl & 1))
-        ++hits;
+    for (const quint8 value : numbers_[index])
+        hits += value >= 1 && value <= 49 && (tipMask >> value & 1) ? 1 : 0;
     return hits;
 }
 
-bool DrawHistory::fewerHitsThan(quint64 tipMask, int x, double startDay, double endDay, bool weekendDraws,
-                                bool wednesdayDraws, bool countZusatzzahl) const {
-    auto first = entries_.begin();
-    auto last = entries_.end();
+// Built twice, with and without the processor's bit-count instruction; the loader picks one.
+__attribute__((target_clones("popcnt", "default"))) bool
+DrawHistory::fewerHitsThan(quint64 tipMask, int x, double startDay, double endDay, bool weekendDraws,
+                           bool wednesdayDraws, bool countZusatzzahl) const {
+    std::size_t first = 0, last = days_.size();
     if (ascending_) {
-        first = std::upper_bound(entries_.begin(), entries_.end(), startDay,
-                                 [](double day, const Entry& entry) { return day < entry.day; });
-        last = std::upper_bound(first, entries_.end(), endDay,
-                                [](double day, const Entry& entry) { return day < entry.day; });
+        first = std::size_t(std::upper_bound(days_.begin(), days_.end(), startDay) - days_.begin());
+        last = std::size_t(std::upper_bound(days_.begin() + std::ptrdiff_t(first), days_.end(), endDay) -
+                           days_.begin());
     }
-    const bool bothBoxes = weekendDraws && wednesdayDraws;
-    for (auto it = first; it != last; ++it) {
-        const Entry& entry = *it;
-        if (!(entry.day > startDay && entry.day <= endDay))
+    const bool anyWeekday = weekendDraws && wednesdayDraws;
+    const quint8 passing = quint8((weekendDraws ? Weekend : 0) | (wednesdayDraws ? Wednesday : 0));
+    for (std::size_t i = first; i < last; ++i) {
+        if (!ascending_ && !(days_[i] > startDay && days_[i] <= endDay))
             continue;
-        const bool passes = (weekendDraws && entry.weekday == WeekdayClass::Weekend) ||
-                            (wednesdayDraws && entry.weekday == WeekdayClass::Wednesday) || bothBoxes;
-        if (passes && hits(entry, tipMask, countZusatzzahl) >= x)
+        const quint8 flags = flags_[i];
+        if (!anyWeekday && !(flags & passing))
+            continue;
+        int hits = (flags & Damaged) ? damagedHits(i, tipMask) : std::popcount(masks_[i] & tipMask);
+        if (countZusatzzahl && zusatzzahlen_[i] != 0 && (tipMask >> zusatzzahlen_[i] & 1))
+            ++hits;
+        if (hits >= x)
             return false;
     }
     return true;

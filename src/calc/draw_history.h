@@ -5,6 +5,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <vector>
 
 // The draws in a form made for the calculation's history tests: per draw its day, weekday class and
@@ -15,7 +16,7 @@ public:
     DrawHistory() = default;
     explicit DrawHistory(const std::vector<DrawRecord>& draws);
 
-    int size() const { return int(entries_.size()); }
+    int size() const { return int(days_.size()); }
 
     // Whether the tip (a mask of six different numbers) has fewer than `x` hits in every draw with
     // `startDay` < day <= `endDay` that passes the weekday filter. A hit is a winning number of the
@@ -25,17 +26,15 @@ public:
                        bool wednesdayDraws, bool countZusatzzahl) const;
 
 private:
-    struct Entry {
-        double day;
-        quint64 mask; // winning numbers 1..49 (sound draws)
-        std::array<quint8, 6> numbers;
-        quint8 zusatzzahl; // 0 when the draw has none or is on or after the cut-over
-        bool sound;        // six different numbers from 1 to 49
-        WeekdayClass weekday;
-    };
-    int hits(const Entry& entry, quint64 tipMask, bool countZusatzzahl) const;
+    enum Flags : quint8 { Weekend = 1, Wednesday = 2, Damaged = 4 };
+    int damagedHits(std::size_t index, quint64 tipMask) const;
 
-    std::vector<Entry> entries_;
+    // One entry per draw, in file order, kept in separate arrays so the scan reads little memory.
+    std::vector<double> days_;                   // the whole day
+    std::vector<quint64> masks_;                 // winning numbers 1..49
+    std::vector<quint8> flags_;                  // weekday class, damaged record
+    std::vector<quint8> zusatzzahlen_;           // 0 when none or on/after the cut-over
+    std::vector<std::array<quint8, 6>> numbers_; // the raw winning numbers, for damaged records
     bool ascending_ = true;
 };
 

@@ -50,7 +50,8 @@ void HeadlessCalculationHost::processEvents() {
     }
 }
 
-void HeadlessCalculationHost::rowDone(int, const std::array<int, 6>&, std::optional<int>) {
+void HeadlessCalculationHost::rowDone(int row, const std::array<int, 6>&, std::optional<int>) {
+    rowsDone = row;
 }
 
 ChartData HeadlessCalculationHost::statistic(PoolStatistic kind) {

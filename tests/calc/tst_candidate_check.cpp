@@ -22,7 +22,9 @@ CalcSettings openSettings() {
     return settings;
 }
 
-int crossSum(const Tip& tip) { return tip[0] + tip[1] + tip[2] + tip[3] + tip[4] + tip[5]; }
+int crossSum(const Tip& tip) {
+    return tip[0] + tip[1] + tip[2] + tip[3] + tip[4] + tip[5];
+}
 
 struct Case {
     Tip tip;
@@ -58,16 +60,19 @@ void TestCandidateCheck::rules_data() {
             s.upDown[9] = 0;
         };
     };
-    QTest::newRow("shares 3 and 1: bounds over all rows") << Case{sharesThreeAndOne, twoRows, bounds(false)} << true;
-    QTest::newRow("shares 3 and 1: bounds per row") << Case{sharesThreeAndOne, twoRows, bounds(true)} << false;
+    QTest::newRow("shares 3 and 1: bounds over all rows")
+        << Case{sharesThreeAndOne, twoRows, bounds(false)} << true;
+    QTest::newRow("shares 3 and 1: bounds per row")
+        << Case{sharesThreeAndOne, twoRows, bounds(true)} << false;
     const auto lowerOne = [](CalcSettings& s, LastDraws&) {
         s.box[24] = true;
         s.upDown[9] = 1;
     };
-    QTest::newRow("lower bound 1, shares nothing") << Case{{30, 31, 33, 35, 40, 41}, twoRows, lowerOne} << false;
+    QTest::newRow("lower bound 1, shares nothing")
+        << Case{{30, 31, 33, 35, 40, 41}, twoRows, lowerOne} << false;
     QTest::newRow("lower bound 1, shares one") << Case{{24, 31, 33, 35, 40, 41}, twoRows, lowerOne} << true;
-    QTest::newRow("upper bound with every row over it") << Case{{1, 2, 3, 10, 20, 21}, twoRows, bounds(false)}
-                                                        << false;
+    QTest::newRow("upper bound with every row over it")
+        << Case{{1, 2, 3, 10, 20, 21}, twoRows, bounds(false)} << false;
 
     const auto noTriples = [](CalcSettings& s, LastDraws&) { s.box[18] = true; };
     QTest::newRow("three consecutive") << Case{{4, 5, 6, 17, 30, 41}, {}, noTriples} << false;
@@ -91,21 +96,23 @@ void TestCandidateCheck::rules_data() {
     };
     QTest::newRow("two of the last draw") << Case{{3, 5, 20, 30, 40, 44}, {}, lastDrawLimit} << false;
     QTest::newRow("one of the last draw") << Case{{3, 6, 20, 30, 40, 44}, {}, lastDrawLimit} << true;
-    QTest::newRow("Zusatzzahl counts only with CheckBox35") << Case{{3, 7, 20, 30, 40, 44}, {}, lastDrawLimit}
-                                                           << true;
-    QTest::newRow("Zusatzzahl with CheckBox35")
-        << Case{{3, 7, 20, 30, 40, 44}, {}, [lastDrawLimit](CalcSettings& s, LastDraws& last) {
-                    lastDrawLimit(s, last);
-                    s.box[35] = true;
-                }}
-        << false;
-    QTest::newRow("third-last draw")
-        << Case{{3, 5, 6, 30, 40, 44}, {}, [](CalcSettings& s, LastDraws& last) {
-                    s.box[23] = true;
-                    s.upDown[11] = 2;
-                    last.values[2] = {0, 3, 5, 6, 14, 25, 49, 7, 9};
-                }}
-        << false;
+    QTest::newRow("Zusatzzahl counts only with CheckBox35")
+        << Case{{3, 7, 20, 30, 40, 44}, {}, lastDrawLimit} << true;
+    QTest::newRow("Zusatzzahl with CheckBox35") << Case{{3, 7, 20, 30, 40, 44},
+                                                        {},
+                                                        [lastDrawLimit](CalcSettings& s, LastDraws& last) {
+                                                            lastDrawLimit(s, last);
+                                                            s.box[35] = true;
+                                                        }}
+                                                << false;
+    QTest::newRow("third-last draw") << Case{{3, 5, 6, 30, 40, 44},
+                                             {},
+                                             [](CalcSettings& s, LastDraws& last) {
+                                                 s.box[23] = true;
+                                                 s.upDown[11] = 2;
+                                                 last.values[2] = {0, 3, 5, 6, 14, 25, 49, 7, 9};
+                                             }}
+                                     << false;
 
     const auto evens = [](CalcSettings& s, LastDraws&) {
         s.box[25] = true;
@@ -123,12 +130,15 @@ void TestCandidateCheck::rules_data() {
         s.box[22] = true;
         s.upDown[10] = 6;
     };
-    QTest::newRow("prime minimum without CheckBox28") << Case{{1, 4, 6, 8, 9, 10}, {}, primesWithout28} << true;
+    QTest::newRow("prime minimum without CheckBox28")
+        << Case{{1, 4, 6, 8, 9, 10}, {}, primesWithout28} << true;
     QTest::newRow("prime minimum with CheckBox28")
-        << Case{{1, 4, 6, 8, 9, 10}, {}, [primesWithout28](CalcSettings& s, LastDraws& l) {
+        << Case{{1, 4, 6, 8, 9, 10},
+                {},
+                [primesWithout28](CalcSettings& s, LastDraws& l) {
                     primesWithout28(s, l);
                     s.box[28] = true;
-                    s.upDown[17] = 6;   // the recent-draws rule cannot fail with six
+                    s.upDown[17] = 6; // the recent-draws rule cannot fail with six
                 }}
         << false;
 }
@@ -139,7 +149,8 @@ void TestCandidateCheck::rules() {
     CalcSettings settings = openSettings();
     LastDraws last;
     input.setUp(settings, last);
-    QCOMPARE(CandidateCheck(input.tip, crossSum(input.tip), input.rows, last, settings, DrawHistory()), accepted);
+    QCOMPARE(CandidateCheck(input.tip, crossSum(input.tip), input.rows, last, settings, DrawHistory()),
+             accepted);
 }
 
 void TestCandidateCheck::historyRules() {
@@ -152,19 +163,19 @@ void TestCandidateCheck::historyRules() {
     }));
     const Tip tip = {1, 2, 3, 4, 5, 6};
     CalcSettings settings = openSettings();
-    QVERIFY(dreierodervierer(tip, 3, 10, settings, history));   // the three hits lie 38 days back
-    QVERIFY(!dreierodervierer(tip, 2, 10, settings, history));  // two hits 31 days back
-    QVERIFY(!dreierodervierer(tip, 3, 11, settings, history));  // N = 11 reaches 38.5 days back
+    QVERIFY(dreierodervierer(tip, 3, 10, settings, history));  // the three hits lie 38 days back
+    QVERIFY(!dreierodervierer(tip, 2, 10, settings, history)); // two hits 31 days back
+    QVERIFY(!dreierodervierer(tip, 3, 11, settings, history)); // N = 11 reaches 38.5 days back
 
     settings.upDown[6] = 5;
     QVERIFY(!Secheroderfuenfer(tip, settings, history));
     settings.upDown[6] = 6;
     QVERIFY(Secheroderfuenfer(tip, settings, history));
     settings.upDown[6] = 5;
-    settings.start = QDate(2015, 2, 14);   // the start date itself is not counted
+    settings.start = QDate(2015, 2, 14); // the start date itself is not counted
     QVERIFY(Secheroderfuenfer(tip, settings, history));
     settings.start = QDate(1955, 10, 9);
-    settings.box[16] = false;             // Wednesday draws only: the Saturday is filtered out
+    settings.box[16] = false; // Wednesday draws only: the Saturday is filtered out
     QVERIFY(Secheroderfuenfer(tip, settings, history));
     settings.box[16] = true;
 
@@ -178,7 +189,7 @@ void TestCandidateCheck::historyRules() {
     settings.box[28] = true;
     QVERIFY(!CandidateCheck(tip, 21, {}, LastDraws{}, settings, history));
     settings.box[34] = false;
-    QVERIFY(!CandidateCheck(tip, 21, {}, LastDraws{}, settings, history));   // the five hits of 2015
+    QVERIFY(!CandidateCheck(tip, 21, {}, LastDraws{}, settings, history)); // the five hits of 2015
     settings.box[9] = false;
     QVERIFY(CandidateCheck(tip, 21, {}, LastDraws{}, settings, history));
 }
@@ -199,7 +210,7 @@ void TestCandidateCheck::historyAnswersAsTheFileScan() {
         draws.push_back(record);
     }
     const DrawHistory history(draws);
-    std::vector<DrawRecord> shuffled = draws;   // a file out of date order is read in full
+    std::vector<DrawRecord> shuffled = draws; // a file out of date order is read in full
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(5));
     const DrawHistory unordered(shuffled);
     for (int round = 0; round < 300; ++round) {
@@ -214,8 +225,8 @@ void TestCandidateCheck::historyAnswersAsTheFileScan() {
         std::copy(picked.begin(), picked.end(), tip.begin());
         const int x = random.bounded(1, 7);
         const bool zusatz = random.bounded(2) == 1;
-        const DrawWindow window{draws[random.bounded(0, 250)].date(), draws[random.bounded(250, 500)].date(), false,
-                                random.bounded(3) != 0, random.bounded(3) != 0};
+        const DrawWindow window{draws[random.bounded(0, 250)].date(), draws[random.bounded(250, 500)].date(),
+                                false, random.bounded(3) != 0, random.bounded(3) != 0};
 
         bool expected = true;
         std::array<QString, 6> texts;
@@ -230,13 +241,13 @@ void TestCandidateCheck::historyAnswersAsTheFileScan() {
                 break;
             }
         }
-        const bool answer =
-            history.fewerHitsThan(numberMask(tip.data(), 6), x, dayCountFromDate(window.start),
-                                  dayCountFromDate(window.end), window.weekendDraws, window.wednesdayDraws, zusatz);
+        const bool answer = history.fewerHitsThan(
+            numberMask(tip.data(), 6), x, dayCountFromDate(window.start), dayCountFromDate(window.end),
+            window.weekendDraws, window.wednesdayDraws, zusatz);
         QCOMPARE(answer, expected);
         QCOMPARE(unordered.fewerHitsThan(numberMask(tip.data(), 6), x, dayCountFromDate(window.start),
-                                         dayCountFromDate(window.end), window.weekendDraws, window.wednesdayDraws,
-                                         zusatz),
+                                         dayCountFromDate(window.end), window.weekendDraws,
+                                         window.wednesdayDraws, zusatz),
                  expected);
     }
 }

@@ -97,7 +97,7 @@ void TestNumberPool::lastDrawsAtLimitZeroLeaveThePool() {
     std::array<int, 50> counts = pool.counts();
     for (int n : {3, 5, 10, 14, 25, 49, 7})
         QCOMPARE(counts[std::size_t(n)], 0);
-    QCOMPARE(counts[9], 1);   // the Superzahl is not removed
+    QCOMPARE(counts[9], 1); // the Superzahl is not removed
     QCOMPARE(pool.end, 49 - 7);
 
     settings.upDown[4] = 1;
@@ -135,10 +135,10 @@ void TestNumberPool::neighboursOfTheLastDraw() {
     const std::array<int, 50> counts = buildNumberPool(settings, last, host, texts).counts();
     for (int n : {9, 11, 19, 21, 29, 31, 39, 41, 44, 46, 48})
         QCOMPARE(counts[std::size_t(n)], 5);
-    QCOMPARE(counts[1], 2 + 4);   // from the Zusatzzahl 0
-    QCOMPARE(counts[4], 5);       // Superzahl 5
+    QCOMPARE(counts[1], 2 + 4); // from the Zusatzzahl 0
+    QCOMPARE(counts[4], 5);     // Superzahl 5
     QCOMPARE(counts[6], 5);
-    QCOMPARE(counts[49], 1);      // 49 gives only its left neighbour
+    QCOMPARE(counts[49], 1); // 49 gives only its left neighbour
     QCOMPARE(host.statusTexts.value(0), QString("Berechnung der  benachbarten Zahlen der letzten Ziehung"));
 }
 
@@ -164,11 +164,11 @@ void TestNumberPool::numberBandsWithTies() {
     std::vector<double> values(49, 3.0);
     values[0] = 10;
     values[4] = 7;
-    values[20] = 7;   // a tie on the lower bound, elsewhere in the chart
+    values[20] = 7; // a tie on the lower bound, elsewhere in the chart
     values[30] = 8;
     values[40] = 0;
     CalcSettings settings = plainSettings();
-    settings.box[15] = true;   // only preferred numbers, so the counts show the bands alone
+    settings.box[15] = true; // only preferred numbers, so the counts show the bands alone
     settings.box[2] = true;
     settings.upDown[12] = 30;
     FakeStatistics host;
@@ -195,11 +195,11 @@ void TestNumberPool::numberBandsWithTies() {
 void TestNumberPool::runBands() {
     // Pair bars (48): A = 10, B = 0. Frequent band: 7 < value <= 10. Rare band: 0 < value <= 3.
     std::vector<double> pairs(48, 5.0);
-    pairs[2] = 10;    // pair 3-4
-    pairs[9] = 7;     // pair 10-11: on the lower bound, not in the band
-    pairs[19] = 3;    // pair 20-21: rare
-    pairs[29] = 0;    // pair 30-31: never, not rare enough to count
-    pairs[47] = 10;   // pair 48-49: the last bar is never examined
+    pairs[2] = 10;  // pair 3-4
+    pairs[9] = 7;   // pair 10-11: on the lower bound, not in the band
+    pairs[19] = 3;  // pair 20-21: rare
+    pairs[29] = 0;  // pair 30-31: never, not rare enough to count
+    pairs[47] = 10; // pair 48-49: the last bar is never examined
     CalcSettings settings = plainSettings();
     settings.box[15] = true;
     settings.box[1] = true;
@@ -226,7 +226,7 @@ void TestNumberPool::runBands() {
     host.charts[PoolStatistic::Quads] = bars(quads, true);
     host.statusTexts.clear();
     const std::array<int, 50> quadCounts = buildNumberPool(settings, LastDraws{}, host, texts).counts();
-    QCOMPARE(quadCounts[6], 1);   // bar of 6-7-8-9 with 1 <= round(1.2)
+    QCOMPARE(quadCounts[6], 1); // bar of 6-7-8-9 with 1 <= round(1.2)
     QCOMPARE(quadCounts[9], 1);
     QCOMPARE(quadCounts[1], 0);
     QVERIFY(host.statusTexts.contains("Min: 0 Max: 1  0"));
@@ -240,7 +240,7 @@ void TestNumberPool::numberList() {
     list[11] = {true, "-2"};
     list[13] = {false, "5"};
     const NumberPool pool = poolFromNumberList(list);
-    QCOMPARE(pool.at(0), 0);   // position 0 stays a hole
+    QCOMPARE(pool.at(0), 0); // position 0 stays a hole
     QCOMPARE(pool.end, 4);
     QCOMPARE(pool.counts()[3], 2);
     QCOMPARE(pool.counts()[7], 1);

@@ -1,0 +1,59 @@
+#include "calc/headless_calculation.h"
+#include "support/synthetic_history.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const std::vector<DrawRecord>& history() {
+    static const std::vector<DrawRecord> draws = syntheticHistory(6000);
+    return draws;
+}
+
+// One history test over the whole draw window (the rule "never X hits in the draw window"): a tip
+// that passes must look at every draw.
+void wholeWindowHistoryTest(benchmark::State& state) {
+    const DrawHistory drawHistory(history());
+    CalcSettings settings;
+    settings.box[16] = settings.box[17] = true;
+    settings.upDown[6] = 6;
+    settings.start = QDate(1955, 10, 9);
+    settings.end = history().back().date();
+    const std::array<int, 6> tip = {3, 11, 19, 27, 35, 43};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Secheroderfuenfer(tip, settings, drawHistory));
+}
+BENCHMARK(wholeWindowHistoryTest);
+
+// Building the in-memory history, done once per calculation.
+void loadHistory(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawHistory(history()));
+}
+BENCHMARK(loadHistory);
+
+// A whole calculation with the default settings: 12 tips.
+void defaultCalculation(benchmark::State& state) {
+    const MessageCatalogue texts;
+    const QDate end = history().back().date();
+    quint32 seed = 1;
+    long long attempts = 0;
+    for (auto _ : state) {
+        ControlSettings controls;
+        CalculationInput input;
+        input.last = lastDrawsFor(history(), end, true, true);
+        input.tipCount = controls.upDown(8);
+        input.laufMax = static_cast<long long>(controls.upDown(7)) * 1000;
+        HeadlessCalculationHost host(history(), controls, end, texts);
+        SeededRandom random(seed++);
+        const CalculationResult result = calculateTips(input, host, DrawHistory(history()), random, texts);
+        attempts += result.attempts;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["attempts"] = benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(defaultCalculation)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
