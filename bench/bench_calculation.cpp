@@ -46,7 +46,7 @@ void defaultCalculation(benchmark::State& state) {
         input.laufMax = static_cast<long long>(controls.upDown(7)) * 1000;
         HeadlessCalculationHost host(history(), controls, end, texts);
         SeededRandom random(seed++);
-        const CalculationResult result = calculateTips(input, host, DrawHistory(history()), random, texts);
+        const CalculationResult result = calculateTips(input, host, random, texts);
         attempts += result.attempts;
         benchmark::DoNotOptimize(result);
     }

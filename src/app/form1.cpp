@@ -41,7 +41,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(150);
 
-    form6_ = std::make_unique<TForm6>(random);
+    form6_ = std::make_unique<TForm6>(random, desktop_);
     form6_->setWindowModality(Qt::ApplicationModal);
     runDialog_ = [](QDialog& dialog) { return dialog.exec(); };
 
@@ -49,6 +49,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     setupTipSheet();
     setupBrowser();
     setupStatistics();
+    setupCalculation();
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
 }
 

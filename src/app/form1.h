@@ -3,6 +3,8 @@
 #include "app/command_line.h"
 #include "app/message_catalogue.h"
 #include "app/page_scaler.h"
+#include "calc/calc_settings.h"
+#include "calc/draw_history.h"
 #include "calc/seeded_random.h"
 #include "check/tip_check.h"
 #include "draws/current_draw.h"
@@ -16,6 +18,7 @@
 #include "tips/tip_sheet.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -28,6 +31,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 class TForm6;
+class QCheckBox;
+class QSpinBox;
 class BarChart;
 namespace Ui {
 class TForm1;
@@ -147,6 +152,11 @@ public:
     void BitBtn21Click(); // stop the animation
     void Timer1Timer();
 
+    // Calculation (calc/form1_calc.cpp).
+    void Label28Click();       // "Tipps &berechnen": starts the calculation, or stops a running one
+    void SpeedButton13Click(); // lucky number
+    long long lastAttempts() const { return lastAttempts_; }
+
     QTimer Timer1;   // chart animation
     QDate merkDatum; // end date when the animation started
 
@@ -160,6 +170,9 @@ private:
     void setupTipSheet();
     void setupBrowser();
     void setupStatistics();
+    void setupCalculation();
+    CalcSettings readCalcSettings() const;
+    friend class Form1CalculationHost;
     void showPerDrawStatistic(NumberKind kind);
     void showRunStatistic(RunLength length);
     void showDigitStatistic(DigitGame game, int position);
@@ -185,6 +198,17 @@ private:
     std::unique_ptr<BarChart> chart2_; // Super 6 digits
     std::unique_ptr<BarChart> chart3_; // Spiel 77 digits
     ChartData lastDigitChart_;
+    std::array<QCheckBox*, 36> calcBoxes_{}; // CheckBox1..35 of the main window
+    std::array<QSpinBox*, 22> upDowns_{};    // UpDown1..21
+    long long lastAttempts_ = 0;
+    bool lastStatisticOk_ = true;
+    struct HistoryCache {
+        QString path;
+        qint64 size = -1;
+        QDateTime modified;
+        std::shared_ptr<const DrawHistory> history;
+    } historyCache_;
+    std::shared_ptr<const DrawHistory> drawHistory(); // reloaded when the draw file changed
     ChartData lastChart_;
 
     std::unique_ptr<Ui::TForm1> ui;

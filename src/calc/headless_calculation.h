@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/control_settings.h"
+#include "calc/draw_history.h"
 #include "calc/tip_generation.h"
 #include "draws/draw_record.h"
 
@@ -22,6 +23,7 @@ public:
                             const MessageCatalogue& texts);
 
     const CalcSettings& settings() override { return settings_; }
+    const DrawHistory& history() override { return history_; }
     void setCheckBox(int number, bool checked) override;
     void setUpDown(int number, int position) override;
     void processEvents() override;
@@ -46,5 +48,6 @@ private:
     QDate end_;
     const MessageCatalogue& texts_;
     CalcSettings settings_;
+    DrawHistory history_;
     bool stop_ = false;
 };

@@ -245,3 +245,24 @@ std::array<NumberListEntry, 50> numberListFromPool(const NumberPool& pool) {
         list[std::size_t(n)] = {counts[std::size_t(n)] > 0, QString::number(counts[std::size_t(n)])};
     return list;
 }
+
+QStringList numberListFileLines(std::array<NumberListEntry, 50>& list) {
+    QStringList lines;
+    for (int n = 1; n <= 49; ++n) {
+        NumberListEntry& entry = list[std::size_t(n)];
+        if (entry.checked && entry.weight.isEmpty())
+            entry.weight = QStringLiteral("1");
+        lines << (entry.checked ? entry.weight : QString());
+    }
+    return lines;
+}
+
+std::array<NumberListEntry, 50> numberListFromFileLines(const QStringList& lines) {
+    std::array<NumberListEntry, 50> list;
+    for (int n = 1; n <= 49; ++n) {
+        const QString line = lines.value(n - 1);
+        list[std::size_t(n)] =
+            line.isEmpty() ? NumberListEntry{false, QStringLiteral("1")} : NumberListEntry{true, line};
+    }
+    return list;
+}

@@ -6,6 +6,7 @@
 #include "stats/chart_data.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -52,3 +53,10 @@ NumberPool poolFromNumberList(const std::array<NumberListEntry, 50>& list);
 
 // The number list for a pool: a number is checked when it is in the pool, its weight is its count.
 std::array<NumberListEntry, 50> numberListFromPool(const NumberPool& pool);
+
+// A number list file (".qvl"): 49 lines, line n for the number n: the weight of a checked number,
+// an empty line for an unchecked one. Saving gives a checked number without weight the weight "1".
+QStringList numberListFileLines(std::array<NumberListEntry, 50>& list);
+// Reading: a non-empty line checks the number and is its weight; an empty or missing line unchecks
+// it with the weight "1".
+std::array<NumberListEntry, 50> numberListFromFileLines(const QStringList& lines);

@@ -1,16 +1,55 @@
 #include "calc/tform6.h"
 
+#include "calc/number_pool.h"
 #include "calc/seeded_random.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/io_error.h"
+#include "platform/text_file.h"
 #include "ui_tform6.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QStatusBar>
 
-TForm6::TForm6(SeededRandom& random, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), random_(random) {
+namespace {
+
+// Reports button releases and mouse moves on a box.
+class BoxEvents : public QObject {
+public:
+    BoxEvents(TForm6* dialog, int number) : QObject(dialog), dialog_(dialog), number_(number) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            dialog_->CheckBox17MouseDown(number_, static_cast<QMouseEvent*>(event)->button());
+        else if (event->type() == QEvent::MouseMove)
+            dialog_->CheckBox1MouseMove(number_);
+        return false;
+    }
+
+private:
+    TForm6* dialog_;
+    int number_;
+};
+
+} // namespace
+
+TForm6::TForm6(SeededRandom& random, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm6>()), random_(random), desktop_(desktop) {
     ui->setupUi(this);
-    for (int n = 1; n <= 49; ++n)
-        boxes_[static_cast<std::size_t>(n)] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
+    for (int n = 1; n <= 49; ++n) {
+        QCheckBox* box = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
+        boxes_[static_cast<std::size_t>(n)] = box;
+        box->installEventFilter(new BoxEvents(this, n));
+        box->setMouseTracking(true);
+        connect(box, &QCheckBox::clicked, this, [this, n] { CheckBox1Click(n); });
+    }
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     setAllBoxColours(defaultBoxColour());
 
     Timer1.setInterval(25);
@@ -38,6 +77,88 @@ std::vector<int> TForm6::checkedNumbers() const {
 
 QColor TForm6::defaultBoxColour() {
     return QApplication::palette().color(QPalette::ToolTipBase);
+}
+
+QString TForm6::weight(int number) const {
+    return box(number)->toolTip();
+}
+
+void TForm6::setWeight(int number, const QString& weight) {
+    box(number)->setToolTip(weight);
+}
+
+std::array<NumberListEntry, 50> TForm6::numberList() const {
+    std::array<NumberListEntry, 50> list;
+    for (int n = 1; n <= 49; ++n)
+        list[std::size_t(n)] = {box(n)->isChecked(), weight(n)};
+    return list;
+}
+
+void TForm6::setNumberList(const std::array<NumberListEntry, 50>& list) {
+    for (int n = 1; n <= 49; ++n) {
+        box(n)->setChecked(list[std::size_t(n)].checked);
+        setWeight(n, list[std::size_t(n)].weight);
+    }
+}
+
+void TForm6::CheckBox1MouseMove(int number) {
+    ui->StatusBar1->showMessage(QStringLiteral("Die Zahl ") + box(number)->text() +
+                                QStringLiteral(" geht mit der Gewichtung ") + weight(number) +
+                                QStringLiteral(" in die Berechnung ein"));
+}
+
+void TForm6::CheckBox1Click(int number) {
+    QCheckBox* target = box(number);
+    if (target->isChecked()) {
+        // A box without a weight yet counts as weight 0, so a click gives it weight 1.
+        const QString text = weight(number).trimmed();
+        bool ok = true;
+        int value = text.isEmpty() ? 0 : text.toInt(&ok);
+        value += Minus ? -1 : 1;
+        setWeight(number, ok && value >= 0 ? QString::number(value) : QStringLiteral("0"));
+    }
+    if (weight(number) == QLatin1String("0"))
+        target->setChecked(false);
+    CheckBox1MouseMove(number);
+}
+
+void TForm6::CheckBox17MouseDown(int number, Qt::MouseButton button) {
+    Minus = button == Qt::RightButton;
+    if (Minus)
+        CheckBox1Click(number);
+}
+
+void TForm6::SpeedButton1Click() {
+    const QString fileName =
+        desktop_.saveFileName(QString(),
+                              QDir::current().filePath(Clock::today().toString(QStringLiteral("yyyyMMdd")) +
+                                                       QStringLiteral(".qvl")),
+                              QStringLiteral("Werteliste (*.qvl)"), QStringLiteral("qvl"));
+    if (fileName.isEmpty())
+        return;
+    std::array<NumberListEntry, 50> list = numberList();
+    const QStringList lines = numberListFileLines(list);
+    setNumberList(list);
+    try {
+        TextFile::write(fileName, lines);
+    } catch (const IoError& error) {
+        desktop_.showMessage(error.message());
+    }
+}
+
+void TForm6::SpeedButton2Click() {
+    const QString fileName =
+        desktop_.openFileName(QString(),
+                              QDir::current().filePath(Clock::today().toString(QStringLiteral("yyyyMMdd")) +
+                                                       QStringLiteral(".qvl")),
+                              QStringLiteral("Werteliste (*.qvl)"));
+    if (fileName.isEmpty())
+        return;
+    try {
+        setNumberList(numberListFromFileLines(TextFile::read(fileName)));
+    } catch (const IoError& error) {
+        desktop_.showMessage(error.message());
+    }
 }
 
 void TForm6::setTipMode(bool tipMode) {

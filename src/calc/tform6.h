@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
+class Desktop;
 class QCheckBox;
 class SeededRandom;
+struct NumberListEntry;
 namespace Ui {
 class TForm6;
 }
@@ -22,7 +24,7 @@ public:
     // How the dialog was closed.
     enum ModalResult { Ok = QDialog::Accepted, Abort = 3, Retry = 4 };
 
-    TForm6(SeededRandom& random, QWidget* parent = nullptr);
+    TForm6(SeededRandom& random, Desktop& desktop, QWidget* parent = nullptr);
     ~TForm6() override;
 
     QCheckBox* box(int number) const; // 1..49
@@ -33,6 +35,19 @@ public:
     void setAllBoxColours(const QColor& colour);
     void markNumber(int number); // checks the box and colours it yellow
     static QColor defaultBoxColour();
+
+    // The weight of a number is the hint text of its box.
+    QString weight(int number) const;
+    void setWeight(int number, const QString& weight);
+    std::array<NumberListEntry, 50> numberList() const;
+    void setNumberList(const std::array<NumberListEntry, 50>& list);
+
+    void CheckBox1Click(int number); // raises (after a right-button release: lowers) the weight
+    void CheckBox17MouseDown(int number, Qt::MouseButton button); // a button released on a box
+    void CheckBox1MouseMove(int number);                          // shows the weight in the status bar
+    void SpeedButton1Click();                                     // save the list
+    void SpeedButton2Click();                                     // load the list
+    bool Minus = false;
 
     void BitBtn4Click(); // random pick: start, fix one more number, stop
     void Timer1Timer();
@@ -50,5 +65,6 @@ private:
 
     std::unique_ptr<Ui::TForm6> ui;
     SeededRandom& random_;
+    Desktop& desktop_;
     std::array<QCheckBox*, 50> boxes_{};
 };

@@ -28,8 +28,7 @@ QString candidateStatus(int row, const std::array<int, 6>& tip, int crossSum, co
     return text + QString(blanks, QLatin1Char(' ')) + QStringLiteral("QS: ") + QString::number(crossSum);
 }
 
-CalculationResult calculateTips(const CalculationInput& input, CalculationHost& host,
-                                const DrawHistory& history, SeededRandom& random,
+CalculationResult calculateTips(const CalculationInput& input, CalculationHost& host, SeededRandom& random,
                                 const MessageCatalogue& texts) {
     CalculationResult result;
     const CalcSettings& initial = host.settings();
@@ -114,7 +113,7 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
             const int crossSum = tip[0] + tip[1] + tip[2] + tip[3] + tip[4] + tip[5];
             std::sort(tip.begin(), tip.end());
             shown = {row, tip, crossSum};
-            if (!CandidateCheck(tip, crossSum, binding, input.last, host.settings(), history)) {
+            if (!CandidateCheck(tip, crossSum, binding, input.last, host.settings(), host.history())) {
                 tip.fill(0);
                 filled = 0;
             }

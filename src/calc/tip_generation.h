@@ -18,6 +18,8 @@ public:
     // Relaxations the calculation makes, and their restoration at its end.
     virtual void setCheckBox(int number, bool checked) = 0;
     virtual void setUpDown(int number, int position) = 0;
+    // The draws for the history tests, current as of the last processEvents().
+    virtual const DrawHistory& history() = 0;
     // Handles pending input; may change the settings or request a stop.
     virtual void processEvents() = 0;
     virtual bool stopRequested() = 0;
@@ -52,8 +54,7 @@ struct CalculationResult {
 // taken as they are, unlocked rows within the tip count are drawn from the pool until a candidate
 // passes the candidate check or the shared attempt budget is spent. Relaxes CheckBox8, UpDown4,
 // UpDown5 and UpDown6 at fixed attempt counts and puts them back at the end.
-CalculationResult calculateTips(const CalculationInput& input, CalculationHost& host,
-                                const DrawHistory& history, SeededRandom& random,
+CalculationResult calculateTips(const CalculationInput& input, CalculationHost& host, SeededRandom& random,
                                 const MessageCatalogue& texts);
 
 // The status text of a candidate, e.g. "1.Tipp:  3 9  17  22  30  41  QS: 122".

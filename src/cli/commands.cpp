@@ -280,7 +280,7 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
 
     const MessageCatalogue texts;
     HeadlessCalculationHost host(draws, controls, end, texts);
-    const CalculationResult result = calculateTips(input, host, DrawHistory(draws), random, texts);
+    const CalculationResult result = calculateTips(input, host, random, texts);
 
     // The sheet after the closing full check: complete rows sorted, a locked partial row as it is.
     QStringList rows;

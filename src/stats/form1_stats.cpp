@@ -71,6 +71,7 @@ bool TForm1::showStatistic(
         chart1_->show(lastChart_);
     });
     QApplication::restoreOverrideCursor();
+    lastStatisticOk_ = done;
     return done;
 }
 

@@ -30,7 +30,7 @@ struct Run {
         if (hostOut)
             *hostOut = host.get();
         SeededRandom random(seed);
-        return calculateTips(input, *host, DrawHistory(draws), random, texts);
+        return calculateTips(input, *host, random, texts);
     }
     std::unique_ptr<HeadlessCalculationHost> host;
 };

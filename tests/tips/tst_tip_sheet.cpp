@@ -193,7 +193,8 @@ void TestTipSheet::editingARowInTheNumberDialog() {
 
 void TestTipSheet::randomPickFixesOneMoreNumberPerPress() {
     SeededRandom random(4711);
-    TForm6 dialog(random);
+    ScriptedDesktop desktop;
+    TForm6 dialog(random, desktop);
     dialog.setTipMode(true);
     dialog.MaxTipp = 6;
     auto* button = dialog.findChild<QPushButton*>("BitBtn4");

@@ -1,0 +1,270 @@
+// Calculation handlers of the main window.
+#include "app/form1.h"
+#include "app/status_hints.h"
+#include "calc/tform6.h"
+#include "calc/tip_generation.h"
+#include "draws/draw_file.h"
+#include "platform/desktop.h"
+#include "platform/io_error.h"
+#include "ui_form1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+
+// The edit that shows each up-down's position: UpDown n drives Edit upDownEdits[n].
+constexpr std::array<int, 22> upDownEdits = {0,  37, 38, 39, 40, 41, 42, 55, 80, 88, 83,
+                                             84, 85, 86, 87, 89, 90, 91, 92, 93, 94, 95};
+
+} // namespace
+
+// The main window as the calculation sees it.
+class Form1CalculationHost : public CalculationHost {
+public:
+    explicit Form1CalculationHost(TForm1& form) : form_(form), settings_(form.readCalcSettings()) {}
+
+    const CalcSettings& settings() override { return settings_; }
+    const DrawHistory& history() override { return *history_; }
+
+    void setCheckBox(int number, bool checked) override {
+        form_.calcBoxes_[std::size_t(number)]->setChecked(checked);
+        settings_ = form_.readCalcSettings();
+    }
+
+    void setUpDown(int number, int position) override {
+        form_.upDowns_[std::size_t(number)]->setValue(position);
+        settings_ = form_.readCalcSettings();
+    }
+
+    void processEvents() override {
+        QCoreApplication::processEvents();
+        settings_ = form_.readCalcSettings();
+        try {
+            history_ = form_.drawHistory(); // a changed draw file is read again
+        } catch (const IoError&) {
+            // Unreadable now: the tests go on with the draws read before.
+        }
+    }
+
+    bool stopRequested() override { return form_.ui->BitBtn4->text() != form_.catalogue.text(16); }
+
+    ListResult numberList(NumberPool& pool) override {
+        TForm6& dialog = *form_.form6_;
+        form_.ui->PageControl1->setCurrentWidget(form_.ui->TabSheet1);
+        dialog.setNumberList(numberListFromPool(pool));
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const int result = form_.runDialog_(dialog);
+        QApplication::restoreOverrideCursor();
+        if (result == TForm6::Ok)
+            return ListResult::Ok;
+        if (result == TForm6::Retry) {
+            pool = poolFromNumberList(dialog.numberList());
+            return ListResult::Retry;
+        }
+        return ListResult::Abort;
+    }
+
+    void rowDone(int row, const std::array<int, 6>& numbers, std::optional<int> crossSum) override {
+        form_.ui->PageControl1->setCurrentWidget(form_.ui->TabSheet1);
+        if (crossSum)
+            form_.crossSumLabel(row)->setText(QString::number(*crossSum));
+        const bool lockedIncomplete = !crossSum && numbers == std::array<int, 6>{} && form_.isRowLocked(row);
+        if (!lockedIncomplete) {
+            std::array<QString, 6> cells;
+            for (std::size_t i = 0; i < 6; ++i)
+                cells[i] = QString::number(numbers[i]);
+            form_.setRowCells(row, cells);
+        }
+        form_.repaint();
+    }
+
+    ChartData statistic(PoolStatistic kind) override {
+        switch (kind) {
+        case PoolStatistic::Pairs:
+            form_.Button2Click();
+            break;
+        case PoolStatistic::Triples:
+            form_.Button3Click();
+            break;
+        case PoolStatistic::Quads:
+            form_.Button4Click();
+            break;
+        case PoolStatistic::Frequency:
+            form_.SpeedButton2Click();
+            break;
+        case PoolStatistic::Overdue:
+            form_.Button5Click();
+            break;
+        }
+        form_.ui->PageControl1->setCurrentWidget(form_.ui->TabSheet5);
+        form_.repaint();
+        if (!form_.lastStatisticOk_)
+            throw IoError(form_.drawFilePath(),
+                          QStringLiteral("Die Statistik konnte nicht berechnet werden."));
+        return form_.lastChart();
+    }
+
+    void status(const QString& text) override { form_.setStatusPanelText(1, text); }
+
+    std::shared_ptr<const DrawHistory> history_;
+
+private:
+    TForm1& form_;
+    CalcSettings settings_;
+};
+
+void TForm1::setupCalculation() {
+    for (int n = 1; n <= 35; ++n)
+        calcBoxes_[std::size_t(n)] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
+    for (int n = 1; n <= 21; ++n) {
+        QSpinBox* upDown = findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(n));
+        upDowns_[std::size_t(n)] = upDown;
+        // The spin field's edit carries the edit's name and the hint.
+        QLineEdit* edit = upDown->findChild<QLineEdit*>();
+        edit->setObjectName(QStringLiteral("Edit%1").arg(upDownEdits[std::size_t(n)]));
+        edit->setToolTip(upDown->toolTip());
+    }
+
+    // Couplings of the bounds, when a mouse button goes down or up on an up-down.
+    const auto couple = [this](int number, QEvent::Type type, std::function<void()> effect) {
+        onEvent(upDowns_[std::size_t(number)], type, std::move(effect));
+    };
+    const auto sumOfEvenAndOdd = [this](int own, int other) {
+        upDowns_[std::size_t(own)]->setMaximum(6 - upDowns_[std::size_t(other)]->value());
+    };
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        couple(15, type, [=] { sumOfEvenAndOdd(15, 16); });
+        couple(16, type, [=] { sumOfEvenAndOdd(16, 15); });
+    }
+    couple(3, QEvent::MouseButtonPress, [this] {
+        upDowns_[9]->setMaximum(upDowns_[3]->value());
+        upDowns_[3]->setMinimum(upDowns_[9]->value());
+    });
+    couple(9, QEvent::MouseButtonRelease, [this] { upDowns_[3]->setMinimum(upDowns_[9]->value()); });
+    connect(ui->UpDown7, &QSpinBox::valueChanged, this, [this](int value) { fields.LaufMax = value * 1000; });
+
+    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { Label28Click(); });
+    connect(ui->Berechnen1, &QAction::triggered, this, [this] { Label28Click(); });
+    connect(ui->SpeedButton13, &QToolButton::clicked, this, [this] { SpeedButton13Click(); });
+
+    // The small chart buttons and underlined notes of the calculation pages.
+    const auto toChartPage = [this](void (TForm1::*statistic)()) {
+        return [this, statistic] {
+            ui->PageControl1->setCurrentWidget(ui->TabSheet5);
+            (this->*statistic)();
+        };
+    };
+    const std::pair<QToolButton*, void (TForm1::*)()> chartButtons[] = {
+        {ui->SpeedButton26, &TForm1::SpeedButton2Click}, {ui->SpeedButton22, &TForm1::Button5Click},
+        {ui->SpeedButton21, &TForm1::Button2Click},      {ui->SpeedButton27, &TForm1::Button3Click},
+        {ui->SpeedButton28, &TForm1::Button4Click},      {ui->SpeedButton29, &TForm1::Button9Click},
+        {ui->SpeedButton31, &TForm1::Button11Click},     {ui->SpeedButton32, &TForm1::Button10Click}};
+    for (const auto& [button, statistic] : chartButtons)
+        connect(button, &QToolButton::clicked, this, [this, statistic] { (this->*statistic)(); });
+    const std::pair<QToolButton*, void (TForm1::*)()> toChartButtons[] = {
+        {ui->SpeedButton23, &TForm1::Button2Click},
+        {ui->SpeedButton24, &TForm1::Button3Click},
+        {ui->SpeedButton25, &TForm1::Button4Click},
+        {ui->SpeedButton17, &TForm1::SpeedButton9Click}};
+    for (const auto& [button, statistic] : toChartButtons)
+        connect(button, &QToolButton::clicked, this, toChartPage(statistic));
+    const std::pair<QLabel*, void (TForm1::*)()> notes[] = {{ui->Label89, &TForm1::Button2Click},
+                                                            {ui->Label91, &TForm1::Button3Click},
+                                                            {ui->Label90, &TForm1::Button4Click},
+                                                            {ui->Label88, &TForm1::SpeedButton9Click}};
+    for (const auto& [label, statistic] : notes)
+        onEvent(label, QEvent::MouseButtonRelease, toChartPage(statistic));
+    connect(ui->Superselten, &QPushButton::clicked, this, [this] { SuperseltenClick(); });
+    connect(ui->SuperAus, &QPushButton::clicked, this, [this] { Button8Click(); });
+}
+
+CalcSettings TForm1::readCalcSettings() const {
+    CalcSettings settings;
+    for (int n = 1; n <= 35; ++n)
+        settings.box[std::size_t(n)] = calcBoxes_[std::size_t(n)] && calcBoxes_[std::size_t(n)]->isChecked();
+    for (int n = 1; n <= 21; ++n)
+        settings.upDown[std::size_t(n)] = upDowns_[std::size_t(n)]->value();
+    settings.start = ui->DateTimePicker2->date();
+    settings.end = ui->DateTimePicker1->date();
+    return settings;
+}
+
+std::shared_ptr<const DrawHistory> TForm1::drawHistory() {
+    const QFileInfo file(drawFilePath());
+    if (!historyCache_.history || historyCache_.path != drawFilePath() || historyCache_.size != file.size() ||
+        historyCache_.modified != file.lastModified()) {
+        historyCache_ = {drawFilePath(), file.size(), file.lastModified(),
+                         std::make_shared<const DrawHistory>(readAllDraws(drawFilePath()))};
+    }
+    return historyCache_.history;
+}
+
+void TForm1::Label28Click() {
+    if (ui->BitBtn4->text() == catalogue.text(16)) {
+        ui->BitBtn4->setText(QString()); // the running calculation stops at its next attempt
+        return;
+    }
+    const QString caption = ui->BitBtn4->text();
+    ui->BitBtn4->setText(catalogue.text(16));
+    fields.sortieren = false;
+    fields.LaufMax = ui->UpDown7->value() * 1000;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    // The last three draws: the draw of the end date and the two before it, as the browser steps.
+    CalculationInput input;
+    const QDate endDate = ui->DateTimePicker1->date();
+    SpeedButton5Click();
+    for (std::size_t d = 0; d < 3; ++d) {
+        if (d > 0)
+            SpeedButton6Click();
+        for (int k = 1; k <= 8; ++k)
+            input.last.values[d][std::size_t(k)] = current.Zahl[std::size_t(k)];
+    }
+    ui->DateTimePicker1->setDate(endDate);
+    SpeedButton5Click();
+    SpeedButton11Click();
+
+    input.tipCount = ui->UpDown8->value();
+    input.laufMax = fields.LaufMax;
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        if (isRowLocked(row))
+            input.locked[std::size_t(row - 1)] = rowCells(row);
+    }
+
+    bool cancelled = true;
+    runAction([&] {
+        Form1CalculationHost host(*this);
+        host.history_ = drawHistory();
+        const CalculationResult result = calculateTips(input, host, random, catalogue);
+        cancelled = result.cancelled;
+        lastAttempts_ = result.attempts;
+    });
+
+    fields.sortieren = true;
+    QApplication::restoreOverrideCursor();
+    ui->BitBtn4->setText(caption);
+    if (!cancelled) {
+        SpeedButton5Click();
+        Komplettcheck();
+    }
+}
+
+void TForm1::SpeedButton13Click() {
+    const QString proposal = QString::number(random.below(99999));
+    const std::optional<QString> answer = desktop_.inputBox(
+        catalogue.text(30) + QStringLiteral(" (1-99999999)?"), catalogue.text(31), proposal);
+    bool ok = false;
+    const int seed = answer.value_or(proposal).trimmed().toInt(&ok);
+    if (!ok) {
+        desktop_.showMessage(catalogue.text(34));
+        return;
+    }
+    random.setSeed(quint32(seed));
+}

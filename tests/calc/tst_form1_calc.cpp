@@ -1,0 +1,262 @@
+#include "app/form1.h"
+#include "calc/tform6.h"
+#include "draws/draw_file.h"
+#include "platform/clock.h"
+#include "support/draw_fixture.h"
+#include "support/scripted_desktop.h"
+#include "support/synthetic_history.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+struct Window {
+    QTemporaryDir dir;
+    ScriptedDesktop desktop;
+    std::unique_ptr<TForm1> form;
+
+    Window() {
+        Clock::setToday(QDate(2040, 1, 1));
+        DrawFile file(dir.filePath("Zahlen08.dat"));
+        file.create();
+        for (const DrawRecord& record : syntheticHistory(400))
+            file.write(record);
+        file.close();
+        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
+        form->show();
+    }
+    ~Window() { Clock::setToday(QDate()); }
+
+    template <typename T = QWidget> T* child(const QString& name) const { return form->findChild<T*>(name); }
+    QSpinBox* upDown(int n) const { return child<QSpinBox>(QStringLiteral("UpDown%1").arg(n)); }
+    QList<QList<int>> rows() const {
+        QList<QList<int>> rows;
+        for (int row = 1; row <= 14; ++row) {
+            QList<int> numbers;
+            for (const QString& cell : form->rowCells(row)) {
+                if (!cell.isEmpty())
+                    numbers << cell.toInt();
+            }
+            rows << numbers;
+        }
+        return rows;
+    }
+    void calculateWithLuckyNumber(const QString& number) {
+        desktop.inputAnswers = {number};
+        QTest::mouseClick(child<QToolButton>("SpeedButton13"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>("BitBtn4"), Qt::LeftButton);
+    }
+};
+
+} // namespace
+
+class TestForm1Calc : public QObject {
+    Q_OBJECT
+
+private slots:
+    void calculationPagesAtStart();
+    void luckyNumberAndCalculation();
+    void secondClickStops();
+    void numberListDialog();
+    void couplings();
+    void weightsInTheNumberDialog();
+    void numberListFiles();
+};
+
+void TestForm1Calc::calculationPagesAtStart() {
+    Window w;
+    auto* box35 = w.child<QCheckBox>("CheckBox35");
+    QVERIFY(box35->isHidden());
+    QVERIFY(!box35->isChecked());
+    QCOMPARE(w.upDown(12)->value(), 30);
+    QCOMPARE(w.upDown(12)->maximum(), 75);
+    QCOMPARE(w.upDown(7)->value(), 50);
+    QCOMPARE(w.upDown(8)->value(), 12);
+    QCOMPARE(w.child<QLineEdit>("Edit85")->parentWidget(), w.upDown(12));
+    QCOMPARE(w.child<QLineEdit>("Edit80")->parentWidget(), w.upDown(8));
+    QCOMPARE(w.child<QLineEdit>("Edit85")->toolTip(),
+             QString("Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen"));
+    QVERIFY(w.child<QCheckBox>("CheckBox14")->isChecked());
+    QVERIFY(!w.child<QCheckBox>("CheckBox2")->isChecked());
+    QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
+    w.upDown(7)->setValue(200);
+    QCOMPARE(w.form->fields.LaufMax, 200000);
+}
+
+void TestForm1Calc::luckyNumberAndCalculation() {
+    Window w;
+    w.calculateWithLuckyNumber("4711");
+    QVERIFY(w.desktop.log.first().startsWith(
+        "input: Ihre Glückszahl (1-99999999)? | Geben Sie Ihre Glückszahl für den Zufallsgenerator ein! | "));
+    const QList<QList<int>> rows = w.rows();
+    for (int row = 0; row < 12; ++row) {
+        QCOMPARE(rows[row].size(), 6);
+        QVERIFY(std::is_sorted(rows[row].begin(), rows[row].end()));
+        QVERIFY(!w.form->hitLabel(row + 1)->text().isEmpty());
+        QVERIFY(!w.form->crossSumLabel(row + 1)->text().isEmpty());
+    }
+    QVERIFY(rows[12].isEmpty() && rows[13].isEmpty());
+    QCOMPARE(w.form->statusPanelText(1), QString("Tipps wurden neu berechnet"));
+    QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
+    QVERIFY(w.form->fields.sortieren);
+
+    // The same lucky number gives the same tips; a lucky number that is not a number is refused.
+    w.calculateWithLuckyNumber("4711");
+    QCOMPARE(w.rows(), rows);
+    w.desktop.inputAnswers = {QString("abc")};
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton13"), Qt::LeftButton);
+    QCOMPARE(w.desktop.messages.last(), QString("Fehler bei Eingabe der Zufallszahl"));
+}
+
+void TestForm1Calc::secondClickStops() {
+    Window w;
+    // No cross sum is allowed: the calculation would run through its whole budget.
+    w.upDown(1)->setValue(279);
+    w.upDown(2)->setValue(21);
+    w.upDown(7)->setValue(30000);
+    QTimer::singleShot(0, w.form.get(),
+                       [&] { QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton); });
+    QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+    QVERIFY(w.form->lastAttempts() < 30000000);
+    for (const QList<int>& row : w.rows())
+        QVERIFY(row.isEmpty());
+    QCOMPARE(w.form->statusPanelText(1), QString("Tipps wurden neu berechnet"));
+    QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
+    QCOMPARE(w.upDown(6)->value(), 5);
+    QVERIFY(!w.child<QCheckBox>("CheckBox8")->isChecked());
+}
+
+void TestForm1Calc::numberListDialog() {
+    Window w;
+    w.child<QCheckBox>("CheckBox20")->setChecked(true);
+    w.child<QCheckBox>("CheckBox28")->setChecked(false);
+    int shownCount = 0;
+    w.form->setDialogRunner([&](QDialog& dialog) {
+        auto& list = static_cast<TForm6&>(dialog);
+        for (int n = 1; n <= 49; ++n)
+            shownCount += list.box(n)->isChecked() ? list.weight(n).toInt() : 0;
+        for (int n = 1; n <= 49; ++n) {
+            list.box(n)->setChecked(n <= 9);
+            list.setWeight(n, "1");
+        }
+        return int(TForm6::Retry);
+    });
+    w.upDown(1)->setValue(21);
+    w.child<QCheckBox>("CheckBox3")->setChecked(false);
+    w.child<QCheckBox>("CheckBox4")->setChecked(false);
+    w.child<QCheckBox>("CheckBox5")->setChecked(false);
+    w.child<QCheckBox>("CheckBox23")->setChecked(false);
+    QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+    QVERIFY(shownCount > 50); // the pool as built: base entries and preferences
+    for (int row = 0; row < 12; ++row) {
+        QCOMPARE(w.rows()[row].size(), 6);
+        QVERIFY(w.rows()[row].last() <= 9);
+    }
+
+    // Aborting the dialog ends the calculation without tips; the unlocked rows were cleared.
+    w.form->setDialogRunner([](QDialog&) { return int(TForm6::Abort); });
+    QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+    for (const QList<int>& row : w.rows())
+        QVERIFY(row.isEmpty());
+    QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
+    QVERIFY(w.form->fields.sortieren);
+}
+
+void TestForm1Calc::couplings() {
+    Window w;
+    w.upDown(16)->setValue(4);
+    QTest::mousePress(w.upDown(15), Qt::LeftButton);
+    QCOMPARE(w.upDown(15)->maximum(), 2);
+    QCOMPARE(w.upDown(15)->value(), 2);
+
+    w.upDown(3)->setValue(4);
+    w.upDown(9)->setValue(3);
+    QTest::mousePress(w.upDown(3), Qt::LeftButton);
+    QCOMPARE(w.upDown(3)->minimum(), 3);
+    QCOMPARE(w.upDown(9)->maximum(), 4);
+    w.upDown(3)->setValue(1);
+    QCOMPARE(w.upDown(3)->value(), 3);
+
+    w.upDown(3)->setMinimum(0);
+    w.upDown(3)->setValue(1);
+    QTest::mousePress(w.upDown(3), Qt::LeftButton);
+    QCOMPARE(w.upDown(9)->maximum(), 1);
+    QCOMPARE(w.upDown(9)->value(), 1);
+}
+
+void TestForm1Calc::weightsInTheNumberDialog() {
+    Window w;
+    TForm6& dialog = w.form->form6();
+    QCheckBox* seven = dialog.box(7);
+    const QPoint inside(4, 4);
+
+    seven->setChecked(true);
+    dialog.setWeight(7, "1");
+    QTest::mouseClick(seven, Qt::RightButton, Qt::NoModifier, inside);
+    QCOMPARE(dialog.weight(7), QString("0"));
+    QVERIFY(!seven->isChecked());
+
+    dialog.setWeight(7, "2");
+    QTest::mouseClick(seven, Qt::LeftButton, Qt::NoModifier, inside);
+    QVERIFY(seven->isChecked());
+    QCOMPARE(dialog.weight(7), QString("3"));
+    QCOMPARE(dialog.findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+             QString("Die Zahl 7 geht mit der Gewichtung 3 in die Berechnung ein"));
+    QTest::mouseClick(seven, Qt::LeftButton, Qt::NoModifier, inside);
+    QVERIFY(!seven->isChecked());
+    QCOMPARE(dialog.weight(7), QString("3"));
+
+    // A box without a weight yet gets the weight 1 when it is checked.
+    dialog.setWeight(8, "");
+    dialog.box(8)->setChecked(false);
+    QTest::mouseClick(dialog.box(8), Qt::LeftButton, Qt::NoModifier, inside);
+    QVERIFY(dialog.box(8)->isChecked());
+    QCOMPARE(dialog.weight(8), QString("1"));
+}
+
+void TestForm1Calc::numberListFiles() {
+    Window w;
+    TForm6& dialog = w.form->form6();
+    for (int n = 1; n <= 49; ++n) {
+        dialog.box(n)->setChecked(n == 7 || n == 9);
+        dialog.setWeight(n, n == 9 ? "4" : "");
+    }
+    const QString file = w.dir.filePath("20400101.qvl");
+    w.desktop.fileNameAnswers = {file};
+    QTest::mouseClick(dialog.findChild<QToolButton*>("SpeedButton1"), Qt::LeftButton);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = saved.readAll().split('\n');
+    QCOMPARE(lines.size(), 50); // 49 lines, each ending in CR LF
+    QCOMPARE(lines[6], QByteArray("1\r"));
+    QCOMPARE(lines[8], QByteArray("4\r"));
+    QCOMPARE(lines[0], QByteArray("\r"));
+    QCOMPARE(dialog.weight(7), QString("1"));
+
+    QFile shortList(w.dir.filePath("kurz.qvl"));
+    QVERIFY(shortList.open(QIODevice::WriteOnly));
+    shortList.write("2\r\n\r\n5\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n1\r\n");
+    shortList.close();
+    w.desktop.fileNameAnswers = {shortList.fileName()};
+    QTest::mouseClick(dialog.findChild<QToolButton*>("SpeedButton2"), Qt::LeftButton);
+    QVERIFY(dialog.box(1)->isChecked());
+    QCOMPARE(dialog.weight(1), QString("2"));
+    QVERIFY(!dialog.box(2)->isChecked());
+    QCOMPARE(dialog.weight(2), QString("1"));
+    for (int n = 11; n <= 49; ++n) {
+        QVERIFY(!dialog.box(n)->isChecked());
+        QCOMPARE(dialog.weight(n), QString("1"));
+    }
+}
+
+QTEST_MAIN(TestForm1Calc)
+#include "tst_form1_calc.moc"
