@@ -1,4 +1,6 @@
+#include "draws/draw_file.h"
 #include "support/draw_fixture.h"
+#include "support/synthetic_history.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +37,7 @@ private slots:
     void checkComparesRowsWithTheDrawOfTheEndDate();
     void checkErrors();
     void statsPrintsTheChartData();
+    void tipsRunTheCalculation();
 };
 
 void TestCli::printsOneObjectPerDrawInFileOrder() {
@@ -169,6 +172,45 @@ void TestCli::statsPrintsTheChartData() {
     QCOMPARE(runCli({"--home", dir.path(), "stats", "nonsense"}).exitCode, 2);
     QCOMPARE(runCli({"--home", dir.path(), "--set", "Foo=1", "stats", "frequency"}).exitCode, 2);
     QCOMPARE(runCli({"--home", dir.path(), "--set", "Chekcbox16=x", "stats", "frequency"}).exitCode, 2);
+}
+
+void TestCli::tipsRunTheCalculation() {
+    QTemporaryDir dir;
+    DrawFile file(dir.filePath("Zahlen08.dat"));
+    file.create();
+    for (const DrawRecord& record : syntheticHistory(300))
+        file.write(record);
+    file.close();
+    const QStringList common = {"--home", dir.path(), "--seed", "4711", "--set", "Edit13=40", "--set", "Edit14=7",
+                                "--set", "Edit15=23", "--set", "Edit16=1", "--set", "Edit17=15", "--set", "Edit18=9",
+                                "--lock", "3", "tips"};
+    const CliRun first = runCli(common);
+    QCOMPARE(first.exitCode, 0);
+    const QJsonObject result = QJsonDocument::fromJson(first.out.toUtf8()).object();
+    const QJsonArray rows = result["rows"].toArray();
+    QCOMPARE(rows.size(), 14);
+    QCOMPARE(rows[2].toArray(), (QJsonArray{1, 7, 9, 15, 23, 40}));   // the locked row, sorted by the check
+    for (int row = 0; row < 12; ++row)
+        QCOMPARE(rows[row].toArray().size(), 6);
+    QVERIFY(rows[12].toArray().isEmpty() && rows[13].toArray().isEmpty());
+    QCOMPARE(result["status"].toString(), QString("Tipps wurden neu berechnet"));
+    QVERIFY(result["attempts"].toInt() >= 11);
+    QVERIFY(result["pool"].toArray().size() >= 40);
+    QCOMPARE(runCli(common).out, first.out);   // the same seed gives the same tips
+
+    const CliRun one = runCli({"--home", dir.path(), "--seed", "1", "--set", "UpDown8=1", "tips"});
+    const QJsonArray oneRows = QJsonDocument::fromJson(one.out.toUtf8()).object()["rows"].toArray();
+    QCOMPARE(oneRows[0].toArray().size(), 6);
+    QVERIFY(oneRows[1].toArray().isEmpty());
+
+    const CliRun none = runCli({"--home", dir.path(), "--seed", "1", "--set", "Chekcbox15=1", "--set", "Chekcbox10=0",
+                                "--set", "Chekcbox14=0", "tips"});
+    const QJsonObject noneResult = QJsonDocument::fromJson(none.out.toUtf8()).object();
+    QCOMPARE(noneResult["status"].toString(), QString("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
+    QVERIFY(noneResult["pool"].toArray().isEmpty());
+
+    QCOMPARE(runCli({"--home", dir.path(), "--lock", "15", "tips"}).exitCode, 2);
+    QCOMPARE(runCli({"--home", dir.path(), "--seed", "x", "tips"}).exitCode, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCli)
