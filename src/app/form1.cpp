@@ -82,6 +82,13 @@ void TForm1::resizeEvent(QResizeEvent* event) {
     FormResize();
 }
 
+void TForm1::closeEvent(QCloseEvent* event) {
+    // A running calculation stops at its next attempt; the window closes anyway.
+    if (ui->BitBtn4->text() == catalogue.text(16))
+        ui->BitBtn4->setText(QString());
+    QMainWindow::closeEvent(event);
+}
+
 bool TForm1::event(QEvent* event) {
     // Hints of controls without their own handler appear in panel 1 as well.
     if (event->type() == QEvent::StatusTip) {
@@ -109,6 +116,7 @@ void TForm1::FormShow() {
 
     // The stored settings are read at this point; from here on leaving a tip cell re-checks the tips.
     fields.sortieren = true;
+    fields.LaufMax = ui->UpDown7->value() * 1000;
 
     fields.ZahlenFile = DrawFile::DefaultName;
     runAction([this] { convertLegacyDrawFile(fields.Home); });
