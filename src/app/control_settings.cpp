@@ -43,11 +43,9 @@ ControlSettings::ControlSettings() {
                                                     {"RadioGroup2", 3}, {"Sprache", 0}};
     for (const auto& [name, value] : integers)
         values_.insert(QString::fromLatin1(name), value);
-    const std::pair<const char*, const char*> strings[] = {{"Losnummer", ""},
-                                                           {"ZWEIPREIS", "0,50"},
-                                                           {"EINPREIS", "1,00"},
-                                                           {"ProxyHostEdit", ""},
-                                                           {"ProxyPortEdit", "80"}};
+    const std::pair<const char*, const char*> strings[] = {
+        {"Losnummer", ""},     {"ZWEIPREIS", "0,50"},   {"EINPREIS", "1,00"},
+        {"ProxyHostEdit", ""}, {"ProxyPortEdit", "80"}, {"UpdateServer", "http://127.0.0.1:8049"}};
     for (const auto& [name, value] : strings)
         values_.insert(QString::fromLatin1(name), QString::fromUtf8(value));
     values_.insert(QStringLiteral("DateTimePicker2"), firstDrawDate());

@@ -3,12 +3,12 @@
 #include "app/formats.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
-#include "stats/bar_chart.h"
 #include "draws/draw_file.h"
 #include "draws/legacy_conversion.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/io_error.h"
+#include "stats/bar_chart.h"
 #include "ui_form1.h"
 
 #include <QEvent>
@@ -50,6 +50,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     setupBrowser();
     setupStatistics();
     setupCalculation();
+    setupUpdate();
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
 }
 

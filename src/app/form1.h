@@ -11,6 +11,7 @@
 #include "draws/draw_browser.h"
 #include "draws/draw_window.h"
 #include "handover/ticket.h"
+#include "platform/http_client.h"
 #include "stats/chart_data.h"
 #include "stats/digit_statistics.h"
 #include "stats/run_statistics.h"
@@ -152,6 +153,13 @@ public:
     void BitBtn21Click(); // stop the animation
     void Timer1Timer();
 
+    // Update, entry and deletion of draws (draws/form1_update.cpp).
+    void QuintoraClick();     // the update over HTTP
+    void SpeedButton8Click(); // stops the update
+    void BitBtn8Click();      // manual entry
+    void BitBtn4Click();      // deletes the current draw
+    bool updateRunning() const { return updateRunning_; }
+
     // Calculation (calc/form1_calc.cpp).
     void Label28Click();       // "Tipps &berechnen": starts the calculation, or stops a running one
     void SpeedButton13Click(); // lucky number
@@ -172,6 +180,7 @@ private:
     void setupBrowser();
     void setupStatistics();
     void setupCalculation();
+    void setupUpdate();
     CalcSettings readCalcSettings() const;
     friend class Form1CalculationHost;
     void showPerDrawStatistic(NumberKind kind);
@@ -203,6 +212,8 @@ private:
     std::array<QSpinBox*, 22> upDowns_{};    // UpDown1..21
     long long lastAttempts_ = 0;
     bool lastStatisticOk_ = true;
+    bool updateRunning_ = false;
+    HttpClient http_;
     struct HistoryCache {
         QString path;
         qint64 size = -1;

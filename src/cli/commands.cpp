@@ -3,9 +3,12 @@
 #include "app/formats.h"
 #include "calc/headless_calculation.h"
 #include "check/tip_check.h"
+#include "cli/draw_server.h"
 #include "cli/json.h"
 #include "draws/draw_browser.h"
 #include "draws/draw_file.h"
+#include "draws/draw_update.h"
+#include "draws/manual_entry.h"
 #include "platform/clock.h"
 #include "platform/io_error.h"
 #include "stats/digit_statistics.h"
@@ -13,6 +16,8 @@
 #include "stats/statistics.h"
 #include "tips/tip_sheet.h"
 
+#include <QCoreApplication>
+#include <QHttpServer>
 #include <QRegularExpression>
 
 #include <functional>
@@ -312,4 +317,141 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
                          {QStringLiteral("pool"), Json::array(pool)}})
         << '\n';
     return 0;
+}
+
+namespace {
+
+// The update without a window: one line per requested date.
+class CliUpdateHost : public UpdateHost {
+public:
+    explicit CliUpdateHost(QTextStream& out) : out_(out) {}
+    HttpClient::Response get(const QUrl& url, const HttpClient::Options& options) override {
+        return http_.get(url, options);
+    }
+    bool stopRequested() override { return false; }
+    void status(int, const QString&) override {}
+    void showMessage(const QString& text) override { message_ = text; }
+    void requesting(const QDate&) override {}
+    void stored(const ParsedResult&) override {}
+    void requested(const QDate& date, const HttpClient::Response& response, int stored) override {
+        out_ << Formats::date(date) << ' ';
+        if (!response.ok)
+            out_ << "Fehler " << response.status << '-' << response.reason;
+        else if (!message_.isEmpty())
+            out_ << "nicht lesbar: " << message_.simplified();
+        else if (response.status != 200)
+            out_ << "Failed : " << response.status << ' ' << response.reason;
+        else
+            out_ << stored << (stored == 1 ? " Ziehung" : " Ziehungen");
+        out_ << '\n';
+        out_.flush();
+    }
+
+private:
+    QTextStream& out_;
+    HttpClient http_;
+    QString message_;
+};
+
+QDate dateArgument(const QString& text) {
+    const std::optional<QDate> date = Formats::parseDate(text);
+    if (!date)
+        throw UsageError(QStringLiteral("Ungültiges Datum \"%1\" (erwartet TT.MM.JJJJ).").arg(text));
+    return *date;
+}
+
+int runDrawsAdd(const CliOptions& options, QTextStream& out) {
+    const QStringList& a = options.arguments;
+    if (a.size() != 12)
+        throw UsageError(QStringLiteral("\"draws add\" erwartet DATUM, sechs Zahlen, Zusatzzahl, Superzahl, "
+                                        "die sieben Ziffern von Spiel 77 und die sechs von Super 6."));
+    DrawRecord record;
+    record.setDate(dateArgument(a.at(1)));
+    for (int k = 1; k <= 8; ++k) {
+        bool ok = false;
+        const int value = a.at(k + 1).toInt(&ok);
+        if (!ok || value < 0 || value > 255)
+            throw UsageError(QStringLiteral("\"%1\" ist keine gültige Zahl.").arg(a.at(k + 1)));
+        record.setByte(k, quint8(value));
+    }
+    const QString spiel77 = a.at(10), super6 = a.at(11);
+    if (spiel77.size() != 7 || super6.size() != 6)
+        throw UsageError(QStringLiteral("Spiel 77 hat sieben Ziffern, Super 6 sechs."));
+    for (int i = 0; i < 7; ++i) {
+        const std::optional<int> digit = enteredDigit(spiel77.mid(i, 1));
+        if (!digit)
+            throw UsageError(QStringLiteral("\"%1\" ist keine Ziffernfolge.").arg(spiel77));
+        record.setByte(DrawRecord::Spiel77First + i, quint8(*digit));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const std::optional<int> digit = enteredDigit(super6.mid(i, 1));
+        if (!digit)
+            throw UsageError(QStringLiteral("\"%1\" ist keine Ziffernfolge.").arg(super6));
+        record.setByte(DrawRecord::Super6First + i, quint8(*digit));
+    }
+    if (const std::optional<QString> problem = enteredDrawProblem(record))
+        throw UsageError(*problem);
+    storeEnteredDraw(DrawFile::pathIn(options.home), record);
+    out << "gespeichert: " << resultLine(record) << '\n';
+    return 0;
+}
+
+} // namespace
+
+int runDrawsCommands(const CliOptions& options, QTextStream& out) {
+    const QString action = options.arguments.value(0);
+    if (action.isEmpty())
+        return runDrawsCommand(options, out);
+    options.allowOnly({});
+    if (action == QLatin1String("add"))
+        return runDrawsAdd(options, out);
+    if (action == QLatin1String("delete")) {
+        if (options.arguments.size() != 2)
+            throw UsageError(QStringLiteral("\"draws delete\" erwartet ein Datum."));
+        const QDate date = dateArgument(options.arguments.at(1));
+        deleteDraws(options.home, DrawFile::pathIn(options.home), date);
+        out << "gelöscht: " << Formats::date(date) << '\n';
+        return 0;
+    }
+    throw UsageError(QStringLiteral("Unbekannte Aktion für \"draws\": \"%1\"").arg(action));
+}
+
+int runUpdateCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({QStringLiteral("server")});
+    if (!options.arguments.isEmpty())
+        throw UsageError(QStringLiteral("\"update\" erwartet keine weiteren Argumente."));
+    UpdateSettings settings;
+    settings.server = options.value(QStringLiteral("server"))
+                          .value_or(options.settings.text(QStringLiteral("UpdateServer")));
+    settings.proxyHost = options.settings.text(QStringLiteral("ProxyHostEdit"));
+    settings.proxyPort = options.settings.text(QStringLiteral("ProxyPortEdit"));
+    settings.start = options.endDate();
+    settings.today = Clock::today();
+    CliUpdateHost host(out);
+    const UpdateResult result = runDrawUpdate(DrawFile::pathIn(options.home), settings, host);
+    out << result.requests << (result.requests == 1 ? " Anfrage, " : " Anfragen, ") << result.stored
+        << (result.stored == 1 ? " Ziehung gespeichert" : " Ziehungen gespeichert")
+        << (result.failed ? ", abgebrochen" : "") << '\n';
+    return result.failed ? 1 : 0;
+}
+
+int runServeCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({QStringLiteral("port"), QStringLiteral("bind")});
+    bool ok = false;
+    const uint port = options.value(QStringLiteral("port")).value_or(QStringLiteral("8049")).toUInt(&ok);
+    if (!ok || port > 65535)
+        throw UsageError(QStringLiteral("--port erwartet eine Portnummer."));
+    const QHostAddress address(options.value(QStringLiteral("bind")).value_or(QStringLiteral("127.0.0.1")));
+    if (address.isNull())
+        throw UsageError(QStringLiteral("--bind erwartet eine IP-Adresse."));
+    QHttpServer server;
+    const quint16 listening = startDrawServer(server, DrawFile::pathIn(options.home), address, quint16(port));
+    if (listening == 0) {
+        QTextStream(stderr) << "Der Server kann nicht an " << address.toString() << ':' << port
+                            << " lauschen.\n";
+        return 1;
+    }
+    out << "Ziehungsserver auf http://" << address.toString() << ':' << listening << '\n';
+    out.flush();
+    return QCoreApplication::exec();
 }

@@ -9,3 +9,7 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out);
 int runCheckCommand(const CliOptions& options, QTextStream& out);
 int runStatsCommand(const CliOptions& options, QTextStream& out);
 int runTipsCommand(const CliOptions& options, QTextStream& out);
+int runUpdateCommand(const CliOptions& options, QTextStream& out);
+int runServeCommand(const CliOptions& options, QTextStream& out);
+// "draws" alone lists the draws; "draws add ..." and "draws delete ..." change them.
+int runDrawsCommands(const CliOptions& options, QTextStream& out);

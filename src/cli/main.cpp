@@ -15,6 +15,12 @@ const char* const usage =
     "\n"
     "Befehle:\n"
     "  draws                 gibt die Ziehungen der Ziehungsdatei aus, eine JSON-Zeile je Ziehung\n"
+    "  draws add DATUM Z1 Z2 Z3 Z4 Z5 Z6 ZZ SZ SPIEL77 SUPER6\n"
+    "                        trägt eine Ziehung ein oder korrigiert sie\n"
+    "  draws delete DATUM    löscht die Ziehungen des Datums\n"
+    "  update [--server URL] holt die fehlenden Ziehungen vom Update-Server\n"
+    "  serve [--port 8049] [--bind 127.0.0.1]\n"
+    "                        beantwortet die Anfragen der Aktualisierung aus der Ziehungsdatei\n"
     "  check REIHE...        prüft Tippreihen \"a,b,c,d,e,f\" gegen die Ziehung am oder nach dem\n"
     "                        Enddatum (sonst die neueste); --losnr ZIFFERN setzt die Losnummer\n"
     "  stats ART             Statistik als JSON: frequency, overdue, pairs, triples, quads, crosssums,\n"
@@ -41,7 +47,11 @@ int main(int argc, char* argv[]) {
         const CliOptions options =
             parseCliOptions(QCoreApplication::arguments().mid(1), QCoreApplication::applicationDirPath());
         if (options.command == QLatin1String("draws"))
-            return runDrawsCommand(options, out);
+            return runDrawsCommands(options, out);
+        if (options.command == QLatin1String("update"))
+            return runUpdateCommand(options, out);
+        if (options.command == QLatin1String("serve"))
+            return runServeCommand(options, out);
         if (options.command == QLatin1String("check"))
             return runCheckCommand(options, out);
         if (options.command == QLatin1String("stats"))

@@ -18,7 +18,8 @@ void write(const QString& path, const QStringList& lines) {
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw IoError(path, QStringLiteral("Die Datei kann nicht angelegt werden (%1).").arg(file.errorString()));
+        throw IoError(path,
+                      QStringLiteral("Die Datei kann nicht angelegt werden (%1).").arg(file.errorString()));
     if (file.write(data) != data.size() || !file.commit())
         throw IoError(path, QStringLiteral("Schreibfehler (%1).").arg(file.errorString()));
 }
@@ -28,7 +29,8 @@ QStringList read(const QString& path) {
     if (!file.exists())
         throw IoError(path, QStringLiteral("Datei nicht gefunden."));
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError(path, QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
+        throw IoError(path,
+                      QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
     const QByteArray data = file.readAll();
     QString text;
     if (const auto bom = QStringConverter::encodingForData(data)) {

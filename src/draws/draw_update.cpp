@@ -1,0 +1,252 @@
+#include "draws/draw_update.h"
+
+#include "app/formats.h"
+#include "draws/draw_file.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+UpdateHost::~UpdateHost() = default;
+
+QDate nextDrawDate(const QDate& date) {
+    switch (date.dayOfWeek()) {
+    case Qt::Sunday:
+    case Qt::Wednesday:
+        return date.addDays(3);
+    case Qt::Saturday:
+        return date.addDays(4);
+    default: {
+        QDate next = date.addDays(1);
+        while (next.dayOfWeek() != Qt::Wednesday && next.dayOfWeek() != Qt::Saturday)
+            next = next.addDays(1);
+        return next;
+    }
+    }
+}
+
+QUrl drawUpdateUrl(const QString& server, const QDate& date) {
+    QString base = server.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return QUrl(base + QStringLiteral("/zahlen/lotto_neu.asp?Programm=VodivER&Datum=") +
+                Formats::fileDate(date));
+}
+
+namespace {
+
+// The text before `separator`, removing it (and the separator) from `rest`; nullopt when missing.
+std::optional<QString> takeUntil(QString& rest, QChar separator, bool dropSeparator = true) {
+    const qsizetype at = rest.indexOf(separator);
+    if (at < 0)
+        return std::nullopt;
+    const QString field = rest.left(at);
+    rest.remove(0, dropSeparator ? at + 1 : at);
+    return field;
+}
+
+std::optional<int> integer(const std::optional<QString>& text) {
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const int value = text->trimmed().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The first `count` characters as digits; all zero when one is no digit or the text is too short.
+std::array<int, 7> digits(const QString& text, int count) {
+    std::array<int, 7> result{};
+    if (text.size() < count)
+        return result;
+    for (int i = 0; i < count; ++i) {
+        if (!text.at(i).isDigit() || text.at(i).digitValue() > 9)
+            return {};
+        result[std::size_t(i)] = text.at(i).digitValue();
+    }
+    return result;
+}
+
+} // namespace
+
+std::optional<ParsedResult> parseResultLine(const QString& line, const QDate& date) {
+    QString rest = line;
+    if (!takeUntil(rest, QLatin1Char(',')))
+        return std::nullopt;
+    std::array<int, 7> values{};
+    for (int& value : values) {
+        const std::optional<int> number = integer(takeUntil(rest, QLatin1Char(',')));
+        if (!number)
+            return std::nullopt;
+        value = *number;
+    }
+    const std::optional<int> superzahl = integer(takeUntil(rest, QLatin1Char(';'), false));
+    if (!superzahl)
+        return std::nullopt;
+
+    // Out of range would be stored as a damaged draw: such a line counts as unreadable.
+    quint64 mask = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (values[std::size_t(i)] < 1 || values[std::size_t(i)] > 49)
+            return std::nullopt;
+        mask |= quint64(1) << values[std::size_t(i)];
+    }
+    if (std::popcount(mask) != 6 || values[6] < 0 || values[6] > 49 || *superzahl < 0 || *superzahl > 9)
+        return std::nullopt;
+
+    QString spiel77Text = QStringLiteral("0000000");
+    QString super6Text = QStringLiteral("000000");
+    QString super6Source = rest;
+    if (rest.contains(QLatin1Char(';'))) {
+        takeUntil(rest, QLatin1Char(';'));
+        super6Source = rest;
+        if (const auto text = takeUntil(rest, QLatin1Char(';'), false)) {
+            spiel77Text = *text;
+            takeUntil(rest, QLatin1Char(';'));
+            super6Source = rest;
+            if (const auto six = takeUntil(rest, QLatin1Char(';'), false)) {
+                super6Text = *six;
+                super6Source = *six;
+            }
+        }
+    }
+
+    ParsedResult result;
+    DrawRecord& record = result.record;
+    record.setDate(date);
+    for (int k = 1; k <= 7; ++k)
+        record.setByte(k, quint8(values[std::size_t(k - 1)] & 0xFF));
+    record.setByte(8, quint8(*superzahl & 0xFF));
+    const std::array<int, 7> six = digits(super6Source, 6);
+    const std::array<int, 7> seven = digits(spiel77Text, 7);
+    for (int i = 0; i < 6; ++i)
+        record.setByte(DrawRecord::Super6First + i, quint8(six[std::size_t(i)]));
+    for (int i = 0; i < 7; ++i)
+        record.setByte(DrawRecord::Spiel77First + i, quint8(seven[std::size_t(i)]));
+
+    const QString dateText = Formats::drawDate(date) + QStringLiteral("   ");
+    result.label77 = dateText + super6Text;
+    result.label79 = dateText + spiel77Text;
+    result.label29 = dateText;
+    int sum = 0;
+    for (int i = 0; i < 6; ++i) {
+        result.label29 += QStringLiteral("  ") + QString::number(values[std::size_t(i)]);
+        sum += values[std::size_t(i)];
+    }
+    result.label29 +=
+        hasZusatzzahl(date) ? QStringLiteral(" Z:") + QString::number(values[6]) : QStringLiteral("   ");
+    result.label29 += QStringLiteral(" S:") + QString::number(*superzahl);
+    result.label13 = QStringLiteral("QS: ") + QString::number(sum);
+    return result;
+}
+
+QString resultLine(const DrawRecord& record) {
+    QString line = Formats::date(record.date());
+    for (int k = 1; k <= 7; ++k)
+        line += QLatin1Char(',') + QString::number(record.byte(k));
+    line += QLatin1Char(',') + QString::number(record.byte(8)) + QLatin1Char(';');
+    for (const int digit : record.spiel77())
+        line += QString::number(digit);
+    line += QLatin1Char(';');
+    for (const int digit : record.super6())
+        line += QString::number(digit);
+    return line + QLatin1Char(';');
+}
+
+namespace {
+
+QString bodyText(const QByteArray& body) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(body);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder ansi("windows-1252");
+    return ansi.decode(body);
+}
+
+} // namespace
+
+UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settings, UpdateHost& host) {
+    UpdateResult result;
+    DrawFile file(drawPath);
+    if (file.exists())
+        file.openExisting();
+    else
+        file.create();
+    QDate newest;
+    DrawRecord block[1000];
+    while (const int count = file.readBlock(block, 1000))
+        newest = block[count - 1].date();
+
+    QDate date = newest.isValid() ? newest : settings.start;
+    date = nextDrawDate(date);
+
+    while (date <= settings.today && !host.stopRequested()) {
+        host.requesting(date);
+        HttpClient::Options options;
+        options.proxyHost = settings.proxyHost.trimmed();
+        if (!options.proxyHost.isEmpty()) {
+            bool ok = false;
+            const uint port = settings.proxyPort.trimmed().toUInt(&ok);
+            if (!ok || port > 65535) {
+                host.showMessage(
+                    QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(settings.proxyPort));
+                result.failed = true;
+                break;
+            }
+            options.proxyPort = quint16(port);
+        }
+        host.status(0, QStringLiteral("Loading"));
+        const HttpClient::Response response = host.get(drawUpdateUrl(settings.server, date), options);
+        ++result.requests;
+        if (!response.ok) {
+            host.status(1, QString::number(response.status) + QLatin1Char('-') + response.reason);
+            host.requested(date, response, 0);
+            result.failed = true;
+            break;
+        }
+        host.status(0, QStringLiteral("Received ") + QString::number(response.body.size()) +
+                           QStringLiteral(" bytes"));
+        host.status(1, QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
+        if (response.status > 200)
+            host.status(0, QStringLiteral("Failed : ") + QString::number(response.status) + QLatin1Char(' ') +
+                               response.reason);
+        int storedNow = 0;
+        if (response.status == 200) {
+            // Every line must be readable; otherwise the body is shown and nothing of this date is stored.
+            const QString text = bodyText(response.body);
+            static const QRegularExpression lineEnds(QStringLiteral("\\r\\n|\\r|\\n"));
+            std::vector<ParsedResult> results;
+            for (const QString& line : text.split(lineEnds)) {
+                if (line.trimmed().isEmpty())
+                    continue;
+                const std::optional<ParsedResult> parsed = parseResultLine(line, date);
+                if (!parsed) {
+                    results.clear();
+                    result.failed = true;
+                    break;
+                }
+                results.push_back(*parsed);
+            }
+            if (result.failed)
+                host.showMessage(text);
+            for (const ParsedResult& parsed : results) {
+                file.seekToEnd();
+                file.write(parsed.record);
+                file.flushToDisk();
+                ++storedNow;
+                host.stored(parsed);
+            }
+        }
+        result.stored += storedNow;
+        host.requested(date, response, storedNow);
+        if (result.failed)
+            break;
+        date = nextDrawDate(date);
+    }
+    file.close();
+    result.lastDate = date;
+    return result;
+}

@@ -1,0 +1,129 @@
+// Draw update, manual entry and deletion: handlers of the main window.
+#include "app/form1.h"
+#include "draws/draw_file.h"
+#include "draws/draw_update.h"
+#include "draws/manual_entry.h"
+#include "draws/tform3.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/io_error.h"
+#include "ui_form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// The window as the update sees it.
+class Form1UpdateHost : public UpdateHost {
+public:
+    Form1UpdateHost(TForm1& form, Ui::TForm1& ui, Desktop& desktop, HttpClient& http)
+        : form_(form), ui_(ui), desktop_(desktop), http_(http) {}
+
+    HttpClient::Response get(const QUrl& url, const HttpClient::Options& options) override {
+        return http_.get(url, options); // the window keeps handling input meanwhile
+    }
+    bool stopRequested() override {
+        QCoreApplication::processEvents();
+        return ui_.SpeedButton8->isHidden();
+    }
+    void status(int panel, const QString& text) override { form_.setStatusPanelText(panel, text); }
+    void showMessage(const QString& text) override { desktop_.showMessage(text); }
+    void requesting(const QDate& date) override { ui_.DateTimePicker1->setDate(date); }
+    void stored(const ParsedResult& result) override {
+        form_.fields.aktDatum = result.record.date();
+        ui_.Label29->setText(result.label29);
+        ui_.Label77->setText(result.label77);
+        ui_.Label79->setText(result.label79);
+        ui_.Label13->setText(result.label13);
+    }
+    void requested(const QDate&, const HttpClient::Response&, int) override {}
+
+private:
+    TForm1& form_;
+    Ui::TForm1& ui_;
+    Desktop& desktop_;
+    HttpClient& http_;
+};
+
+} // namespace
+
+void TForm1::setupUpdate() {
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { QuintoraClick(); });
+    connect(ui->SpeedButton10, &QToolButton::clicked, this, [this] { QuintoraClick(); });
+    connect(ui->Aktualisieren1, &QAction::triggered, this, [this] { QuintoraClick(); });
+    connect(ui->SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
+    connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
+    connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+}
+
+void TForm1::SpeedButton8Click() {
+    ui->SpeedButton8->hide();
+}
+
+void TForm1::QuintoraClick() {
+    if (updateRunning_)
+        return;
+    updateRunning_ = true;
+    ui->BitBtn1->setEnabled(false);
+    ui->SpeedButton10->setEnabled(false);
+    ui->SpeedButton8->show();
+
+    UpdateResult result;
+    result.failed = true;
+    runAction([&] {
+        UpdateSettings settings;
+        settings.server = ui->UpdateServer->text();
+        settings.proxyHost = ui->ProxyHostEdit->text();
+        settings.proxyPort = ui->ProxyPortEdit->text();
+        settings.start = ui->DateTimePicker1->date();
+        settings.today = Clock::today();
+        Form1UpdateHost host(*this, *ui, desktop_, http_);
+        result = runDrawUpdate(drawFilePath(), settings, host);
+        ui->DateTimePicker1->setDate(result.lastDate);
+    });
+
+    ui->BitBtn1->setEnabled(true);
+    ui->SpeedButton10->setEnabled(true);
+    ui->SpeedButton8->hide();
+    ui->Label35->setText(ui->Label29->text());
+    SpeedButton5Click();
+    if (!result.failed)
+        Komplettcheck();
+    updateRunning_ = false;
+}
+
+void TForm1::BitBtn8Click() {
+    runAction([this] {
+        const DrawRecord prefilled = prefillDraw(drawFilePath(), ui->DateTimePicker1->date());
+        fields.aktDatum = prefilled.date();
+        TForm3 dialog; // a window of its own: its control names never shadow the main window's
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setDraw(prefilled);
+        if (runDialog_(dialog) != QDialog::Accepted)
+            return;
+        QString problem;
+        std::optional<DrawRecord> entered = dialog.enteredDraw(&problem);
+        if (entered) {
+            if (const std::optional<QString> wrong = enteredDrawProblem(*entered))
+                problem = *wrong;
+        }
+        if (!problem.isEmpty()) {
+            desktop_.showMessage(problem);
+            return;
+        }
+        storeEnteredDraw(drawFilePath(), *entered);
+    });
+    if (fields.aktDatum.isValid())
+        ui->DateTimePicker1->setDate(fields.aktDatum);
+    SpeedButton5Click();
+}
+
+void TForm1::BitBtn4Click() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    runAction([this] { deleteDraws(fields.Home, drawFilePath(), current.Datum1); });
+    QApplication::restoreOverrideCursor();
+    SpeedButton5Click();
+}

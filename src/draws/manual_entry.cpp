@@ -1,0 +1,84 @@
+#include "draws/manual_entry.h"
+
+#include "draws/draw_file.h"
+#include "draws/draw_window.h"
+#include "platform/io_error.h"
+
+#include <algorithm>
+#include <bit>
+
+DrawRecord prefillDraw(const QString& drawPath, const QDate& date) {
+    const std::vector<DrawRecord> draws = readAllDraws(drawPath);
+    if (draws.empty())
+        throw IoError(drawPath,
+                      QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+    const auto found =
+        std::find_if(draws.begin(), draws.end(), [&](const DrawRecord& r) { return r.date() == date; });
+    return found != draws.end() ? *found : draws.back();
+}
+
+std::optional<QString> enteredDrawProblem(const DrawRecord& record) {
+    quint64 mask = 0;
+    for (int k = 1; k <= 6; ++k) {
+        if (record.byte(k) < 1 || record.byte(k) > 49)
+            return QStringLiteral("Die Gewinnzahlen müssen zwischen 1 und 49 liegen.");
+        mask |= quint64(1) << record.byte(k);
+    }
+    if (std::popcount(mask) != 6)
+        return QStringLiteral("Die sechs Gewinnzahlen müssen verschieden sein.");
+    if (record.zusatzzahl() > 49)
+        return QStringLiteral("Die Zusatzzahl muss zwischen 0 und 49 liegen.");
+    if (record.superzahl() > 9)
+        return QStringLiteral("Die Superzahl muss zwischen 0 und 9 liegen.");
+    for (int k = DrawRecord::Spiel77First; k <= DrawRecord::ByteCount; ++k) {
+        if (record.byte(k) > 9)
+            return QStringLiteral("Jede Ziffer von Spiel 77 und Super 6 muss zwischen 0 und 9 liegen.");
+    }
+    return std::nullopt;
+}
+
+std::optional<int> enteredDigit(const QString& text) {
+    const QString digit = text.trimmed();
+    if (digit.size() != 1 || digit.at(0) < QLatin1Char('0') || digit.at(0) > QLatin1Char('9'))
+        return std::nullopt;
+    return digit.at(0).digitValue();
+}
+
+void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
+    std::array<int, 6> numbers = record.numbers();
+    std::sort(numbers.begin(), numbers.end());
+    record.setNumbers(numbers);
+
+    const std::vector<DrawRecord> stored = readAllDraws(drawPath);
+    if (stored.empty() || record.date() > stored.back().date()) {
+        appendDraws(drawPath, {record});
+        return;
+    }
+    const QDate firstWednesdayKept(1986, 6, 4);
+    bool written = false;
+    rewriteThroughTemporary(
+        drawPath, drawPath + QLatin1Char('~'),
+        [&](const DrawRecord& old, DrawFile& out) {
+            const QDate date = old.date();
+            if (weekdayClass(date) == WeekdayClass::Wednesday && date < firstWednesdayKept)
+                return;
+            if (date >= record.date() && !written) {
+                out.write(record);
+                written = true;
+            }
+            if (date != record.date())
+                out.write(old);
+        },
+        [&](DrawFile& out) {
+            if (!written)
+                out.write(record);
+        });
+}
+
+void deleteDraws(const QString& home, const QString& drawPath, const QDate& date) {
+    rewriteThroughTemporary(drawPath, home + QStringLiteral("Zahlen.da~"),
+                            [&](const DrawRecord& old, DrawFile& out) {
+                                if (old.date() != date)
+                                    out.write(old);
+                            });
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "draws/draw_record.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// The draw the entry dialog starts from: the first draw of `date`, or the newest draw when no draw
+// has that date. Throws IoError when the draw file is missing or empty.
+DrawRecord prefillDraw(const QString& drawPath, const QDate& date);
+
+// What is wrong with an entered draw, or nullopt: six different winning numbers 1 to 49, a Zusatzzahl
+// 0 to 49, a Superzahl 0 to 9 and every add-on digit 0 to 9.
+std::optional<QString> enteredDrawProblem(const DrawRecord& record);
+
+// Reads one add-on digit as typed: a single digit 0 to 9.
+std::optional<int> enteredDigit(const QString& text);
+
+// Stores an entered draw with its winning numbers sorted: appended when it is later than the newest
+// draw; otherwise the file is rewritten through "<draw file>~" with the draw at its place, every
+// stored draw of its date replaced, and the Wednesday draws before 04.06.1986 left out.
+void storeEnteredDraw(const QString& drawPath, DrawRecord record);
+
+// Removes every draw of `date`, rewriting the file through "Zahlen.da~" in the program directory.
+void deleteDraws(const QString& home, const QString& drawPath, const QDate& date);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QUrl>
+
+// One HTTP GET at a time. While it waits, the caller's event loop keeps running, so a window stays
+// responsive and sees clicks (such as a stop button) during the request.
+class HttpClient {
+public:
+    struct Response {
+        bool ok = false; // a response with a status from 200 to 299 arrived
+        int status = 0;  // HTTP status; 0 when no response arrived
+        QString reason;  // the status's reason text, or what went wrong without a response
+        QByteArray body;
+        QDateTime lastModified;
+    };
+
+    struct Options {
+        QString proxyHost; // empty: no proxy
+        quint16 proxyPort = 80;
+        int timeoutMs = 5000; // for connecting and for every wait for data
+        int maxRedirects = 15;
+    };
+
+    Response get(const QUrl& url, const Options& options);
+};
