@@ -1,0 +1,231 @@
+#include "draws/draw_file.h"
+#include "draws/draw_update.h"
+#include "support/draw_fixture.h"
+#include "support/scripted_http_server.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+class RecordingHost : public UpdateHost {
+public:
+    HttpClient http;
+    QStringList panel0, panel1, messages;
+    QList<ParsedResult> storedResults;
+    int stopAfterRequests = -1;
+    int requests = 0;
+
+    HttpClient::Response get(const QUrl& url, const HttpClient::Options& options) override {
+        ++requests;
+        return http.get(url, options);
+    }
+    bool stopRequested() override { return stopAfterRequests >= 0 && requests >= stopAfterRequests; }
+    void status(int panel, const QString& text) override { (panel == 0 ? panel0 : panel1) << text; }
+    void showMessage(const QString& text) override { messages << text; }
+    void requesting(const QDate&) override {}
+    void stored(const ParsedResult& result) override { storedResults << result; }
+    void requested(const QDate&, const HttpClient::Response&, int) override {}
+};
+
+struct Update {
+    QTemporaryDir dir;
+    ScriptedHttpServer server;
+    RecordingHost host;
+    QString path = dir.filePath("Zahlen08.dat");
+
+    explicit Update(const std::vector<DrawRow>& rows = {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}}) {
+        writeDrawFile(path, rows);
+    }
+    UpdateResult run(const QDate& today = QDate(2015, 4, 25)) {
+        UpdateSettings settings{server.baseUrl(), QString(), "80", today, today};
+        return runDrawUpdate(path, settings, host);
+    }
+    std::vector<DrawRecord> draws() const { return readAllDraws(path); }
+};
+
+ScriptedHttpServer::Reply body(const QByteArray& text) {
+    return ScriptedHttpServer::Reply::ok(text);
+}
+
+} // namespace
+
+class TestDrawUpdate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nextDrawDates_data();
+    void nextDrawDates();
+    void requestsTheDatesUpToToday();
+    void newestDrawOfTodayAsksNothing();
+    void resultLines();
+    void twoLinesAndEmptyBodies();
+    void unreadableBodyEndsTheRun();
+    void statusCodes();
+    void redirectIsFollowed();
+    void serverThatNeverAnswers();
+    void stopBeforeTheNextRequest();
+    void outOfRangeNumbersAreRefused_data();
+    void outOfRangeNumbersAreRefused();
+};
+
+void TestDrawUpdate::nextDrawDates_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QDate>("next");
+    QTest::newRow("Saturday") << QDate(2015, 4, 18) << QDate(2015, 4, 22);
+    QTest::newRow("Wednesday") << QDate(2015, 4, 22) << QDate(2015, 4, 25);
+    QTest::newRow("Sunday") << QDate(1975, 1, 5) << QDate(1975, 1, 8);
+    QTest::newRow("Friday") << QDate(2015, 4, 24) << QDate(2015, 4, 25);
+    QTest::newRow("Monday") << QDate(2015, 4, 20) << QDate(2015, 4, 22);
+}
+
+void TestDrawUpdate::nextDrawDates() {
+    QFETCH(QDate, date);
+    QFETCH(QDate, next);
+    QCOMPARE(nextDrawDate(date), next);
+}
+
+void TestDrawUpdate::requestsTheDatesUpToToday() {
+    Update update;
+    const UpdateResult result = update.run();
+    QCOMPARE(update.server.requestedDates, (QStringList{"20150422", "20150425"}));
+    QCOMPARE(update.server.requestedTargets.first(),
+             QString("/zahlen/lotto_neu.asp?Programm=VodivER&Datum=20150422"));
+    QVERIFY(update.server.requestHeads.first().contains("Accept: text/html, */*"));
+    QVERIFY(
+        update.server.requestHeads.first().contains("User-Agent: Mozilla/3.0 (compatible; Indy Library)"));
+    QCOMPARE(result.lastDate, QDate(2015, 4, 29));
+    QVERIFY(!result.failed);
+    QCOMPARE(update.host.panel0.last(), QString("Received 0 bytes"));
+    QCOMPARE(update.host.panel1.last(), QString("Keine Gewähr für die Richtigkeit der Zahlen!"));
+}
+
+void TestDrawUpdate::newestDrawOfTodayAsksNothing() {
+    Update update({{"25.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
+    update.run();
+    QVERIFY(update.server.requestedDates.isEmpty());
+}
+
+void TestDrawUpdate::resultLines() {
+    Update update;
+    update.server.replies["20150425"] = body("x,3,14,19,27,33,45,0,8;1234567;123456;\r\n");
+    update.server.replies["20150422"] = body("x,3,14,19,27,33,45,0,8;\r\n");
+    QCOMPARE(update.run().stored, 2);
+    const std::vector<DrawRecord> draws = update.draws();
+    QCOMPARE(int(draws.size()), 3);
+    const DrawRecord& full = draws[2];
+    QCOMPARE(full.date(), QDate(2015, 4, 25));
+    for (int k = 1; k <= 8; ++k)
+        QCOMPARE(int(full.byte(k)), QList<int>({3, 14, 19, 27, 33, 45, 0, 8})[k - 1]);
+    QCOMPARE(full.spiel77(), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(full.super6(), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(draws[1].spiel77(), (std::array<int, 7>{}));
+    QCOMPARE(draws[1].super6(), (std::array<int, 6>{}));
+
+    const ParsedResult& short_ = update.host.storedResults[0];
+    QCOMPARE(short_.label79, QString("Mi 22.04.15   0000000"));
+    QCOMPARE(short_.label77, QString("Mi 22.04.15   000000"));
+    const ParsedResult& long_ = update.host.storedResults[1];
+    QCOMPARE(long_.label29, QString("Sa 25.04.15     3  14  19  27  33  45    S:8"));
+    QCOMPARE(long_.label79, QString("Sa 25.04.15   1234567"));
+    QCOMPARE(long_.label77, QString("Sa 25.04.15   123456"));
+    QCOMPARE(long_.label13, QString("QS: 141"));
+
+    // Before the cut-over the Zusatzzahl is shown; without a closing ";" the Super 6 digits come from the
+    // rest.
+    const auto old = parseResultLine("x,1,2,3,4,5,6,7,8;7654321;654321", QDate(2013, 5, 1));
+    QVERIFY(old);
+    QCOMPARE(old->label29, QString("Mi 01.05.13     1  2  3  4  5  6 Z:7 S:8"));
+    QCOMPARE(old->record.super6(), (std::array<int, 6>{6, 5, 4, 3, 2, 1}));
+    QCOMPARE(old->label77, QString("Mi 01.05.13   000000"));
+    // Digits that are not digits give zeros.
+    QCOMPARE(parseResultLine("x,1,2,3,4,5,6,7,8;12a4567;123456;", QDate(2013, 5, 1))->record.spiel77(),
+             (std::array<int, 7>{}));
+}
+
+void TestDrawUpdate::twoLinesAndEmptyBodies() {
+    Update update;
+    update.server.replies["20150422"] = body("");
+    update.server.replies["20150425"] =
+        body("a,1,2,3,4,5,6,0,1;1111111;111111;\nb,7,8,9,10,11,12,0,2;2222222;222222;");
+    QCOMPARE(update.run().stored, 2);
+    const std::vector<DrawRecord> draws = update.draws();
+    QCOMPARE(int(draws.size()), 3);
+    QCOMPARE(draws[1].date(), QDate(2015, 4, 25));
+    QCOMPARE(draws[2].date(), QDate(2015, 4, 25));
+    QCOMPARE(draws[2].numbers()[0], 7);
+}
+
+void TestDrawUpdate::unreadableBodyEndsTheRun() {
+    Update update;
+    update.server.replies["20150422"] = body("Wartungsarbeiten");
+    const UpdateResult result = update.run();
+    QVERIFY(result.failed);
+    QCOMPARE(update.host.messages, QStringList{"Wartungsarbeiten"});
+    QCOMPARE(update.server.requestedDates, QStringList{"20150422"});
+    QCOMPARE(int(update.draws().size()), 1);
+}
+
+void TestDrawUpdate::statusCodes() {
+    Update update;
+    update.server.replies["20150422"] = ScriptedHttpServer::Reply::withStatus(204, "No Content");
+    update.server.replies["20150425"] =
+        ScriptedHttpServer::Reply::withStatus(500, "Internal Server Error", "kaputt");
+    const UpdateResult result = update.run();
+    QVERIFY(update.host.panel0.contains("Failed : 204 No Content"));
+    QCOMPARE(update.server.requestedDates, (QStringList{"20150422", "20150425"}));
+    QVERIFY(result.failed);
+    QCOMPARE(update.host.panel1.last(), QString("500-Internal Server Error"));
+    QCOMPARE(int(update.draws().size()), 1);
+}
+
+void TestDrawUpdate::redirectIsFollowed() {
+    Update update;
+    update.server.replies["20150422"] =
+        ScriptedHttpServer::Reply::redirect("/zahlen/lotto_neu.asp?Programm=VodivER&Datum=20991231");
+    update.server.replies["20991231"] = body("x,3,14,19,27,33,45,0,8;1234567;123456;");
+    QCOMPARE(update.run().stored, 1);
+    QCOMPARE(update.draws()[1].date(), QDate(2015, 4, 22)); // the requested date, not the redirected one
+}
+
+void TestDrawUpdate::serverThatNeverAnswers() {
+    Update update;
+    update.server.replies["20150422"] = ScriptedHttpServer::Reply::silent();
+    const UpdateResult result = update.run();
+    QVERIFY(result.failed);
+    QVERIFY(update.host.panel1.last().startsWith("0-"));
+    QCOMPARE(update.server.requestedDates, QStringList{"20150422"});
+}
+
+void TestDrawUpdate::stopBeforeTheNextRequest() {
+    Update update;
+    update.host.stopAfterRequests = 1;
+    const UpdateResult result = update.run();
+    QCOMPARE(update.server.requestedDates, QStringList{"20150422"});
+    QVERIFY(!result.failed);
+}
+
+void TestDrawUpdate::outOfRangeNumbersAreRefused_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("50") << QByteArray("x,3,14,19,27,33,50,0,8;1234567;123456;");
+    QTest::newRow("0") << QByteArray("x,0,14,19,27,33,45,0,8;1234567;123456;");
+    QTest::newRow("twice") << QByteArray("x,3,3,19,27,33,45,0,8;1234567;123456;");
+    QTest::newRow("Zusatzzahl 50") << QByteArray("x,3,14,19,27,33,45,50,8;1234567;123456;");
+    QTest::newRow("Superzahl 10") << QByteArray("x,3,14,19,27,33,45,0,10;1234567;123456;");
+    QTest::newRow("missing semicolon") << QByteArray("x,3,14,19,27,33,45,0,8");
+    QTest::newRow("letters") << QByteArray("x,3,14,a,27,33,45,0,8;");
+}
+
+void TestDrawUpdate::outOfRangeNumbersAreRefused() {
+    QFETCH(QByteArray, line);
+    Update update;
+    // A good line before the bad one: nothing of that date is stored.
+    update.server.replies["20150422"] = body("x,1,2,3,4,5,6,0,1;1111111;111111;\r\n" + line);
+    const UpdateResult result = update.run();
+    QVERIFY(result.failed);
+    QCOMPARE(update.host.messages.size(), 1);
+    QCOMPARE(int(update.draws().size()), 1);
+}
+
+QTEST_GUILESS_MAIN(TestDrawUpdate)
+#include "tst_draw_update.moc"

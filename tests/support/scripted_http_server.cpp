@@ -1,0 +1,52 @@
+#include "support/scripted_http_server.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+ScriptedHttpServer::ScriptedHttpServer() {
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* socket = nextPendingConnection()) {
+            socket->setParent(this);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
+        }
+    });
+}
+
+QString ScriptedHttpServer::baseUrl() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(serverPort());
+}
+
+void ScriptedHttpServer::serve(QTcpSocket* socket) {
+    QByteArray& buffer = buffers_[socket];
+    buffer += socket->readAll();
+    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
+    if (headEnd < 0)
+        return;
+    const QByteArray head = buffer.left(headEnd);
+    buffer.clear();
+    requestHeads << head;
+    const QByteArray target = head.split('\n').value(0).split(' ').value(1);
+    requestedTargets << QString::fromLatin1(target);
+    const QString datum =
+        QUrlQuery(QUrl(QString::fromLatin1(target))).queryItemValue(QStringLiteral("Datum"));
+    requestedDates << datum;
+    const Reply reply = replies.value(replies.contains(datum) ? datum : QString());
+    if (reply.neverAnswer)
+        return;
+    const auto answer = [socket, reply] {
+        QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
+        if (!reply.location.isEmpty())
+            response += "Location: " + reply.location + "\r\n";
+        response += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
+                    "\r\nConnection: close\r\n\r\n" + reply.body;
+        socket->write(response);
+        socket->disconnectFromHost();
+    };
+    if (reply.delayMs > 0)
+        QTimer::singleShot(reply.delayMs, socket, answer);
+    else
+        answer();
+}
