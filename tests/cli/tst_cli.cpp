@@ -38,6 +38,8 @@ private slots:
     void checkErrors();
     void statsPrintsTheChartData();
     void tipsRunTheCalculation();
+    void serveAndUpdateEndToEnd();
+    void addAndDeleteDraws();
 };
 
 void TestCli::printsOneObjectPerDrawInFileOrder() {
@@ -181,36 +183,98 @@ void TestCli::tipsRunTheCalculation() {
     for (const DrawRecord& record : syntheticHistory(300))
         file.write(record);
     file.close();
-    const QStringList common = {"--home", dir.path(), "--seed", "4711", "--set", "Edit13=40", "--set", "Edit14=7",
-                                "--set", "Edit15=23", "--set", "Edit16=1", "--set", "Edit17=15", "--set", "Edit18=9",
-                                "--lock", "3", "tips"};
+    const QStringList common = {"--home",    dir.path(), "--seed",   "4711",      "--set",
+                                "Edit13=40", "--set",    "Edit14=7", "--set",     "Edit15=23",
+                                "--set",     "Edit16=1", "--set",    "Edit17=15", "--set",
+                                "Edit18=9",  "--lock",   "3",        "tips"};
     const CliRun first = runCli(common);
     QCOMPARE(first.exitCode, 0);
     const QJsonObject result = QJsonDocument::fromJson(first.out.toUtf8()).object();
     const QJsonArray rows = result["rows"].toArray();
     QCOMPARE(rows.size(), 14);
-    QCOMPARE(rows[2].toArray(), (QJsonArray{1, 7, 9, 15, 23, 40}));   // the locked row, sorted by the check
+    QCOMPARE(rows[2].toArray(), (QJsonArray{1, 7, 9, 15, 23, 40})); // the locked row, sorted by the check
     for (int row = 0; row < 12; ++row)
         QCOMPARE(rows[row].toArray().size(), 6);
     QVERIFY(rows[12].toArray().isEmpty() && rows[13].toArray().isEmpty());
     QCOMPARE(result["status"].toString(), QString("Tipps wurden neu berechnet"));
     QVERIFY(result["attempts"].toInt() >= 11);
     QVERIFY(result["pool"].toArray().size() >= 40);
-    QCOMPARE(runCli(common).out, first.out);   // the same seed gives the same tips
+    QCOMPARE(runCli(common).out, first.out); // the same seed gives the same tips
 
     const CliRun one = runCli({"--home", dir.path(), "--seed", "1", "--set", "UpDown8=1", "tips"});
     const QJsonArray oneRows = QJsonDocument::fromJson(one.out.toUtf8()).object()["rows"].toArray();
     QCOMPARE(oneRows[0].toArray().size(), 6);
     QVERIFY(oneRows[1].toArray().isEmpty());
 
-    const CliRun none = runCli({"--home", dir.path(), "--seed", "1", "--set", "Chekcbox15=1", "--set", "Chekcbox10=0",
-                                "--set", "Chekcbox14=0", "tips"});
+    const CliRun none = runCli({"--home", dir.path(), "--seed", "1", "--set", "Chekcbox15=1", "--set",
+                                "Chekcbox10=0", "--set", "Chekcbox14=0", "tips"});
     const QJsonObject noneResult = QJsonDocument::fromJson(none.out.toUtf8()).object();
     QCOMPARE(noneResult["status"].toString(), QString("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
     QVERIFY(noneResult["pool"].toArray().isEmpty());
 
     QCOMPARE(runCli({"--home", dir.path(), "--lock", "15", "tips"}).exitCode, 2);
     QCOMPARE(runCli({"--home", dir.path(), "--seed", "x", "tips"}).exitCode, 2);
+}
+
+void TestCli::serveAndUpdateEndToEnd() {
+    // Two years of Wednesday and Saturday draws up to today in home A; home B holds only the first.
+    QTemporaryDir homeA, homeB;
+    std::vector<DrawRecord> draws = syntheticHistory(3000);
+    QDate day = QDate::currentDate().addDays(-730);
+    while (day.dayOfWeek() != Qt::Saturday)
+        day = day.addDays(1);
+    std::vector<DrawRecord> recent;
+    for (DrawRecord record : draws) {
+        if (day > QDate::currentDate())
+            break;
+        record.setDate(day);
+        recent.push_back(record);
+        day = day.addDays(day.dayOfWeek() == Qt::Saturday ? 4 : 3);
+    }
+    appendDraws(homeA.filePath("Zahlen08.dat"), recent);
+    appendDraws(homeB.filePath("Zahlen08.dat"), {recent.front()});
+
+    QProcess server;
+    server.start(QStringLiteral(QUINTORA_CLI), {"--home", homeA.path(), "serve", "--port", "0"});
+    QVERIFY(server.waitForReadyRead(10000));
+    const QString banner = QString::fromUtf8(server.readLine()).trimmed();
+    const QString url = banner.section(' ', -1);
+    QVERIFY2(url.startsWith("http://127.0.0.1:"), qPrintable(banner));
+
+    const CliRun update = runCli({"--home", homeB.path(), "update", "--server", url});
+    server.kill();
+    server.waitForFinished();
+    QCOMPARE(update.exitCode, 0);
+    QVERIFY(update.out.contains("Ziehungen gespeichert"));
+    QCOMPARE(runCli({"--home", homeB.path(), "draws"}).out, runCli({"--home", homeA.path(), "draws"}).out);
+    QVERIFY(QString::fromUtf8(server.readAllStandardError())
+                .contains("GET /zahlen/lotto_neu.asp?Programm=VodivER&Datum="));
+}
+
+void TestCli::addAndDeleteDraws() {
+    QTemporaryDir dir;
+    writeDrawFile(dir.filePath("Zahlen08.dat"), {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
+    CliRun run = runCli({"--home", dir.path(), "draws", "add", "22.04.2015", "45", "3", "27", "14", "33",
+                         "19", "0", "8", "0471180", "047118"});
+    QCOMPARE(run.exitCode, 0);
+    QStringList lines = runCli({"--home", dir.path(), "draws"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[1].contains("\"numbers\":[3,14,19,27,33,45]"));
+    QVERIFY(lines[1].contains("\"super6\":[0,4,7,1,1,8]"));
+
+    QCOMPARE(runCli({"--home", dir.path(), "draws", "add", "22.04.2015", "1", "1", "2", "3", "4", "5", "0",
+                     "8", "0000000", "000000"})
+                 .exitCode,
+             2);
+    QCOMPARE(runCli({"--home", dir.path(), "draws", "add", "22.04.2015", "1", "2", "3", "4", "5", "6", "0",
+                     "8", "00000x0", "000000"})
+                 .exitCode,
+             2);
+    run = runCli({"--home", dir.path(), "draws", "delete", "18.04.2015"});
+    QCOMPARE(run.exitCode, 0);
+    lines = runCli({"--home", dir.path(), "draws"}).out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines[0].startsWith("{\"date\":\"22.04.2015\""));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -1,0 +1,170 @@
+#include "app/form1.h"
+#include "draws/draw_file.h"
+#include "draws/tform3.h"
+#include "platform/clock.h"
+#include "support/draw_fixture.h"
+#include "support/scripted_desktop.h"
+#include "support/scripted_http_server.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+struct Window {
+    QTemporaryDir dir;
+    ScriptedDesktop desktop;
+    ScriptedHttpServer server;
+    std::unique_ptr<TForm1> form;
+
+    Window() {
+        Clock::setToday(QDate(2015, 4, 25));
+        writeDrawFile(path(), {{"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                               {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2},
+                               {"18.04.2015", {13, 14, 15, 16, 17, 18}, 0, 3}});
+        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
+        form->show();
+        child<QLineEdit>("UpdateServer")->setText(server.baseUrl());
+    }
+    ~Window() { Clock::setToday(QDate()); }
+    QString path() const { return dir.filePath("Zahlen08.dat"); }
+    template <typename T = QWidget> T* child(const char* name) const { return form->findChild<T*>(name); }
+};
+
+} // namespace
+
+class TestForm1Update : public QObject {
+    Q_OBJECT
+
+private slots:
+    void updateStoresAndEndsOnTheNewestDraw();
+    void stopButtonAndNoSecondRun();
+    void manualEntry();
+    void deletion();
+};
+
+void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
+    Window w;
+    QCOMPARE(w.child<QLineEdit>("UpdateServer")->objectName(), QString("UpdateServer"));
+    w.server.replies["20150425"] =
+        ScriptedHttpServer::Reply::ok("x,3,14,19,27,33,45,0,8;1234567;123456;\r\n");
+    QTest::mouseClick(w.child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    QCOMPARE(w.server.requestedDates, (QStringList{"20150422", "20150425"}));
+    QCOMPARE(int(readAllDraws(w.path()).size()), 4);
+    QCOMPARE(w.form->current.Datum1, QDate(2015, 4, 25));
+    QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), QDate(2015, 4, 25));
+    QCOMPARE(w.child<QLabel>("Label35")->text(), w.child<QLabel>("Label29")->text());
+    QVERIFY(w.child<QPushButton>("BitBtn1")->isEnabled());
+    QVERIFY(w.child<QToolButton>("SpeedButton10")->isEnabled());
+    QVERIFY(w.child<QToolButton>("SpeedButton8")->isHidden());
+    QCOMPARE(w.form->statusPanelText(1), QString("Keine Gewähr für die Richtigkeit der Zahlen!"));
+
+    // Up to date: the menu item asks nothing more.
+    w.server.requestedDates.clear();
+    w.form->findChild<QAction*>("Aktualisieren1")->trigger();
+    QVERIFY(w.server.requestedDates.isEmpty());
+}
+
+void TestForm1Update::stopButtonAndNoSecondRun() {
+    Window w;
+    w.server.replies["20150422"] = ScriptedHttpServer::Reply::delayed("", 400);
+    bool disabledWhileRunning = false;
+    QTimer::singleShot(100, w.form.get(), [&] {
+        disabledWhileRunning = !w.child<QPushButton>("BitBtn1")->isEnabled() &&
+                               !w.child<QToolButton>("SpeedButton10")->isEnabled() &&
+                               !w.child<QToolButton>("SpeedButton8")->isHidden();
+        QTest::mouseClick(w.child<QToolButton>("SpeedButton10"), Qt::LeftButton); // ignored while running
+        w.form->QuintoraClick();
+        QTest::mouseClick(w.child<QToolButton>("SpeedButton8"), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton10"), Qt::LeftButton);
+    QVERIFY(disabledWhileRunning);
+    QCOMPARE(w.server.requestedDates, QStringList{"20150422"});
+    QVERIFY(w.child<QToolButton>("SpeedButton8")->isHidden());
+    QVERIFY(!w.form->updateRunning());
+}
+
+void TestForm1Update::manualEntry() {
+    Window w;
+    TForm1& form = *w.form;
+    const QByteArray before = [&] {
+        QFile f(w.path());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    const auto fileNow = [&] {
+        QFile f(w.path());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    };
+
+    // The dialog starts from the draw shown (the newest) and cancelling changes nothing.
+    QDate prefilled;
+    QString title;
+    int zusatzzahl = -1;
+    form.setDialogRunner([&](QDialog& dialog) {
+        prefilled = dialog.findChild<QDateEdit*>("DateTimePicker1")->date();
+        title = dialog.windowTitle();
+        zusatzzahl = dialog.findChild<QSpinBox*>("UpDown7")->value();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(w.child<QPushButton>("BitBtn8"), Qt::LeftButton);
+    QCOMPARE(prefilled, QDate(2015, 4, 18));
+    QCOMPARE(title, QString("Zahlen der Ziehung eingeben"));
+    QCOMPARE(zusatzzahl, 1); // a Zusatzzahl 0 shows as 1
+    QCOMPARE(fileNow(), before);
+
+    // A digit that is not one digit: a message, and the file stays as it was.
+    form.setDialogRunner([](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>("SS_3")->setText("12");
+        return int(QDialog::Accepted);
+    });
+    form.BitBtn8Click();
+    QVERIFY(form.findChild<QObject*>("SS_3") == nullptr);
+    QVERIFY(w.desktop.messages.last().contains("\"12\""));
+    QCOMPARE(fileNow(), before);
+
+    // Entering a new draw after the newest appends it, sorted.
+    form.setDialogRunner([](QDialog& dialog) {
+        dialog.findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(2015, 4, 22));
+        const int numbers[] = {45, 3, 27, 14, 33, 19};
+        for (int n = 1; n <= 6; ++n)
+            dialog.findChild<QSpinBox*>(QString("UpDown%1").arg(n))->setValue(numbers[n - 1]);
+        return int(QDialog::Accepted);
+    });
+    form.BitBtn8Click();
+    const std::vector<DrawRecord> draws = readAllDraws(w.path());
+    QCOMPARE(int(draws.size()), 4);
+    QCOMPARE(draws.back().numbers(), (std::array<int, 6>{3, 14, 19, 27, 33, 45}));
+    QCOMPARE(QFileInfo(w.path()).size(), qint64(4 * 32));
+    // Back on the draw the dialog started from.
+    QCOMPARE(form.current.Datum1, QDate(2015, 4, 18));
+}
+
+void TestForm1Update::deletion() {
+    Window w;
+    TForm1& form = *w.form;
+    form.SpeedButton6Click(); // the first draw of 18.04.2015
+    form.SpeedButton6Click(); // the draw of 15.04.2015
+    QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
+    QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton);
+    QCOMPARE(int(readAllDraws(w.path()).size()), 2);
+    QCOMPARE(form.current.Datum1, QDate(2015, 4, 18));                  // the draw that followed
+    QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton); // both draws of 18.04.2015
+    QCOMPARE(int(readAllDraws(w.path()).size()), 0);
+
+    w.child<QTabWidget>("PageControl1")->setCurrentWidget(w.child("TabSheet4"));
+    QTest::mouseMove(w.child<QPushButton>("BitBtn8"), QPoint(5, 5));
+    QCOMPARE(form.statusPanelText(1), QString("manuelle eingaben der Ziehungsdaten."));
+}
+
+QTEST_MAIN(TestForm1Update)
+#include "tst_form1_update.moc"
