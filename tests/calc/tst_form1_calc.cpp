@@ -3,6 +3,7 @@
 #include "draws/draw_file.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
+#include "support/main_window.h"
 #include "support/scripted_desktop.h"
 #include "support/synthetic_history.h"
 
@@ -19,24 +20,9 @@
 
 namespace {
 
-struct Window {
-    QTemporaryDir dir;
-    ScriptedDesktop desktop;
-    std::unique_ptr<TForm1> form;
+struct Window : MainWindow {
+    Window() : MainWindow(QDate(2040, 1, 1), syntheticHistory(400)) {}
 
-    Window() {
-        Clock::setToday(QDate(2040, 1, 1));
-        DrawFile file(dir.filePath("Zahlen08.dat"));
-        file.create();
-        for (const DrawRecord& record : syntheticHistory(400))
-            file.write(record);
-        file.close();
-        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
-        form->show();
-    }
-    ~Window() { Clock::setToday(QDate()); }
-
-    template <typename T = QWidget> T* child(const QString& name) const { return form->findChild<T*>(name); }
     QSpinBox* upDown(int n) const { return child<QSpinBox>(QStringLiteral("UpDown%1").arg(n)); }
     QList<QList<int>> rows() const {
         QList<QList<int>> rows;

@@ -3,6 +3,7 @@
 #include "draws/tform3.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
+#include "support/main_window.h"
 #include "support/scripted_desktop.h"
 #include "support/scripted_http_server.h"
 
@@ -19,24 +20,16 @@
 
 namespace {
 
-struct Window {
-    QTemporaryDir dir;
-    ScriptedDesktop desktop;
+struct Window : MainWindow {
     ScriptedHttpServer server;
-    std::unique_ptr<TForm1> form;
 
-    Window() {
-        Clock::setToday(QDate(2015, 4, 25));
-        writeDrawFile(path(), {{"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
-                               {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2},
-                               {"18.04.2015", {13, 14, 15, 16, 17, 18}, 0, 3}});
-        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
-        form->show();
+    Window()
+        : MainWindow(QDate(2015, 4, 25), recordsFromRows({{"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                                          {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2},
+                                                          {"18.04.2015", {13, 14, 15, 16, 17, 18}, 0, 3}})) {
         child<QLineEdit>("UpdateServer")->setText(server.baseUrl());
     }
-    ~Window() { Clock::setToday(QDate()); }
-    QString path() const { return dir.filePath("Zahlen08.dat"); }
-    template <typename T = QWidget> T* child(const char* name) const { return form->findChild<T*>(name); }
+    QString path() const { return drawPath(); }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/form1.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
+#include "support/main_window.h"
 #include "support/scripted_desktop.h"
 
 #include <QBarSet>
@@ -18,22 +19,12 @@
 
 namespace {
 
-struct Window {
-    QTemporaryDir dir;
-    ScriptedDesktop desktop;
-    std::unique_ptr<TForm1> form;
-
-    Window() {
-        Clock::setToday(QDate(2015, 4, 25));
-        writeDrawFile(dir.filePath("Zahlen08.dat"),
-                      {{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1, "1234567", "123456"},
-                       {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7, "7654321", "654321"},
-                       {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7, "1111111", "111111"}});
-        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
-        form->show();
-    }
-    ~Window() { Clock::setToday(QDate()); }
-    template <typename T = QWidget> T* child(const char* name) const { return form->findChild<T*>(name); }
+struct Window : MainWindow {
+    Window()
+        : MainWindow(QDate(2015, 4, 25),
+                     recordsFromRows({{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1, "1234567", "123456"},
+                                      {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7, "7654321", "654321"},
+                                      {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7, "1111111", "111111"}})) {}
     QDateEdit* endDate() const { return child<QDateEdit>("DateTimePicker1"); }
 };
 

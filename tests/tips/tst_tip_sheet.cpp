@@ -2,6 +2,7 @@
 #include "calc/tform6.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
+#include "support/main_window.h"
 #include "support/scripted_desktop.h"
 
 #include <QCheckBox>
@@ -23,21 +24,9 @@ const std::vector<DrawRow> draws = {
     {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7, "1234560", "234567"},
 };
 
-struct Window {
-    QTemporaryDir dir;
-    ScriptedDesktop desktop;
-    std::unique_ptr<TForm1> form;
+struct Window : MainWindow {
+    Window() : MainWindow(QDate(2015, 4, 25), recordsFromRows(draws)) {}
 
-    explicit Window(bool withDraws = true) {
-        Clock::setToday(QDate(2015, 4, 25));
-        if (withDraws)
-            writeDrawFile(dir.filePath("Zahlen08.dat"), draws);
-        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
-        form->show();
-    }
-    ~Window() { Clock::setToday(QDate()); }
-
-    template <typename T = QWidget> T* child(const QString& name) const { return form->findChild<T*>(name); }
     QString text(const char* label) const { return child<QLabel>(label)->text(); }
     void setRow(int row, const QStringList& numbers) {
         for (int position = 1; position <= 6; ++position)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/form1.h"
+#include "draws/draw_record.h"
+#include "support/scripted_desktop.h"
+
+#include <QDate>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The main window, shown, on a temporary program directory that holds the given draws (none: no
+// draw file at all), with "today" fixed for as long as it lives.
+struct MainWindow {
+    QTemporaryDir dir;
+    ScriptedDesktop desktop;
+    std::unique_ptr<TForm1> form;
+
+    MainWindow(const QDate& today, const std::optional<std::vector<DrawRecord>>& draws);
+    ~MainWindow();
+
+    QString drawPath() const { return dir.filePath("Zahlen08.dat"); }
+    template <typename T = QWidget> T* child(const QString& name) const { return form->findChild<T*>(name); }
+};
