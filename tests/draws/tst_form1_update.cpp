@@ -68,7 +68,7 @@ void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
 
 void TestForm1Update::stopButtonAndNoSecondRun() {
     Window w;
-    w.server.replies["20150422"] = ScriptedHttpServer::Reply::delayed("", 400);
+    w.server.replies["20150422"] = ScriptedHttpServer::Reply::delayed("", 3000);
     bool disabledWhileRunning = false;
     QTimer::singleShot(100, w.form.get(), [&] {
         disabledWhileRunning = !w.child<QPushButton>("BitBtn1")->isEnabled() &&
