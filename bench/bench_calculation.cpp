@@ -42,8 +42,6 @@ void defaultCalculation(benchmark::State& state) {
         ControlSettings controls;
         CalculationInput input;
         input.last = lastDrawsFor(history(), end, true, true);
-        input.tipCount = controls.upDown(8);
-        input.laufMax = static_cast<long long>(controls.upDown(7)) * 1000;
         HeadlessCalculationHost host(history(), controls, end, texts);
         SeededRandom random(seed++);
         const CalculationResult result = calculateTips(input, host, random, texts);

@@ -188,6 +188,8 @@ bool TForm1::runAction(const std::function<void()>& action) {
         action();
         return true;
     } catch (const IoError& error) {
+        if (rethrowIoErrors_)
+            throw;
         desktop_.showMessage(error.message());
         return false;
     }

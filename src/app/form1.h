@@ -213,6 +213,7 @@ private:
     long long lastAttempts_ = 0;
     bool lastStatisticOk_ = true;
     bool updateRunning_ = false;
+    bool rethrowIoErrors_ = false; // set while a caller handles file errors itself
     HttpClient http_;
     struct HistoryCache {
         QString path;

@@ -35,7 +35,8 @@ bool Secheroderfuenfer(const std::array<int, 6>& tip, const CalcSettings& settin
 }
 
 bool CandidateCheck(const std::array<int, 6>& tip, int crossSum, const std::vector<std::array<int, 6>>& rows,
-                    const LastDraws& last, const CalcSettings& settings, const DrawHistory& history) {
+                    const LastDraws& last, const CalcSettings& settings, const DrawHistory& history,
+                    bool* historyReached) {
     const quint64 candidate = tipMask(tip);
     const int m = settings.checkBox(35) ? 7 : 6;
 
@@ -95,6 +96,8 @@ bool CandidateCheck(const std::array<int, 6>& tip, int crossSum, const std::vect
         return true;
 
     // 10. Recent draws.
+    if (historyReached)
+        *historyReached = true;
     if (!dreierodervierer(tip, settings.position(17), settings.position(18), settings, history))
         return false;
     if (settings.checkBox(34) &&

@@ -23,5 +23,7 @@ bool Secheroderfuenfer(const std::array<int, 6>& tip, const CalcSettings& settin
 
 // Decides whether a candidate (six different numbers, ascending) may stand, applying the tests in
 // their order and stopping at the first that fails. `rows` are the earlier rows that bind it.
+// `historyReached`, when given, is set when the candidate got as far as the history tests.
 bool CandidateCheck(const std::array<int, 6>& tip, int crossSum, const std::vector<std::array<int, 6>>& rows,
-                    const LastDraws& last, const CalcSettings& settings, const DrawHistory& history);
+                    const LastDraws& last, const CalcSettings& settings, const DrawHistory& history,
+                    bool* historyReached = nullptr);

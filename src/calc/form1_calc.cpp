@@ -6,6 +6,7 @@
 #include "draws/draw_file.h"
 #include "platform/desktop.h"
 #include "platform/io_error.h"
+#include "stats/bar_chart.h"
 #include "ui_form1.h"
 
 #include <QApplication>
@@ -112,6 +113,20 @@ public:
     }
 
     void status(const QString& text) override { form_.setStatusPanelText(1, text); }
+
+    std::optional<std::array<QString, 6>> lockedRow(int row, const CalculationInput&) override {
+        if (!form_.isRowLocked(row))
+            return std::nullopt;
+        return form_.rowCells(row); // as the row is now: it may have been edited during the run
+    }
+    void generationStarting() override { form_.ui->PageControl1->setCurrentWidget(form_.ui->TabSheet1); }
+    void historyTestsStarting() override {
+        // The history tests use the chart's series: the statistic shown there is emptied.
+        ChartData emptied;
+        emptied.title = form_.chart1Title();
+        form_.lastChart_ = emptied;
+        form_.chart1_->show(emptied);
+    }
 
     std::shared_ptr<const DrawHistory> history_;
 
@@ -220,19 +235,23 @@ void TForm1::Label28Click() {
     // The last three draws: the draw of the end date and the two before it, as the browser steps.
     CalculationInput input;
     const QDate endDate = ui->DateTimePicker1->date();
-    SpeedButton5Click();
-    for (std::size_t d = 0; d < 3; ++d) {
-        if (d > 0)
-            SpeedButton6Click();
-        for (int k = 1; k <= 8; ++k)
-            input.last.values[d][std::size_t(k)] = current.Zahl[std::size_t(k)];
+    // A failing file operation in this step is ignored: the draws not captured stay empty.
+    rethrowIoErrors_ = true;
+    try {
+        SpeedButton5Click();
+        for (std::size_t d = 0; d < 3; ++d) {
+            if (d > 0)
+                SpeedButton6Click();
+            for (int k = 1; k <= 8; ++k)
+                input.last.values[d][std::size_t(k)] = current.Zahl[std::size_t(k)];
+        }
+    } catch (const IoError&) {
     }
+    rethrowIoErrors_ = false;
     ui->DateTimePicker1->setDate(endDate);
     SpeedButton5Click();
     SpeedButton11Click();
 
-    input.tipCount = ui->UpDown8->value();
-    input.laufMax = fields.LaufMax;
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         if (isRowLocked(row))
             input.locked[std::size_t(row - 1)] = rowCells(row);

@@ -19,6 +19,10 @@ std::optional<std::array<int, 6>> lockedTip(const std::array<QString, 6>& cells)
 
 } // namespace
 
+std::optional<std::array<QString, 6>> CalculationHost::lockedRow(int row, const CalculationInput& input) {
+    return input.locked[std::size_t(row - 1)];
+}
+
 QString candidateStatus(int row, const std::array<int, 6>& tip, int crossSum, const MessageCatalogue& texts) {
     QString text = QString::number(row) + QLatin1Char('.') + texts.text(24) + QStringLiteral(":  ") +
                    QString::number(tip[0]) + QLatin1Char(' ') + QString::number(tip[1]);
@@ -48,9 +52,12 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
     const bool poolUsable = pool.distinctNumbers() >= 6;
 
     host.status(texts.text(23));
-    const long long laufMax = input.laufMax;
+    host.generationStarting();
+    bool historyTestsSeen = false;
+    // The budget and the tip count follow their up-downs, which may change while the run lasts.
+    const auto laufMax = [&] { return static_cast<long long>(host.settings().position(7)) * 1000; };
     long long& attempts = result.attempts;
-    const auto spent = [&] { return attempts >= laufMax || !poolUsable; };
+    const auto spent = [&] { return attempts >= laufMax() || !poolUsable; };
     std::vector<std::array<int, 6>> binding; // the done rows that bind later candidates
     QElapsedTimer sinceEvents;
     sinceEvents.start();
@@ -64,7 +71,7 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
     for (int row = 1; row <= 14; ++row) {
         std::array<int, 6> tip{};
         std::optional<int> crossSumLabel;
-        if (const auto& cells = input.locked[std::size_t(row - 1)]) {
+        if (const std::optional<std::array<QString, 6>> cells = host.lockedRow(row, input)) {
             const std::optional<std::array<int, 6>> numbers = lockedTip(*cells);
             if (numbers) {
                 tip = *numbers;
@@ -76,7 +83,7 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
             continue;
         }
 
-        const bool generate = row == 1 || (!spent() && row - 1 < input.tipCount);
+        const bool generate = row == 1 || (!spent() && row - 1 < host.settings().position(8));
         int filled = 0;
         while (generate && filled < 6 && !spent() && !host.stopRequested()) {
             if (sinceEvents.elapsed() >= input.eventIntervalMs) {
@@ -84,20 +91,19 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
                     host.status(candidateStatus(shown.row, shown.tip, shown.crossSum, texts));
                 host.processEvents();
                 sinceEvents.restart();
-                if (host.stopRequested())
-                    break;
             }
             ++attempts;
-            if (attempts == laufMax / 2)
+            const long long budget = laufMax();
+            if (attempts == budget / 2)
                 host.setCheckBox(8, false);
             if (row >= 3) {
-                if (attempts == laufMax - 20000)
+                if (attempts == budget - 20000)
                     host.setUpDown(6, 6);
-                if (attempts == laufMax - 10000) {
+                if (attempts == budget - 10000) {
                     host.setUpDown(5, 2);
                     host.setUpDown(4, 1);
                 }
-                if (attempts == laufMax - 5000) {
+                if (attempts == budget - 5000) {
                     host.setUpDown(5, 3);
                     host.setUpDown(4, 2);
                 }
@@ -113,12 +119,19 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
             const int crossSum = tip[0] + tip[1] + tip[2] + tip[3] + tip[4] + tip[5];
             std::sort(tip.begin(), tip.end());
             shown = {row, tip, crossSum};
-            if (!CandidateCheck(tip, crossSum, binding, input.last, host.settings(), host.history())) {
+            bool historyReached = false;
+            const bool accepted = CandidateCheck(tip, crossSum, binding, input.last, host.settings(),
+                                                 host.history(), &historyReached);
+            if (historyReached && !historyTestsSeen) {
+                historyTestsSeen = true;
+                host.historyTestsStarting();
+            }
+            if (!accepted) {
                 tip.fill(0);
                 filled = 0;
             }
         }
-        if (attempts >= laufMax || !poolUsable)
+        if (attempts >= laufMax() || !poolUsable)
             tip.fill(0);
         std::sort(tip.begin(), tip.end());
         crossSumLabel = tip[0] + tip[1] + tip[2] + tip[3] + tip[4] + tip[5];

@@ -31,12 +31,17 @@ public:
     // Row `row` (1..14) is done: its six numbers (zeros for an empty tip) and, for a row that was
     // generated or skipped, its cross sum; a locked row that is not a complete tip is left alone.
     virtual void rowDone(int row, const std::array<int, 6>& numbers, std::optional<int> crossSum) = 0;
+
+    // The cells of row `row` when it is locked, read when the row is reached; by default as the input says.
+    virtual std::optional<std::array<QString, 6>> lockedRow(int row, const struct CalculationInput& input);
+    // The rows are about to be generated (the window shows the tip sheet).
+    virtual void generationStarting() {}
+    // A candidate reached the history tests for the first time in this run (the window empties its chart).
+    virtual void historyTestsStarting() {}
 };
 
 struct CalculationInput {
     LastDraws last;
-    int tipCount = 12;                                            // UpDown8
-    long long laufMax = 50000;                                    // the attempt budget
     std::array<std::optional<std::array<QString, 6>>, 14> locked; // cells of the locked rows
     int eventIntervalMs = 15; // pending input is handled at most this often (0: at every attempt)
 };

@@ -81,8 +81,11 @@ void TForm1::SpeedButton5Click() {
         if (const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, fields.aktDatum)) {
             current = CurrentDraw::fromRecord(choice->record, choice->position);
             showDrawTexts(chosenDrawTexts(choice->record, choice->firstOfFile));
-            ui->DateTimePicker1->setDate(current.Datum1);
         }
+        // Without a draw in the file the previous current draw stays, and the pickers go back to it.
+        if (current.Datum1.isValid())
+            ui->DateTimePicker1->setDate(current.Datum1);
+        ui->Label35->setText(ui->Label29->text());
         Komplettcheck();
     });
 }

@@ -271,8 +271,6 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
 
     CalculationInput input;
     input.last = lastDrawsFor(draws, end, weekend, wednesday);
-    input.tipCount = controls.upDown(8);
-    input.laufMax = static_cast<long long>(controls.upDown(7)) * 1000;
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         if (!lockedRows[std::size_t(row - 1)])
             continue;

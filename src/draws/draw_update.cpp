@@ -186,18 +186,16 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
     while (date <= settings.today && !host.stopRequested()) {
         host.requesting(date);
         HttpClient::Options options;
+        // The proxy port is read before every request, with or without a proxy host.
         options.proxyHost = settings.proxyHost.trimmed();
-        if (!options.proxyHost.isEmpty()) {
-            bool ok = false;
-            const uint port = settings.proxyPort.trimmed().toUInt(&ok);
-            if (!ok || port > 65535) {
-                host.showMessage(
-                    QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(settings.proxyPort));
-                result.failed = true;
-                break;
-            }
-            options.proxyPort = quint16(port);
+        bool portOk = false;
+        const uint port = settings.proxyPort.trimmed().toUInt(&portOk);
+        if (!portOk || port > 65535) {
+            host.showMessage(QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(settings.proxyPort));
+            result.failed = true;
+            break;
         }
+        options.proxyPort = quint16(port);
         host.status(0, QStringLiteral("Loading"));
         const HttpClient::Response response = host.get(drawUpdateUrl(settings.server, date), options);
         ++result.requests;

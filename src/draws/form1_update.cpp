@@ -96,9 +96,11 @@ void TForm1::QuintoraClick() {
 }
 
 void TForm1::BitBtn8Click() {
-    runAction([this] {
+    bool prefilledOk = false;
+    runAction([this, &prefilledOk] {
         const DrawRecord prefilled = prefillDraw(drawFilePath(), ui->DateTimePicker1->date());
         fields.aktDatum = prefilled.date();
+        prefilledOk = true;
         TForm3 dialog; // a window of its own: its control names never shadow the main window's
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setDraw(prefilled);
@@ -116,14 +118,16 @@ void TForm1::BitBtn8Click() {
         }
         storeEnteredDraw(drawFilePath(), *entered);
     });
-    if (fields.aktDatum.isValid())
-        ui->DateTimePicker1->setDate(fields.aktDatum);
+    if (!prefilledOk)
+        return; // without a draw to start from the entry ends with the message alone
+    ui->DateTimePicker1->setDate(fields.aktDatum);
     SpeedButton5Click();
 }
 
 void TForm1::BitBtn4Click() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    runAction([this] { deleteDraws(fields.Home, drawFilePath(), current.Datum1); });
+    const bool deleted = runAction([this] { deleteDraws(fields.Home, drawFilePath(), current.Datum1); });
     QApplication::restoreOverrideCursor();
-    SpeedButton5Click();
+    if (deleted)
+        SpeedButton5Click();
 }

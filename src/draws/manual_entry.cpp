@@ -76,6 +76,9 @@ void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
 }
 
 void deleteDraws(const QString& home, const QString& drawPath, const QDate& date) {
+    if (DrawFile(drawPath).exists() && readAllDraws(drawPath).empty())
+        throw IoError(drawPath,
+                      QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
     rewriteThroughTemporary(drawPath, home + QStringLiteral("Zahlen.da~"),
                             [&](const DrawRecord& old, DrawFile& out) {
                                 if (old.date() != date)

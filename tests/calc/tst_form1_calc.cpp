@@ -94,6 +94,7 @@ void TestForm1Calc::luckyNumberAndCalculation() {
     QCOMPARE(w.form->statusPanelText(1), QString("Tipps wurden neu berechnet"));
     QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
     QVERIFY(w.form->fields.sortieren);
+    QVERIFY(w.form->lastChart().points.empty()); // the history tests emptied the chart's series
 
     // The same lucky number gives the same tips; a lucky number that is not a number is refused.
     w.calculateWithLuckyNumber("4711");

@@ -15,16 +15,11 @@ struct Run {
     CalculationInput input;
     QDate end = draws.back().date();
 
-    Run() {
-        input.last = lastDrawsFor(draws, end, true, true);
-        input.laufMax = 50000;
-    }
+    Run() { input.last = lastDrawsFor(draws, end, true, true); }
     void lock(int row, const std::array<QString, 6>& cells) { input.locked[std::size_t(row - 1)] = cells; }
 
     CalculationResult calculate(quint32 seed, HeadlessCalculationHost** hostOut = nullptr,
                                 const std::function<void(HeadlessCalculationHost&)>& onEvents = {}) {
-        input.tipCount = controls.upDown(8);
-        input.laufMax = static_cast<long long>(controls.upDown(7)) * 1000;
         host = std::make_unique<HeadlessCalculationHost>(draws, controls, end, texts);
         host->onEvents = onEvents;
         if (hostOut)
@@ -61,6 +56,7 @@ private slots:
     void emptyLockedRowBindsNothing();
     void secondClickStops();
     void relaxationsAndTheirRestoration();
+    void budgetFollowsItsUpDown();
     void poolWithoutSixNumbers();
     void statusTexts();
 };
@@ -139,12 +135,16 @@ void TestTipGeneration::emptyLockedRowBindsNothing() {
 void TestTipGeneration::secondClickStops() {
     Run run;
     run.input.eventIntervalMs = 0;
-    const CalculationResult result = run.calculate(3, nullptr, [](HeadlessCalculationHost& host) {
-        if (host.rowsDone >= 3)
-            host.requestStop();
+    HeadlessCalculationHost* host = nullptr;
+    const CalculationResult result = run.calculate(3, &host, [&](HeadlessCalculationHost& h) {
+        if (h.rowsDone >= 3 && !h.stopRequested())
+            h.requestStop();
     });
-    for (int row = 0; row < 14; ++row)
-        QCOMPARE(empty(result.rows[std::size_t(row)]), row >= 3);
+    // The attempt under way when the stop came is finished; nothing after it.
+    for (int row = 0; row < 3; ++row)
+        QVERIFY(!empty(result.rows[std::size_t(row)]));
+    for (int row = 4; row < 14; ++row)
+        QVERIFY(empty(result.rows[std::size_t(row)]));
     QCOMPARE(result.status, QString("Tipps wurden neu berechnet"));
 }
 
@@ -172,6 +172,23 @@ void TestTipGeneration::relaxationsAndTheirRestoration() {
     QCOMPARE(run.controls.upDown(4), 0);
     QCOMPARE(run.controls.upDown(5), 1);
     QCOMPARE(run.controls.upDown(6), 5);
+}
+
+void TestTipGeneration::budgetFollowsItsUpDown() {
+    Run run;
+    run.input.eventIntervalMs = 0;
+    // After row 1 nothing passes any more, and the budget is lowered to 1000 attempts.
+    const CalculationResult result = run.calculate(5, nullptr, [](HeadlessCalculationHost& h) {
+        if (h.rowsDone >= 1 && h.settings().position(7) != 1) {
+            h.setUpDown(1, 279);
+            h.setUpDown(2, 21);
+            h.setUpDown(7, 1);
+        }
+    });
+    QCOMPARE(result.attempts, 1000LL);
+    QVERIFY(result.budgetUsedUp);
+    QVERIFY(!empty(result.rows[0]));
+    QVERIFY(empty(result.rows[1]));
 }
 
 void TestTipGeneration::poolWithoutSixNumbers() {

@@ -65,6 +65,7 @@ private slots:
     void redirectIsFollowed();
     void serverThatNeverAnswers();
     void stopBeforeTheNextRequest();
+    void proxyPortMustBeANumber();
     void outOfRangeNumbersAreRefused_data();
     void outOfRangeNumbersAreRefused();
 };
@@ -203,6 +204,16 @@ void TestDrawUpdate::stopBeforeTheNextRequest() {
     const UpdateResult result = update.run();
     QCOMPARE(update.server.requestedDates, QStringList{"20150422"});
     QVERIFY(!result.failed);
+}
+
+void TestDrawUpdate::proxyPortMustBeANumber() {
+    Update update;
+    UpdateSettings settings{update.server.baseUrl(), QString(), "abc", QDate(2015, 4, 25),
+                            QDate(2015, 4, 25)};
+    const UpdateResult result = runDrawUpdate(update.path, settings, update.host);
+    QVERIFY(result.failed);
+    QCOMPARE(update.host.messages.size(), 1);
+    QVERIFY(update.server.requestedDates.isEmpty());
 }
 
 void TestDrawUpdate::outOfRangeNumbersAreRefused_data() {

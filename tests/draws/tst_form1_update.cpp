@@ -42,6 +42,7 @@ private slots:
     void stopButtonAndNoSecondRun();
     void manualEntry();
     void deletion();
+    void entryAndDeletionWithoutDraws();
 };
 
 void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
@@ -157,6 +158,24 @@ void TestForm1Update::deletion() {
     w.child<QTabWidget>("PageControl1")->setCurrentWidget(w.child("TabSheet4"));
     QTest::mouseMove(w.child<QPushButton>("BitBtn8"), QPoint(5, 5));
     QCOMPARE(form.statusPanelText(1), QString("manuelle eingaben der Ziehungsdaten."));
+}
+
+void TestForm1Update::entryAndDeletionWithoutDraws() {
+    Window w;
+    TForm1& form = *w.form;
+    const QDate shown = w.child<QDateEdit>("DateTimePicker1")->date();
+    writeDrawFile(w.path(), {});
+    form.BitBtn8Click();
+    QCOMPARE(w.desktop.messages.size(), 1);
+    QVERIFY(w.desktop.messages.first().contains("Zahlen08.dat"));
+    QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), shown);
+
+    form.BitBtn4Click();
+    QCOMPARE(w.desktop.messages.size(), 2);
+    QFile::remove(w.path());
+    form.BitBtn4Click();
+    QCOMPARE(w.desktop.messages.size(), 3);
+    QVERIFY(!QFileInfo::exists(w.path())); // nothing is created by a failed deletion
 }
 
 QTEST_MAIN(TestForm1Update)
