@@ -22,6 +22,7 @@ run: build
 	cd $(BUILD_DIR)/bin && ./quintora
 
 test: build
+	scripts/check-deps.sh $(BUILD_DIR)
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 bench: build

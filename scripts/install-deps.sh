@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
+# With --list, prints the packages one per line and installs nothing (scripts/check-deps.sh reads it).
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
-  libgl-dev libbenchmark-dev
+  libgl-dev libqt6opengl6-dev libbenchmark-dev
   qt6-qpa-plugins
 )
+
+if [ "${1:-}" = "--list" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

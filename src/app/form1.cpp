@@ -3,6 +3,7 @@
 #include "app/formats.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
+#include "draws/bundled_history.h"
 #include "draws/draw_file.h"
 #include "draws/legacy_conversion.h"
 #include "platform/clock.h"
@@ -120,6 +121,12 @@ void TForm1::FormShow() {
     fields.LaufMax = ui->UpDown7->value() * 1000;
 
     fields.ZahlenFile = DrawFile::DefaultName;
+    // A first start brings the starting history along; an existing draw file is never touched.
+    runAction([this] {
+        if (installBundledHistory(fields.Home))
+            setStatusPanelText(1, QStringLiteral("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.")
+                                      .arg(DrawFile::DefaultName));
+    });
     runAction([this] { convertLegacyDrawFile(fields.Home); });
 
     random.seedFromClock();

@@ -159,6 +159,8 @@ public:
     void BitBtn8Click();      // manual entry
     void BitBtn4Click();      // deletes the current draw
     bool updateRunning() const { return updateRunning_; }
+    bool refuseWhileUpdating(); // true, with a message, while an update appends to the draw file
+    void setUpdateControlsIdle(bool idle);
 
     // Calculation (calc/form1_calc.cpp).
     void Label28Click();       // "Tipps &berechnen": starts the calculation, or stops a running one

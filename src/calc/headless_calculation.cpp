@@ -26,7 +26,7 @@ HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& 
                                                  ControlSettings& controls, const QDate& end,
                                                  const MessageCatalogue& texts)
     : draws_(draws), controls_(controls), end_(end), texts_(texts),
-      settings_(CalcSettings::fromControls(controls, end)) {
+      settings_(CalcSettings::fromControls(controls, end)), history_(draws) {
 }
 
 void HeadlessCalculationHost::setCheckBox(int number, bool checked) {

@@ -15,8 +15,9 @@
 LastDraws lastDrawsFor(const std::vector<DrawRecord>& draws, const QDate& end, bool weekendDraws,
                        bool wednesdayDraws);
 
-// The calculation without a window: settings from a ControlSettings, statistics computed from the
-// draws, the number list confirmed with OK.
+// The calculation without a window: settings from a ControlSettings, statistics and the history tests
+// computed from the draws (as the window computes them from the draw file), the number list
+// confirmed with OK.
 class HeadlessCalculationHost : public CalculationHost {
 public:
     HeadlessCalculationHost(const std::vector<DrawRecord>& draws, ControlSettings& controls, const QDate& end,
@@ -48,6 +49,6 @@ private:
     QDate end_;
     const MessageCatalogue& texts_;
     CalcSettings settings_;
-    DrawHistory history_;
+    const DrawHistory history_;
     bool stop_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -38,12 +39,14 @@ struct RowCheck {
 
 RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, const QString& LosNr);
 
-// Rows per hit count 0..6, without and with a Zusatzzahl hit.
+// Rows per hit count 0..6, without and with a Zusatzzahl hit. A damaged draw that holds a number
+// twice can give more than six hits; such a row counts with the six.
 struct Statistik {
     std::array<std::array<int, 2>, 7> rows{};
     void reset() { rows = {}; }
     void count(const CheckResult& result) {
-        ++rows[static_cast<std::size_t>(result.Gewinn)][result.Zusatz ? 1 : 0];
+        const std::size_t hits = static_cast<std::size_t>(std::clamp(result.Gewinn, 0, 6));
+        ++rows[hits][result.Zusatz ? 1 : 0];
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/io_error.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
@@ -130,6 +131,16 @@ void appendDraws(const QString& path, const std::vector<DrawRecord>& records) {
         file.write(record);
     file.flushToDisk();
     file.close();
+}
+
+void writeDrawFileAtomically(const QString& path, const std::vector<DrawRecord>& records) {
+    QByteArray bytes(qsizetype(records.size()) * DrawRecord::Size, '\0');
+    for (std::size_t i = 0; i < records.size(); ++i)
+        records[i].serialize(bytes.data() + qsizetype(i) * DrawRecord::Size);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw IoError(
+            path, QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(file.errorString()));
 }
 
 void replaceFile(const QString& source, const QString& target) {

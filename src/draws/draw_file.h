@@ -66,5 +66,9 @@ using RecordCopier = std::function<void(const DrawRecord& record, DrawFile& temp
 void rewriteThroughTemporary(const QString& drawPath, const QString& temporaryPath, const RecordCopier& copy,
                              const std::function<void(DrawFile& temporary)>& finish = {});
 
+// Writes a whole new draw file at `path` (replacing any there) so that at every instant either the old
+// file or the complete new one exists.
+void writeDrawFileAtomically(const QString& path, const std::vector<DrawRecord>& records);
+
 // Replaces `target` by `source` in one rename (atomic on the same file system).
 void replaceFile(const QString& source, const QString& target);

@@ -9,6 +9,11 @@
 
 #include <optional>
 
+// Shown when the draw file is to be rewritten (entry, deletion) while an update appends to it.
+inline const QString UpdateRunningMessage =
+    QStringLiteral("Die Ziehungen werden gerade aktualisiert. Warten Sie, bis die Aktualisierung endet, "
+                   "oder beenden Sie sie mit \"Stopp\".");
+
 // The next draw date after `date`: Sunday and Wednesday move on three days, Saturday four; any other
 // day moves on to the next Wednesday or Saturday.
 QDate nextDrawDate(const QDate& date);

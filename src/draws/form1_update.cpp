@@ -63,12 +63,19 @@ void TForm1::SpeedButton8Click() {
     ui->SpeedButton8->hide();
 }
 
+void TForm1::setUpdateControlsIdle(bool idle) {
+    // While an update runs, neither a second update nor an entry or deletion may start.
+    for (QWidget* control : {static_cast<QWidget*>(ui->BitBtn1), static_cast<QWidget*>(ui->SpeedButton10),
+                             static_cast<QWidget*>(ui->BitBtn8), static_cast<QWidget*>(ui->BitBtn6)})
+        control->setEnabled(idle);
+}
+
 void TForm1::QuintoraClick() {
     if (updateRunning_)
         return;
     updateRunning_ = true;
-    ui->BitBtn1->setEnabled(false);
-    ui->SpeedButton10->setEnabled(false);
+    // The update appends to the open draw file: nothing may rewrite it meanwhile.
+    setUpdateControlsIdle(false);
     ui->SpeedButton8->show();
 
     UpdateResult result;
@@ -85,8 +92,7 @@ void TForm1::QuintoraClick() {
         ui->DateTimePicker1->setDate(result.lastDate);
     });
 
-    ui->BitBtn1->setEnabled(true);
-    ui->SpeedButton10->setEnabled(true);
+    setUpdateControlsIdle(true);
     ui->SpeedButton8->hide();
     ui->Label35->setText(ui->Label29->text());
     SpeedButton5Click();
@@ -95,7 +101,16 @@ void TForm1::QuintoraClick() {
     updateRunning_ = false;
 }
 
+bool TForm1::refuseWhileUpdating() {
+    if (!updateRunning_)
+        return false;
+    desktop_.showMessage(UpdateRunningMessage);
+    return true;
+}
+
 void TForm1::BitBtn8Click() {
+    if (refuseWhileUpdating())
+        return;
     bool prefilledOk = false;
     runAction([this, &prefilledOk] {
         const DrawRecord prefilled = prefillDraw(drawFilePath(), ui->DateTimePicker1->date());
@@ -125,6 +140,8 @@ void TForm1::BitBtn8Click() {
 }
 
 void TForm1::BitBtn4Click() {
+    if (refuseWhileUpdating())
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool deleted = runAction([this] { deleteDraws(fields.Home, drawFilePath(), current.Datum1); });
     QApplication::restoreOverrideCursor();

@@ -59,6 +59,7 @@ private slots:
 
     void startupConvertsTheLegacyFile();
     void startupWithoutDrawFiles();
+    void startupKeepsAnExistingDrawFile();
     void startupReportsAFailedConversion();
     void pagesInOrder();
     void menuItems_data();
@@ -110,15 +111,41 @@ void TestForm1::startupConvertsTheLegacyFile() {
 }
 
 void TestForm1::startupWithoutDrawFiles() {
+    // A first start in an empty program directory brings the starting history along.
+    Clock::setToday(QDate(2026, 12, 12));
     StartedForm f;
     f.start({"D"});
     QVERIFY(f.form->startupDone());
     QVERIFY(!f.form->startMode().handOver);
+    QVERIFY(f.desktop.messages.isEmpty());
     QVERIFY(!QFileInfo::exists(f.home() + "Zahlen.dat"));
-    // The first start asks for the draws and leaves an empty draw file.
-    QCOMPARE(f.desktop.messages, QStringList{"Lesen Sie zuerst die Daten der Ziehungen ein"});
-    QVERIFY(QFileInfo::exists(f.home() + "Zahlen08.dat"));
-    QCOMPARE(QFileInfo(f.home() + "Zahlen08.dat").size(), qint64(0));
+    QCOMPARE(QFileInfo(f.home() + "Zahlen08.dat").size(), qint64(5031 * 32));
+    QVERIFY(!QFileInfo::exists(f.home() + "Zahlen08.dat~"));
+    QCOMPARE(f.form->current.Datum1, QDate(2026, 7, 22));
+    QCOMPARE(f.form->current.Position, 5030);
+    QCOMPARE(f.child<QDateEdit>("DateTimePicker1")->date(), QDate(2026, 7, 22));
+    QCOMPARE(f.child<QLabel>("Label35")->text(), QString("Mi 22.07.26    3  5  10  14  25  49    S:3"));
+    // The start ends on the frequency chart over all 5031 draws.
+    QCOMPARE(int(f.form->lastChart().points.size()), 49);
+    QVERIFY(f.form->lastChart().title.value_or(QString()).contains("5031"));
+}
+
+void TestForm1::startupKeepsAnExistingDrawFile() {
+    StartedForm f;
+    writeDrawFile(f.dir.filePath("Zahlen08.dat"), {{"08.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                                   {"11.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2},
+                                                   {"15.04.2015", {13, 14, 15, 16, 17, 18}, 0, 3}});
+    const QByteArray before = [&] {
+        QFile file(f.dir.filePath("Zahlen08.dat"));
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    f.start();
+    QCOMPARE(f.form->current.Datum1, QDate(2015, 4, 15));
+    QFile file(f.dir.filePath("Zahlen08.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QVERIFY(f.desktop.messages.isEmpty());
 }
 
 void TestForm1::startupReportsAFailedConversion() {

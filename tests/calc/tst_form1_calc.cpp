@@ -8,8 +8,11 @@
 #include "support/synthetic_history.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -56,6 +59,7 @@ private slots:
     void couplings();
     void weightsInTheNumberDialog();
     void numberListFiles();
+    void windowAndCommandLineCalculateAlike();
 };
 
 void TestForm1Calc::calculationPagesAtStart() {
@@ -243,6 +247,36 @@ void TestForm1Calc::numberListFiles() {
         QVERIFY(!dialog.box(n)->isChecked());
         QCOMPARE(dialog.weight(n), QString("1"));
     }
+}
+
+void TestForm1Calc::windowAndCommandLineCalculateAlike() {
+    Window w;
+    const auto cliRows = [&](const QStringList& extra) {
+        QProcess cli;
+        cli.start(QStringLiteral(QUINTORA_CLI),
+                  QStringList{"--home", w.dir.path(), "--end", "01.01.2040", "--seed", "4711"} + extra +
+                      QStringList{"tips"});
+        if (!cli.waitForFinished(120000) || cli.exitCode() != 0)
+            qWarning() << cli.readAllStandardError();
+        QList<QList<int>> rows;
+        for (const QJsonValue& row : QJsonDocument::fromJson(cli.readAllStandardOutput())["rows"].toArray()) {
+            QList<int> numbers;
+            for (const QJsonValue& number : row.toArray())
+                numbers << number.toInt();
+            rows << numbers;
+        }
+        return rows;
+    };
+
+    w.calculateWithLuckyNumber("4711");
+    const QList<QList<int>> windowRows = w.rows();
+    QCOMPARE(cliRows({}), windowRows);
+
+    // On this history the tests against earlier draws turn candidates away: without them the same
+    // lucky number gives other tips.
+    const QList<QList<int>> withoutHistoryTests = cliRows({"--set", "Chekcbox28=0"});
+    QCOMPARE(withoutHistoryTests.size(), 14);
+    QVERIFY(withoutHistoryTests != windowRows);
 }
 
 QTEST_MAIN(TestForm1Calc)

@@ -197,6 +197,18 @@ void TestTipCheck::statistikCountsPerHitsAndZusatzzahl() {
     QCOMPARE(statistik.rows[0][0], 1);
     statistik.reset();
     QCOMPARE(statistik.rows[3][1], 0);
+
+    // A damaged draw that holds a number twice, against a row that holds it twice: 2 x 2 hits for the
+    // 5 and four more make eight; the row counts with the six and nothing else moves.
+    const CurrentDraw damaged = drawOf({"02.05.2015", {5, 5, 7, 8, 9, 10}});
+    const RowCheck row = checkRow(tip({"5", "5", "7", "8", "9", "10"}), damaged, "");
+    QCOMPARE(row.result.Gewinn, 8);
+    statistik.count(row.result);
+    QCOMPARE(statistik.rows[6][0], 1);
+    int total = 0;
+    for (const auto& pair : statistik.rows)
+        total += pair[0] + pair[1];
+    QCOMPARE(total, 1);
 }
 
 QTEST_GUILESS_MAIN(TestTipCheck)

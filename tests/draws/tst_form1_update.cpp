@@ -1,5 +1,6 @@
 #include "app/form1.h"
 #include "draws/draw_file.h"
+#include "draws/draw_update.h"
 #include "draws/tform3.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
@@ -43,6 +44,7 @@ private slots:
     void manualEntry();
     void deletion();
     void entryAndDeletionWithoutDraws();
+    void noRewriteWhileAnUpdateAppends();
 };
 
 void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
@@ -176,6 +178,55 @@ void TestForm1Update::entryAndDeletionWithoutDraws() {
     form.BitBtn4Click();
     QCOMPARE(w.desktop.messages.size(), 3);
     QVERIFY(!QFileInfo::exists(w.path())); // nothing is created by a failed deletion
+}
+
+void TestForm1Update::noRewriteWhileAnUpdateAppends() {
+    Window w;
+    TForm1& form = *w.form;
+    w.server.replies["20150422"] =
+        ScriptedHttpServer::Reply::ok("x,3,14,19,27,33,45,0,8;1234567;123456;\r\n");
+    w.server.replies["20150425"] =
+        ScriptedHttpServer::Reply::delayed("x,2,13,20,28,34,46,0,5;7654321;654321;\r\n", 2000);
+    // An entry that would rewrite the file with a draw in the middle of it.
+    bool dialogShown = false;
+    form.setDialogRunner([&](QDialog& dialog) {
+        dialogShown = true;
+        dialog.findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(2015, 4, 16));
+        return int(QDialog::Accepted);
+    });
+
+    // While the second request waits, the entry and the deletion are disabled and refused.
+    bool tried = false, disabled = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (tried || !w.server.requestedDates.contains("20150425"))
+            return;
+        tried = true;
+        disabled =
+            !w.child<QPushButton>("BitBtn8")->isEnabled() && !w.child<QPushButton>("BitBtn6")->isEnabled();
+        form.BitBtn8Click();
+        form.BitBtn4Click();
+    });
+    poll.start(10);
+    QTest::mouseClick(w.child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    poll.stop();
+
+    QVERIFY(tried);
+    QVERIFY(disabled);
+    QVERIFY(!dialogShown);
+    QCOMPARE(w.desktop.messages, QStringList({UpdateRunningMessage, UpdateRunningMessage}));
+    // Every draw the update stored is there, and none was removed.
+    const std::vector<DrawRecord> draws = readAllDraws(w.path());
+    QCOMPARE(int(draws.size()), 5);
+    QCOMPARE(draws[3].date(), QDate(2015, 4, 22));
+    QCOMPARE(draws[4].date(), QDate(2015, 4, 25));
+    QCOMPARE(draws[4].superzahl(), 5);
+    QVERIFY(w.child<QPushButton>("BitBtn8")->isEnabled() && w.child<QPushButton>("BitBtn6")->isEnabled());
+
+    // Afterwards the entry works again.
+    form.BitBtn8Click();
+    QVERIFY(dialogShown);
+    QCOMPARE(int(readAllDraws(w.path()).size()), 6);
 }
 
 QTEST_MAIN(TestForm1Update)

@@ -1,0 +1,87 @@
+#include "draws/bundled_history.h"
+
+#include "app/formats.h"
+#include "draws/draw_file.h"
+#include "draws/manual_entry.h"
+#include "platform/io_error.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+const QString BundledResource = QStringLiteral(":/data/lotto-history.json");
+
+// A JSON value as a whole number, or -1.
+int wholeNumber(const QJsonValue& value) {
+    const double number = value.toDouble(-1);
+    if (!(number >= 0 && number <= 255))
+        return -1;
+    return number == double(int(number)) ? int(number) : -1;
+}
+
+} // namespace
+
+std::vector<DrawRecord> drawsFromArchiveJson(const QByteArray& json, const QString& sourceName) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw IoError(sourceName, QStringLiteral("Kein gültiges JSON an Stelle %1 (%2).")
+                                      .arg(error.offset)
+                                      .arg(error.errorString()));
+    const QJsonValue data = document.object().value(QLatin1String("data"));
+    if (!data.isArray())
+        throw IoError(sourceName, QStringLiteral("Die Liste \"data\" der Ziehungen fehlt."));
+
+    std::vector<DrawRecord> draws;
+    draws.reserve(std::size_t(data.toArray().size()));
+    for (const QJsonValue& value : data.toArray()) {
+        const int entry = int(draws.size()) + 1;
+        const auto fail = [&](const QString& what) {
+            throw IoError(sourceName, QStringLiteral("Eintrag %1: %2").arg(entry).arg(what));
+        };
+        const QJsonObject object = value.toObject();
+        const std::optional<QDate> date = Formats::parseDate(object.value(QLatin1String("date")).toString());
+        if (!date)
+            fail(QStringLiteral("kein gültiges Datum."));
+        const QJsonArray numbers = object.value(QLatin1String("Lottozahl")).toArray();
+        if (numbers.size() != 6)
+            fail(QStringLiteral("es sind nicht sechs Gewinnzahlen."));
+
+        DrawRecord record;
+        record.setDate(*date);
+        for (int k = 1; k <= 6; ++k) {
+            const int number = wholeNumber(numbers.at(k - 1));
+            record.setByte(k, quint8(number >= 1 && number <= 49 ? number : 0));
+        }
+        if (object.contains(QLatin1String("Superzahl"))) {
+            const int superzahl = wholeNumber(object.value(QLatin1String("Superzahl")));
+            record.setByte(8, quint8(superzahl >= 0 && superzahl <= 9 ? superzahl : 10));
+        }
+        if (const std::optional<QString> problem = enteredDrawProblem(record))
+            fail(*problem);
+        if (!draws.empty() && draws.back().date() >= *date)
+            fail(QStringLiteral("das Datum %1 folgt nicht auf %2.")
+                     .arg(Formats::date(*date), Formats::date(draws.back().date())));
+        draws.push_back(record);
+    }
+    return draws;
+}
+
+std::vector<DrawRecord> bundledHistory() {
+    QFile file(BundledResource);
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError(BundledResource, QStringLiteral("Die mitgelieferte Ziehungsliste fehlt im Programm."));
+    return drawsFromArchiveJson(file.readAll(), BundledResource);
+}
+
+bool installBundledHistory(const QString& home) {
+    if (QFileInfo::exists(DrawFile::pathIn(home)) ||
+        QFileInfo::exists(DrawFile::pathIn(home, DrawFile::LegacyName)))
+        return false;
+    writeDrawFileAtomically(DrawFile::pathIn(home), bundledHistory());
+    return true;
+}

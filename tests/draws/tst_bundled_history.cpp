@@ -1,0 +1,146 @@
+#include "draws/bundled_history.h"
+#include "draws/draw_file.h"
+#include "platform/io_error.h"
+#include "support/draw_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestBundledHistory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsTheArchiveFormat();
+    void refusesDamagedEntries_data();
+    void refusesDamagedEntries();
+    void theBundledHistory();
+    void firstStartWritesTheBundledHistory();
+    void anExistingDrawFileIsNeverTouched_data();
+    void anExistingDrawFileIsNeverTouched();
+    void anUnwritableDirectoryIsAnError();
+};
+
+void TestBundledHistory::readsTheArchiveFormat() {
+    const QByteArray json = R"({"data":[
+        {"id":1,"date":"09.10.1955","Lottozahl":[3,12,13,16,23,41]},
+        {"id":2,"date":"7.12.1991","Lottozahl":[49,1,30,2,17,8],"Superzahl":0},
+        {"id":3,"date":"22.07.2026","Lottozahl":[3,5,10,14,25,49],"Superzahl":9}]})";
+    const std::vector<DrawRecord> draws = drawsFromArchiveJson(json, "archive.json");
+    QCOMPARE(draws, recordsFromRows({{"09.10.1955", {3, 12, 13, 16, 23, 41}},
+                                     {"07.12.1991", {49, 1, 30, 2, 17, 8}, 0, 0},
+                                     {"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 9}}));
+    QVERIFY(drawsFromArchiveJson(R"({"data":[]})", "archive.json").empty());
+}
+
+void TestBundledHistory::refusesDamagedEntries_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("reason");
+    // A good first entry, then `second`.
+    const auto good = [](const char* second) {
+        return QByteArray(R"({"data":[{"date":"01.01.2000","Lottozahl":[1,2,3,4,5,6]},)") + second + "]}";
+    };
+    QTest::newRow("not JSON") << QByteArray("{\"data\":[") << "Kein gültiges JSON";
+    QTest::newRow("no list") << QByteArray(R"({"draws":[]})") << "\"data\"";
+    QTest::newRow("five numbers") << good(R"({"date":"02.01.2000","Lottozahl":[1,2,3,4,5]})")
+                                  << "Eintrag 2: es sind nicht sechs";
+    QTest::newRow("number twice") << good(R"({"date":"02.01.2000","Lottozahl":[1,2,3,4,5,5]})")
+                                  << "Eintrag 2: Die sechs Gewinnzahlen müssen verschieden sein.";
+    QTest::newRow("number 50") << good(R"({"date":"02.01.2000","Lottozahl":[1,2,3,4,5,50]})")
+                               << "Eintrag 2: Die Gewinnzahlen müssen zwischen 1 und 49";
+    QTest::newRow("number as text") << good(R"({"date":"02.01.2000","Lottozahl":[1,2,3,4,5,"6"]})")
+                                    << "Eintrag 2: Die Gewinnzahlen müssen zwischen 1 und 49";
+    QTest::newRow("fraction") << good(R"({"date":"02.01.2000","Lottozahl":[1,2,3,4,5,6.5]})")
+                              << "Eintrag 2: Die Gewinnzahlen müssen zwischen 1 und 49";
+    QTest::newRow("huge number") << good(R"({"date":"02.01.2000","Lottozahl":[1,2,3,4,5,1e300]})")
+                                 << "Eintrag 2: Die Gewinnzahlen müssen zwischen 1 und 49";
+    QTest::newRow("Superzahl 10") << good(R"({"date":"02.01.2000","Lottozahl":[1,2,3,4,5,6],"Superzahl":10})")
+                                  << "Eintrag 2: Die Superzahl muss zwischen 0 und 9";
+    QTest::newRow("no date") << good(R"({"Lottozahl":[1,2,3,4,5,6]})") << "Eintrag 2: kein gültiges Datum";
+    QTest::newRow("31 February") << good(R"({"date":"31.02.2000","Lottozahl":[1,2,3,4,5,6]})")
+                                 << "Eintrag 2: kein gültiges Datum";
+    QTest::newRow("date twice") << good(R"({"date":"01.01.2000","Lottozahl":[1,2,3,4,5,6]})")
+                                << "Eintrag 2: das Datum 01.01.2000 folgt nicht auf 01.01.2000.";
+    QTest::newRow("date going back") << good(R"({"date":"31.12.1999","Lottozahl":[1,2,3,4,5,6]})")
+                                     << "Eintrag 2: das Datum 31.12.1999 folgt nicht";
+}
+
+void TestBundledHistory::refusesDamagedEntries() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, reason);
+    try {
+        drawsFromArchiveJson(json, "archive.json");
+        QFAIL("accepted");
+    } catch (const IoError& error) {
+        QCOMPARE(error.fileName(), QString("archive.json"));
+        QVERIFY2(error.reason().contains(reason), qPrintable(error.reason()));
+    }
+}
+
+void TestBundledHistory::theBundledHistory() {
+    const std::vector<DrawRecord> draws = bundledHistory();
+    QCOMPARE(int(draws.size()), 5031);
+    QCOMPARE(draws.front(), recordFromRow({"09.10.1955", {3, 12, 13, 16, 23, 41}}));
+    QCOMPARE(draws.back(), recordFromRow({"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 3}));
+    // The Superzahl begins on 07.12.1991.
+    const auto firstWithSuperzahl = std::find_if(
+        draws.begin(), draws.end(), [](const DrawRecord& draw) { return draw.superzahl() != 0; });
+    QVERIFY(firstWithSuperzahl->date() >= QDate(1991, 12, 7));
+}
+
+void TestBundledHistory::firstStartWritesTheBundledHistory() {
+    QTemporaryDir dir;
+    QVERIFY(installBundledHistory(homeOf(dir.path())));
+    QCOMPARE(readAllDraws(dir.filePath("Zahlen08.dat")), bundledHistory());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"Zahlen08.dat"}); // nothing left behind
+    QVERIFY(!installBundledHistory(homeOf(dir.path())));                            // only once
+}
+
+void TestBundledHistory::anExistingDrawFileIsNeverTouched_data() {
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<int>("draws");
+    QTest::newRow("draw file") << "Zahlen08.dat" << 3;
+    QTest::newRow("empty draw file") << "Zahlen08.dat" << 0;
+    QTest::newRow("legacy draw file") << "Zahlen.dat" << 3;
+}
+
+void TestBundledHistory::anExistingDrawFileIsNeverTouched() {
+    QFETCH(QString, existing);
+    QFETCH(int, draws);
+    QTemporaryDir dir;
+    std::vector<DrawRow> rows = {{"08.04.2015", {1, 2, 3, 4, 5, 6}},
+                                 {"11.04.2015", {7, 8, 9, 10, 11, 12}},
+                                 {"15.04.2015", {13, 14, 15, 16, 17, 18}}};
+    rows.resize(std::size_t(draws));
+    if (existing == "Zahlen.dat")
+        writeLegacyDrawFile(dir.filePath(existing), rows);
+    else
+        writeDrawFile(dir.filePath(existing), rows);
+    const QByteArray before = fileBytes(dir.filePath(existing));
+    QVERIFY(!installBundledHistory(homeOf(dir.path())));
+    QCOMPARE(fileBytes(dir.filePath(existing)), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{existing});
+}
+
+void TestBundledHistory::anUnwritableDirectoryIsAnError() {
+    QTemporaryDir dir;
+    const QString home = homeOf(dir.filePath("missing"));
+    try {
+        installBundledHistory(home);
+        QFAIL("no error");
+    } catch (const IoError& error) {
+        QCOMPARE(error.fileName(), home + "Zahlen08.dat");
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBundledHistory)
+#include "tst_bundled_history.moc"
