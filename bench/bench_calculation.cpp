@@ -1,5 +1,9 @@
 #include "calc/headless_calculation.h"
+#include "draws/bundled_history.h"
+#include "draws/draw_file.h"
 #include "support/synthetic_history.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -51,6 +55,31 @@ void defaultCalculation(benchmark::State& state) {
     state.counters["attempts"] = benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(defaultCalculation)->Unit(benchmark::kMillisecond);
+
+// The calculation as "quintora-cli tips" runs it on the starting history (5031 real draws, end
+// 22.07.2026, design settings): read the draw file, capture the last three draws, build the history
+// and run the calculation with every test, the history tests included.
+void bundledHistoryCalculation(benchmark::State& state) {
+    QTemporaryDir dir;
+    writeDrawFileAtomically(dir.filePath(DrawFile::DefaultName), bundledHistory());
+    const MessageCatalogue texts;
+    quint32 seed = 1;
+    long long attempts = 0;
+    for (auto _ : state) {
+        const std::vector<DrawRecord> draws = readAllDraws(dir.filePath(DrawFile::DefaultName));
+        const QDate end = draws.back().date();
+        ControlSettings controls;
+        CalculationInput input;
+        input.last = lastDrawsFor(draws, end, true, true);
+        HeadlessCalculationHost host(draws, controls, end, texts);
+        SeededRandom random(seed++);
+        const CalculationResult result = calculateTips(input, host, random, texts);
+        attempts += result.attempts;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["attempts"] = benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(bundledHistoryCalculation)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
