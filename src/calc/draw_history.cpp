@@ -18,38 +18,25 @@ DrawHistory::DrawHistory(const std::vector<DrawRecord>& draws) {
     masks_.reserve(draws.size());
     flags_.reserve(draws.size());
     zusatzzahlen_.reserve(draws.size());
-    numbers_.reserve(draws.size());
     for (const DrawRecord& record : draws) {
         const QDate date = record.date();
         const double day = dayCountFromDate(date); // the whole day, as the reading rule compares dates
         if (!days_.empty() && day < days_.back())
             ascending_ = false;
+        // The different winning numbers 1..49: a damaged record's repeated or stray values add nothing.
         quint64 mask = 0;
-        std::array<quint8, 6> numbers{};
         for (int k = 1; k <= 6; ++k) {
-            numbers[std::size_t(k - 1)] = record.byte(k);
             if (record.byte(k) >= 1 && record.byte(k) <= 49)
                 mask |= quint64(1) << record.byte(k);
         }
         const WeekdayClass weekday = weekdayClass(date);
-        quint8 flags =
+        const quint8 flags =
             weekday == WeekdayClass::Weekend ? Weekend : (weekday == WeekdayClass::Wednesday ? Wednesday : 0);
-        if (std::popcount(mask) != 6)
-            flags |= Damaged;
         days_.push_back(day);
         masks_.push_back(mask);
         flags_.push_back(flags);
         zusatzzahlen_.push_back(date < cutover && record.zusatzzahl() <= 49 ? record.zusatzzahl() : 0);
-        numbers_.push_back(numbers);
     }
-}
-
-int DrawHistory::damagedHits(std::size_t index, quint64 tipMask) const {
-    // As the tip check counts: every winning value that stands in the tip, a value drawn twice twice.
-    int hits = 0;
-    for (const quint8 value : numbers_[index])
-        hits += value >= 1 && value <= 49 && (tipMask >> value & 1) ? 1 : 0;
-    return hits;
 }
 
 // Built twice, with and without the processor's bit-count instruction; the loader picks one.
@@ -70,7 +57,7 @@ DrawHistory::fewerHitsThan(quint64 tipMask, int x, double startDay, double endDa
         const quint8 flags = flags_[i];
         if (!anyWeekday && !(flags & passing))
             continue;
-        int hits = (flags & Damaged) ? damagedHits(i, tipMask) : std::popcount(masks_[i] & tipMask);
+        int hits = std::popcount(masks_[i] & tipMask);
         if (countZusatzzahl && zusatzzahlen_[i] != 0 && (tipMask >> zusatzzahlen_[i] & 1))
             ++hits;
         if (hits >= x)

@@ -10,7 +10,7 @@
 
 // The draws in a form made for the calculation's history tests: per draw its day, weekday class and
 // a bit mask of its winning numbers. Answers exactly what reading the draw file and checking the tip
-// with the tip check would answer, damaged records included.
+// with the tip check would answer, damaged records included (each different number counts once).
 class DrawHistory {
 public:
     DrawHistory() = default;
@@ -26,15 +26,13 @@ public:
                        bool wednesdayDraws, bool countZusatzzahl) const;
 
 private:
-    enum Flags : quint8 { Weekend = 1, Wednesday = 2, Damaged = 4 };
-    int damagedHits(std::size_t index, quint64 tipMask) const;
+    enum Flags : quint8 { Weekend = 1, Wednesday = 2 };
 
     // One entry per draw, in file order, kept in separate arrays so the scan reads little memory.
-    std::vector<double> days_;                   // the whole day
-    std::vector<quint64> masks_;                 // winning numbers 1..49
-    std::vector<quint8> flags_;                  // weekday class, damaged record
-    std::vector<quint8> zusatzzahlen_;           // 0 when none or on/after the cut-over
-    std::vector<std::array<quint8, 6>> numbers_; // the raw winning numbers, for damaged records
+    std::vector<double> days_;         // the whole day
+    std::vector<quint64> masks_;       // winning numbers 1..49
+    std::vector<quint8> flags_;        // weekday class
+    std::vector<quint8> zusatzzahlen_; // 0 when none or on/after the cut-over
     bool ascending_ = true;
 };
 

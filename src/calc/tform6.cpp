@@ -109,6 +109,14 @@ void TForm6::CheckBox1MouseMove(int number) {
 
 void TForm6::CheckBox1Click(int number) {
     QCheckBox* target = box(number);
+    // A row holds six numbers: a seventh is refused, with the reason.
+    if (tipMode_ && target->isChecked() && int(checkedNumbers().size()) > MaxTipp) {
+        target->setChecked(false);
+        ui->StatusBar1->showMessage(
+            QStringLiteral("Ein Tipp hat %1 Zahlen: nehmen Sie zuerst eine andere Zahl heraus.")
+                .arg(MaxTipp));
+        return;
+    }
     if (target->isChecked()) {
         // A box without a weight yet counts as weight 0, so a click gives it weight 1.
         const QString text = weight(number).trimmed();
@@ -162,6 +170,8 @@ void TForm6::SpeedButton2Click() {
 }
 
 void TForm6::setTipMode(bool tipMode) {
+    tipMode_ = tipMode;
+    ui->StatusBar1->clearMessage();
     ui->BitBtn3->setVisible(!tipMode);
     ui->BitBtn4->setVisible(tipMode);
 }
@@ -200,7 +210,12 @@ void TForm6::BitBtn4Click() {
 }
 
 void TForm6::Timer1Timer() {
-    ui->BitBtn4->setText(QString::number(Losgeht) + QStringLiteral(" Stopp"));
+    // Each press holds one more of the moving numbers.
+    ui->BitBtn4->setText(QStringLiteral("&Anhalten"));
+    ui->StatusBar1->showMessage(
+        QStringLiteral("%1 von %2 Zahlen festgehalten: \"Anhalten\" hält die nächste fest.")
+            .arg(Losgeht - 1)
+            .arg(MaxTipp));
     for (int n = 1; n <= 49; ++n)
         box(n)->setChecked(false);
     setAllBoxColours(defaultBoxColour());
@@ -218,8 +233,10 @@ void TForm6::Timer1Timer() {
 }
 
 void TForm6::stopRandomPick() {
+    if (Timer1.isActive())
+        ui->StatusBar1->clearMessage();
     Timer1.stop();
-    ui->BitBtn4->setText(QStringLiteral("Zufall"));
+    ui->BitBtn4->setText(QStringLiteral("&Zufall"));
     Losgeht = 1;
 }
 

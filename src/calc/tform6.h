@@ -62,6 +62,7 @@ protected:
 
 private:
     void stopRandomPick();
+    bool tipMode_ = false;
 
     std::unique_ptr<Ui::TForm6> ui;
     SeededRandom& random_;

@@ -7,6 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+// The background of a cell whose number stands more than once in its row.
+const QColor RepeatedNumberColour(255, 150, 150);
+} // namespace
+
 void TForm1::Zettelcheck(const std::array<QString, 6>& tip) {
     checkResult = ::Zettelcheck(tip, current, ticket.LosNr);
 }
@@ -20,11 +25,22 @@ void TForm1::setCellColour(QLineEdit* cell, CellMark mark) {
     case CellMark::Zusatzzahl:
         palette.setColor(QPalette::Base, QColor(255, 255, 0));
         break;
+    case CellMark::Repeated:
+        palette.setColor(QPalette::Base, RepeatedNumberColour);
+        break;
     case CellMark::None:
         palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
         break;
     }
     cell->setPalette(palette);
+    // A repeated number says why it is marked; every other cell keeps its own hint.
+    if (!cell->property("ownToolTip").isValid())
+        cell->setProperty("ownToolTip", cell->toolTip());
+    cell->setToolTip(mark == CellMark::Repeated
+                         ? QStringLiteral("Die Zahl %1 steht mehrmals in diesem Tipp: sie zählt nur einmal, "
+                                          "und der Tipp kann so nicht gewinnen.")
+                               .arg(cell->text())
+                         : cell->property("ownToolTip").toString());
 }
 
 void TForm1::Komplettcheck() {

@@ -10,6 +10,28 @@ std::optional<int> cellNumber(const QString& text) {
     return value;
 }
 
+namespace {
+
+// Whether position k of the tip counts: a number 1 to 49 that no earlier position holds. A number
+// typed twice counts once, and no number outside 1 to 49 ever matches (not even a damaged draw's 0).
+bool counts(const std::array<int, 6>& numbers, int k) {
+    const int number = numbers[static_cast<std::size_t>(k)];
+    if (number < 1 || number > 49)
+        return false;
+    return std::find(numbers.begin(), numbers.begin() + k, number) == numbers.begin() + k;
+}
+
+// Whether `number` is among the six winning numbers.
+bool drawn(const CurrentDraw& draw, int number) {
+    for (int i = 1; i <= 6; ++i) {
+        if (draw.Zahl[static_cast<std::size_t>(i)] == number)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& draw, const QString& LosNr) {
     CheckResult result;
     std::array<int, 6> numbers{};
@@ -18,7 +40,7 @@ CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& dr
         if (!number) {
             // Reading stopped while comparing with the first winning number: positions 1..k-1 count.
             for (int j = 0; j < k; ++j) {
-                if (numbers[static_cast<std::size_t>(j)] == draw.Zahl[1]) {
+                if (counts(numbers, j) && numbers[static_cast<std::size_t>(j)] == draw.Zahl[1]) {
                     result.Treffer[static_cast<std::size_t>(j + 1)] = 1;
                     ++result.Gewinn;
                 }
@@ -28,17 +50,16 @@ CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& dr
         numbers[static_cast<std::size_t>(k)] = *number;
     }
 
-    for (int i = 1; i <= 6; ++i) {
-        for (int k = 0; k < 6; ++k) {
-            if (numbers[static_cast<std::size_t>(k)] == draw.Zahl[static_cast<std::size_t>(i)]) {
-                result.Treffer[static_cast<std::size_t>(k + 1)] = 1;
-                ++result.Gewinn;
-            }
+    // Each different tip number counts once, however often the tip or a damaged draw holds it.
+    for (int k = 0; k < 6; ++k) {
+        if (counts(numbers, k) && drawn(draw, numbers[static_cast<std::size_t>(k)])) {
+            result.Treffer[static_cast<std::size_t>(k + 1)] = 1;
+            ++result.Gewinn;
         }
     }
     if (hasZusatzzahl(draw.Datum1)) {
         for (int k = 0; k < 6; ++k) {
-            if (numbers[static_cast<std::size_t>(k)] == draw.Zahl[7]) {
+            if (counts(numbers, k) && numbers[static_cast<std::size_t>(k)] == draw.Zahl[7]) {
                 result.Treffer[static_cast<std::size_t>(k + 1)] = 2;
                 result.Zusatz = true;
             }
@@ -68,12 +89,17 @@ RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, 
         sorted[static_cast<std::size_t>(k)] = QString::number(row.numbers[static_cast<std::size_t>(k)]);
     row.result = Zettelcheck(sorted, draw, LosNr);
     for (int k = 0; k < 6; ++k) {
-        const int hit = row.result.Treffer[static_cast<std::size_t>(k + 1)];
-        row.marks[static_cast<std::size_t>(k)] =
-            hit == 1 ? CellMark::Hit : (hit == 2 ? CellMark::Zusatzzahl : CellMark::None);
+        const auto position = static_cast<std::size_t>(k);
+        const int hit = row.result.Treffer[position + 1];
+        row.marks[position] = hit == 1 ? CellMark::Hit : (hit == 2 ? CellMark::Zusatzzahl : CellMark::None);
+        if (std::count(row.numbers.begin(), row.numbers.end(), row.numbers[position]) > 1) {
+            row.marks[position] = CellMark::Repeated;
+            row.repeated = true;
+        }
     }
     const int hits = row.result.Gewinn;
-    row.wins = hits >= 3 || (hits == 2 && row.result.Super && !hasZusatzzahl(draw.Datum1));
+    // A row without six different numbers is no valid tip: it never wins.
+    row.wins = !row.repeated && (hits >= 3 || (hits == 2 && row.result.Super && !hasZusatzzahl(draw.Datum1)));
     row.hitLabel = QString::number(hits);
     if (row.result.Zusatz)
         row.hitLabel += QStringLiteral(" + Z");

@@ -16,7 +16,9 @@ struct CheckResult {
     bool Super = false;           // the last digit of the ticket number equals the Superzahl
 };
 
-// Checks a tip (six texts) against the draw. A text that is not a decimal integer ends the check at
+// Checks a tip (six texts) against the draw. Each different tip number from 1 to 49 counts once: a
+// number typed twice, or drawn twice in a damaged record, is one hit (marked at its first position),
+// and numbers outside 1 to 49 never match. A text that is not a decimal integer ends the check at
 // that point: the numbers are read while the first winning number is compared, so only the positions
 // before it have been compared, and only with that first number.
 CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& draw, const QString& LosNr);
@@ -24,7 +26,8 @@ CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& dr
 // A cell text read as a decimal integer, as the checks read it.
 std::optional<int> cellNumber(const QString& text);
 
-enum class CellMark { None, Hit, Zusatzzahl };
+// Repeated: the cell's number stands more than once in the row (an input error).
+enum class CellMark { None, Hit, Zusatzzahl, Repeated };
 
 // One row of the tip sheet after the full check.
 struct RowCheck {
@@ -33,14 +36,15 @@ struct RowCheck {
     int crossSum = 0;
     CheckResult result;
     std::array<CellMark, 6> marks{};
+    bool repeated = false; // a number stands more than once: the row never wins
     bool wins = false;
     QString hitLabel; // "3", "3 + Z", "2 + S", "5 + Z + S"
 };
 
 RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, const QString& LosNr);
 
-// Rows per hit count 0..6, without and with a Zusatzzahl hit. A damaged draw that holds a number
-// twice can give more than six hits; such a row counts with the six.
+// Rows per hit count 0..6, without and with a Zusatzzahl hit; a hit count outside 0..6 (none the tip
+// check gives) would count at the nearest end.
 struct Statistik {
     std::array<std::array<int, 2>, 7> rows{};
     void reset() { rows = {}; }

@@ -79,7 +79,10 @@ QString drawSummaryJson(const CurrentDraw& draw) {
 QString rowCheckJson(const RowCheck& row) {
     QStringList marks;
     for (const CellMark mark : row.marks)
-        marks << QString::number(mark == CellMark::Hit ? 1 : (mark == CellMark::Zusatzzahl ? 2 : 0));
+        marks << QString::number(mark == CellMark::Hit          ? 1
+                                 : mark == CellMark::Zusatzzahl ? 2
+                                 : mark == CellMark::Repeated   ? 3
+                                                                : 0);
     return Json::object({
         {QStringLiteral("numbers"), Json::intArray(row.numbers)},
         {QStringLiteral("hits"), Json::number(row.result.Gewinn)},

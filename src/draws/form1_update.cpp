@@ -1,5 +1,6 @@
 // Draw update, manual entry and deletion: handlers of the main window.
 #include "app/form1.h"
+#include "app/formats.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/manual_entry.h"
@@ -119,17 +120,18 @@ void TForm1::BitBtn8Click() {
         TForm3 dialog; // a window of its own: its control names never shadow the main window's
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setDraw(prefilled);
-        if (runDialog_(dialog) != QDialog::Accepted)
-            return;
-        QString problem;
-        std::optional<DrawRecord> entered = dialog.enteredDraw(&problem);
-        if (entered) {
-            if (const std::optional<QString> wrong = enteredDrawProblem(*entered))
-                problem = *wrong;
-        }
-        if (!problem.isEmpty()) {
-            desktop_.showMessage(problem);
-            return;
+        dialog.showProblem = [this](const QString& problem) { desktop_.showMessage(problem); };
+        // A refused entry goes back to the dialog with everything typed.
+        std::optional<DrawRecord> entered;
+        while (!entered) {
+            if (runDialog_(dialog) != QDialog::Accepted)
+                return;
+            if (const std::optional<QString> problem = dialog.entryProblem()) {
+                desktop_.showMessage(*problem);
+                continue;
+            }
+            QString unused;
+            entered = dialog.enteredDraw(&unused);
         }
         storeEnteredDraw(drawFilePath(), *entered);
     });
@@ -141,6 +143,12 @@ void TForm1::BitBtn8Click() {
 
 void TForm1::BitBtn4Click() {
     if (refuseWhileUpdating())
+        return;
+    // Nothing brings a deleted draw back: the user confirms, No being the default.
+    if (!desktop_.askYesNo(QStringLiteral("Soll die Ziehung vom %1 (%2) aus der Datenbank gelöscht werden? "
+                                          "Das kann nicht rückgängig gemacht werden.")
+                               .arg(Formats::drawDate(current.Datum1), Formats::date(current.Datum1)),
+                           QStringLiteral("Ziehung löschen")))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool deleted = runAction([this] { deleteDraws(fields.Home, drawFilePath(), current.Datum1); });

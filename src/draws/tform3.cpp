@@ -43,12 +43,27 @@ std::optional<DrawRecord> TForm3::enteredDraw(QString* problem) const {
     for (int k = DrawRecord::Spiel77First; k <= DrawRecord::ByteCount; ++k) {
         const std::optional<int> digit = enteredDigit(digitEdit(this, k)->text());
         if (!digit) {
-            *problem =
-                QStringLiteral("\"%1\" ist keine Ziffer von 0 bis 9. Die Ziehung wurde nicht gespeichert.")
-                    .arg(digitEdit(this, k)->text());
+            *problem = QStringLiteral("\"%1\" ist keine Ziffer von 0 bis 9.").arg(digitEdit(this, k)->text());
             return std::nullopt;
         }
         record.setByte(k, quint8(*digit));
     }
     return record;
+}
+
+std::optional<QString> TForm3::entryProblem() const {
+    QString problem;
+    const std::optional<DrawRecord> record = enteredDraw(&problem);
+    if (!record)
+        return problem;
+    return enteredDrawProblem(*record);
+}
+
+void TForm3::accept() {
+    if (const std::optional<QString> problem = entryProblem()) {
+        if (showProblem)
+            showProblem(*problem);
+        return;
+    }
+    QDialog::accept();
 }

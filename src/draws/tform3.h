@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,13 @@ public:
     void setDraw(const DrawRecord& record);
     // The draw as entered; nullopt (and `problem` set) when a digit is not a single digit 0 to 9.
     std::optional<DrawRecord> enteredDraw(QString* problem) const;
+    // What keeps the entry from being stored (a digit, a number out of range, a number twice), or nullopt.
+    std::optional<QString> entryProblem() const;
+
+    // Shows a problem found on OK; the dialog then stays open with everything typed.
+    std::function<void(const QString&)> showProblem;
+
+    void accept() override;
 
 private:
     std::unique_ptr<Ui::TForm3> ui;

@@ -5,27 +5,22 @@
 
 namespace {
 
-// How often each value stands among the six winning numbers of a draw.
-std::array<int, 256> winningCounts(const DrawRecord& record) {
-    std::array<int, 256> counts{};
+// The different winning numbers 1..49 of a draw as bits.
+quint64 winningMask(const DrawRecord& record) {
+    quint64 mask = 0;
     for (int k = 1; k <= 6; ++k)
-        ++counts[record.byte(k)];
-    return counts;
+        mask |= record.byte(k) >= 1 && record.byte(k) <= 49 ? quint64(1) << record.byte(k) : 0;
+    return mask;
 }
 
-int hitsFromCounts(const std::array<int, 256>& counts, int first, int length) {
-    // Every tip place adds the number of winning numbers equal to it; the "0" places match a
-    // winning number 0, which only a damaged record holds.
-    int hits = (6 - length) * counts[0];
-    for (int n = first; n < first + length; ++n)
-        hits += n < 256 ? counts[std::size_t(n)] : 0;
-    return hits;
+quint64 runMask(int first, int length) {
+    return ((quint64(1) << length) - 1) << first;
 }
 
 } // namespace
 
 int runHits(const DrawRecord& record, int first, int length) {
-    return hitsFromCounts(winningCounts(record), first, length);
+    return std::popcount(winningMask(record) & runMask(first, length));
 }
 
 ChartData runStatistic(RunLength length, const std::vector<DrawRecord>& draws, const DrawWindow& window,
@@ -40,24 +35,10 @@ ChartData runStatistic(RunLength length, const std::vector<DrawRecord>& draws, c
         if (!period.accepts(record.date()))
             continue;
         ++drawCount;
-        // Six different numbers from 1 to 49 (every sound record): a run is drawn when all its bits are
-        // set. Anything else goes the long way, which counts as the tip check does.
-        quint64 mask = 0;
-        for (int k = 1; k <= 6; ++k)
-            mask |= record.byte(k) >= 1 && record.byte(k) <= 49 ? quint64(1) << record.byte(k) : 0;
-        if (std::popcount(mask) == 6) {
-            const quint64 run = (quint64(1) << runLength) - 1;
-            for (int n = 1; n <= lastFirst; ++n) {
-                if (((mask >> n) & run) == run) {
-                    ++counters[std::size_t(n)];
-                    ++runTotal;
-                }
-            }
-            continue;
-        }
-        const std::array<int, 256> counts = winningCounts(record);
+        // A run is drawn when all its numbers are among the winning numbers, as the tip check counts.
+        const quint64 mask = winningMask(record);
         for (int n = 1; n <= lastFirst; ++n) {
-            if (hitsFromCounts(counts, n, runLength) == runLength) {
+            if ((mask & runMask(n, runLength)) == runMask(n, runLength)) {
                 ++counters[std::size_t(n)];
                 ++runTotal;
             }

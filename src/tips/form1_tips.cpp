@@ -110,8 +110,10 @@ void TForm1::TippEdit(int Anfang, int Ende) {
     for (const int number : TipSheet::numbersToMark(rowCells(row)))
         dialog.markNumber(number);
 
-    if (runDialog_(dialog) == TForm6::Ok)
+    if (runDialog_(dialog) == TForm6::Ok) {
         setRowCells(row, TipSheet::cellsFromChosen(rowCells(row), dialog.checkedNumbers()));
+        Komplettcheck(); // hit count and cross sum of the changed row
+    }
 
     dialog.setTipMode(false);
     dialog.setAllBoxColours(TForm6::defaultBoxColour());

@@ -20,7 +20,10 @@ std::array<QString, 6> tip(std::initializer_list<const char*> texts) {
 QList<int> marksOf(const RowCheck& row) {
     QList<int> marks;
     for (const CellMark mark : row.marks)
-        marks << (mark == CellMark::Hit ? 1 : (mark == CellMark::Zusatzzahl ? 2 : 0));
+        marks << (mark == CellMark::Hit          ? 1
+                  : mark == CellMark::Zusatzzahl ? 2
+                  : mark == CellMark::Repeated   ? 3
+                                                 : 0);
     return marks;
 }
 
@@ -40,7 +43,7 @@ private slots:
     void rows();
     void incompleteRowHasNoResult();
     void checkStopsAtTheFirstTextThatIsNoNumber();
-    void numberTwiceCountsTwice();
+    void numberTwiceCountsOnce();
     void ticketLabel_data();
     void ticketLabel();
     void statistikCountsPerHitsAndZusatzzahl();
@@ -130,11 +133,27 @@ void TestTipCheck::checkStopsAtTheFirstTextThatIsNoNumber() {
     QVERIFY(result.Zusatz);
 }
 
-void TestTipCheck::numberTwiceCountsTwice() {
+void TestTipCheck::numberTwiceCountsOnce() {
     const CheckResult result = Zettelcheck(tip({"9", "9", "1", "2", "3", "4"}), drawOf(after), "");
-    QCOMPARE(result.Gewinn, 2);
+    QCOMPARE(result.Gewinn, 1);
     QCOMPARE(result.Treffer[1], 1);
-    QCOMPARE(result.Treffer[2], 1);
+    QCOMPARE(result.Treffer[2], 0);
+
+    // The row is marked where the number repeats, and it never wins, however many hits it has.
+    const CurrentDraw draw = drawOf({"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 3});
+    RowCheck row = checkRow(tip({"5", "5", "7", "8", "9", "10"}), draw, "");
+    QCOMPARE(row.result.Gewinn, 2);
+    QVERIFY(row.repeated);
+    QCOMPARE(marksOf(row), (QList<int>{3, 3, 0, 0, 0, 1}));
+    QVERIFY(!row.wins);
+    row = checkRow(tip({"3", "5", "10", "14", "14", "9"}), draw, "");
+    QCOMPARE(row.result.Gewinn, 4);
+    QVERIFY(!row.wins);
+    QCOMPARE(row.hitLabel, QString("4"));
+
+    // A damaged draw that holds a number twice gives that number one hit; a 0 in it matches nothing.
+    const CurrentDraw damaged = drawOf({"02.05.2015", {5, 5, 0, 8, 9, 10}});
+    QCOMPARE(Zettelcheck(tip({"5", "0", "7", "8", "11", "12"}), damaged, "").Gewinn, 2);
 }
 
 void TestTipCheck::ticketLabel_data() {
@@ -198,17 +217,21 @@ void TestTipCheck::statistikCountsPerHitsAndZusatzzahl() {
     statistik.reset();
     QCOMPARE(statistik.rows[3][1], 0);
 
-    // A damaged draw that holds a number twice, against a row that holds it twice: 2 x 2 hits for the
-    // 5 and four more make eight; the row counts with the six and nothing else moves.
+    // A damaged draw that holds a number twice, against a row that holds it twice: the 5 is one hit,
+    // with 7, 8, 9 and 10 five; the row counts there and nothing else moves.
     const CurrentDraw damaged = drawOf({"02.05.2015", {5, 5, 7, 8, 9, 10}});
     const RowCheck row = checkRow(tip({"5", "5", "7", "8", "9", "10"}), damaged, "");
-    QCOMPARE(row.result.Gewinn, 8);
+    QCOMPARE(row.result.Gewinn, 5);
     statistik.count(row.result);
+    QCOMPARE(statistik.rows[5][0], 1);
+    CheckResult impossible;
+    impossible.Gewinn = 9; // none the tip check gives: still no count outside the rows
+    statistik.count(impossible);
     QCOMPARE(statistik.rows[6][0], 1);
     int total = 0;
     for (const auto& pair : statistik.rows)
         total += pair[0] + pair[1];
-    QCOMPARE(total, 1);
+    QCOMPARE(total, 2);
 }
 
 QTEST_GUILESS_MAIN(TestTipCheck)

@@ -42,6 +42,7 @@ private slots:
     void updateStoresAndEndsOnTheNewestDraw();
     void stopButtonAndNoSecondRun();
     void manualEntry();
+    void entryDialogStaysOpenOnAProblem();
     void deletion();
     void entryAndDeletionWithoutDraws();
     void noRewriteWhileAnUpdateAppends();
@@ -115,18 +116,45 @@ void TestForm1Update::manualEntry() {
     QTest::mouseClick(w.child<QPushButton>("BitBtn8"), Qt::LeftButton);
     QCOMPARE(prefilled, QDate(2015, 4, 18));
     QCOMPARE(title, QString("Zahlen der Ziehung eingeben"));
-    QCOMPARE(zusatzzahl, 1); // a Zusatzzahl 0 shows as 1
+    QCOMPARE(zusatzzahl, 0); // no Zusatzzahl after 04.05.2013: it stays 0
     QCOMPARE(fileNow(), before);
 
-    // A digit that is not one digit: a message, and the file stays as it was.
+    // A refused entry (a digit that is not one digit, a number twice): a message, and the dialog
+    // comes back with everything typed; cancelling it then leaves the file as it was.
+    QStringList seen;
+    form.setDialogRunner([&](QDialog& dialog) {
+        auto* digit = dialog.findChild<QLineEdit*>("SS_3");
+        seen << digit->text() + "/" + dialog.findChild<QSpinBox*>("UpDown2")->text();
+        if (seen.size() == 1) {
+            digit->setText("12");
+            dialog.findChild<QSpinBox*>("UpDown2")->setValue(44);
+            return int(QDialog::Accepted);
+        }
+        if (seen.size() == 2) {
+            digit->setText("2");
+            dialog.findChild<QSpinBox*>("UpDown2")->setValue(9); // 9 stands in the draw already
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    form.BitBtn8Click();
+    QCOMPARE(seen, (QStringList{"0/8", "12/44", "2/9"}));
+    QCOMPARE(w.desktop.messages.size(), 2);
+    QVERIFY(w.desktop.messages[0].contains("\"12\""));
+    QCOMPARE(w.desktop.messages[1], QString("Die sechs Gewinnzahlen müssen verschieden sein."));
+    QCOMPARE(fileNow(), before);
+
+    // Correcting a draw after the cut-over keeps its Zusatzzahl 0.
     form.setDialogRunner([](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>("SS_3")->setText("12");
+        dialog.findChild<QSpinBox*>("UpDown8")->setValue(9);
         return int(QDialog::Accepted);
     });
     form.BitBtn8Click();
-    QVERIFY(form.findChild<QObject*>("SS_3") == nullptr);
-    QVERIFY(w.desktop.messages.last().contains("\"12\""));
-    QCOMPARE(fileNow(), before);
+    std::vector<DrawRecord> corrected = readAllDraws(w.path());
+    QCOMPARE(int(corrected.size()), 2); // both draws of 18.04.2015 replaced by the corrected one
+    QCOMPARE(corrected[1].numbers(), (std::array<int, 6>{7, 8, 9, 10, 11, 12}));
+    QCOMPARE(corrected[1].zusatzzahl(), 0);
+    QCOMPARE(corrected[1].superzahl(), 9);
 
     // Entering a new draw after the newest appends it, sorted.
     form.setDialogRunner([](QDialog& dialog) {
@@ -138,11 +166,29 @@ void TestForm1Update::manualEntry() {
     });
     form.BitBtn8Click();
     const std::vector<DrawRecord> draws = readAllDraws(w.path());
-    QCOMPARE(int(draws.size()), 4);
+    QCOMPARE(int(draws.size()), 3);
     QCOMPARE(draws.back().numbers(), (std::array<int, 6>{3, 14, 19, 27, 33, 45}));
-    QCOMPARE(QFileInfo(w.path()).size(), qint64(4 * 32));
+    QCOMPARE(QFileInfo(w.path()).size(), qint64(3 * 32));
     // Back on the draw the dialog started from.
     QCOMPARE(form.current.Datum1, QDate(2015, 4, 18));
+}
+
+void TestForm1Update::entryDialogStaysOpenOnAProblem() {
+    TForm3 dialog;
+    dialog.setDraw(recordFromRow({"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}));
+    QStringList problems;
+    dialog.showProblem = [&](const QString& problem) { problems << problem; };
+    dialog.show();
+    dialog.findChild<QLineEdit*>("S77_1")->setText("x");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(problems, QStringList{"\"x\" ist keine Ziffer von 0 bis 9."});
+    QCOMPARE(dialog.findChild<QLineEdit*>("S77_1")->text(), QString("x"));
+    dialog.findChild<QLineEdit*>("S77_1")->setText("4");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.findChild<QSpinBox*>("UpDown7")->text(), QString("–")); // no Zusatzzahl
 }
 
 void TestForm1Update::deletion() {
@@ -151,6 +197,13 @@ void TestForm1Update::deletion() {
     form.SpeedButton6Click(); // the first draw of 18.04.2015
     form.SpeedButton6Click(); // the draw of 15.04.2015
     QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
+    // The question names the draw; No (the default) keeps it.
+    QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton);
+    QCOMPARE(w.desktop.log.last(),
+             QString("question: Ziehung löschen | Soll die Ziehung vom Mi 15.04.15 (15.04.2015) "
+                     "aus der Datenbank gelöscht werden? Das kann nicht rückgängig gemacht werden."));
+    QCOMPARE(int(readAllDraws(w.path()).size()), 3);
+    w.desktop.yesNoAnswers = {true, true};
     QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton);
     QCOMPARE(int(readAllDraws(w.path()).size()), 2);
     QCOMPARE(form.current.Datum1, QDate(2015, 4, 18));                  // the draw that followed
@@ -172,6 +225,7 @@ void TestForm1Update::entryAndDeletionWithoutDraws() {
     QVERIFY(w.desktop.messages.first().contains("Zahlen08.dat"));
     QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), shown);
 
+    w.desktop.yesNoAnswers = {true, true};
     form.BitBtn4Click();
     QCOMPARE(w.desktop.messages.size(), 2);
     QFile::remove(w.path());

@@ -81,8 +81,8 @@ void TestRunDigitStatistics::runsOfConsecutiveNumbers() {
 }
 
 void TestRunDigitStatistics::runTestGivesTheTipCheckAnswer() {
-    // Sound draws and damaged ones: a winning number 0 matches the "0" places of the test tip, a
-    // number twice counts twice. The statistic must count what the tip check says.
+    // Sound draws and damaged ones (a winning number 0, a number twice): the statistic must count what
+    // the tip check says of the run with "0" in the other places.
     QRandomGenerator random(7);
     std::vector<DrawRecord> draws;
     QDate date(2014, 1, 4);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -163,14 +164,36 @@ void TestTipSheet::editingARowInTheNumberDialog() {
     QCOMPARE(caption, QString("7. Tipp"));
     QCOMPARE(markedYellow, QList<int>{5}); // the empty second cell ends the marking
     QCOMPARE(randomVisible, (QList<bool>{true, false}));
-    QCOMPARE(w.row(7), (QStringList{"3", "17", "40", "21", "22", "23"}));
+    // After OK the sheet is checked again: sorted, with its hits and cross sum.
+    QCOMPARE(w.row(7), (QStringList{"3", "17", "21", "22", "23", "40"}));
+    QCOMPARE(form.hitLabel(7)->text(), QString("1"));
+    QCOMPARE(form.crossSumLabel(7)->text(), QString("126"));
     QCOMPARE(form.form6().windowTitle(), QString("Zahlen für Berechnung wählen"));
     QVERIFY(form.form6().findChild<QPushButton*>("BitBtn4")->isHidden());
 
     // Any other close leaves the row as it was; more than six checked numbers give the six smallest.
     w.form->setDialogRunner([](QDialog&) { return int(TForm6::Abort); });
     form.TippEdit(43, 48);
-    QCOMPARE(w.row(7), (QStringList{"3", "17", "40", "21", "22", "23"}));
+    QCOMPARE(w.row(7), (QStringList{"3", "17", "21", "22", "23", "40"}));
+
+    // A seventh number clicked is refused with the reason in the dialog's status bar.
+    QString refusal;
+    int checkedAfterSeventh = 0;
+    w.form->setDialogRunner([&](QDialog& dialog) {
+        auto& numbers = static_cast<TForm6&>(dialog);
+        for (int n = 1; n <= 49; ++n)
+            numbers.box(n)->setChecked(false);
+        for (int n = 41; n <= 47; ++n)
+            numbers.box(n)->click();
+        checkedAfterSeventh = int(numbers.checkedNumbers().size());
+        refusal = numbers.findChild<QStatusBar*>("StatusBar1")->currentMessage();
+        return int(TForm6::Ok);
+    });
+    form.TippEdit(43, 48);
+    QCOMPARE(checkedAfterSeventh, 6);
+    QCOMPARE(refusal, QString("Ein Tipp hat 6 Zahlen: nehmen Sie zuerst eine andere Zahl heraus."));
+    QCOMPARE(w.row(7), (QStringList{"41", "42", "43", "44", "45", "46"}));
+
     w.form->setDialogRunner([](QDialog& dialog) {
         for (int n = 1; n <= 49; ++n)
             static_cast<TForm6&>(dialog).box(n)->setChecked(n % 5 == 0);
@@ -178,6 +201,7 @@ void TestTipSheet::editingARowInTheNumberDialog() {
     });
     form.TippEdit(43, 48);
     QCOMPARE(w.row(7), (QStringList{"5", "10", "15", "20", "25", "30"}));
+    QCOMPARE(form.crossSumLabel(7)->text(), QString("105"));
 }
 
 void TestTipSheet::randomPickFixesOneMoreNumberPerPress() {
@@ -192,7 +216,9 @@ void TestTipSheet::randomPickFixesOneMoreNumberPerPress() {
     QVERIFY(dialog.Timer1.isActive());
     QCOMPARE(dialog.Timer1.interval(), 25);
     dialog.Timer1Timer();
-    QCOMPARE(button->text(), QString("1 Stopp"));
+    QCOMPARE(button->text(), QString("&Anhalten"));
+    QCOMPARE(dialog.findChild<QStatusBar*>("StatusBar1")->currentMessage(),
+             QString("0 von 6 Zahlen festgehalten: \"Anhalten\" hält die nächste fest."));
     QCOMPARE(int(dialog.checkedNumbers().size()), 6);
 
     QList<int> fixed;
@@ -209,7 +235,7 @@ void TestTipSheet::randomPickFixesOneMoreNumberPerPress() {
     }
     dialog.BitBtn4Click(); // the press after the fifth fixed number stops
     QVERIFY(!dialog.Timer1.isActive());
-    QCOMPARE(button->text(), QString("Zufall"));
+    QCOMPARE(button->text(), QString("&Zufall"));
     QCOMPARE(dialog.Losgeht, 1);
     const std::vector<int> picked = dialog.checkedNumbers();
     QCOMPARE(int(picked.size()), 6);
@@ -255,6 +281,24 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     QCOMPARE(w.cellColour(3, 1), normal);
     QCOMPARE(form.statistik.rows[3][1], 1);
     QCOMPARE(form.statistik.rows[1][0], 1);
+
+    // A number typed twice: both cells marked with a reason, one hit, no win and no sound.
+    w.desktop.playedSounds.clear();
+    const QString ownHint = form.tipCell(4, 2)->toolTip();
+    w.setRow(4, {"9", "9", "17", "30", "1", "2"});
+    form.Komplettcheck();
+    QCOMPARE(w.row(4), (QStringList{"1", "2", "9", "9", "17", "30"}));
+    QCOMPARE(form.hitLabel(4)->text(), QString("3"));
+    QCOMPARE(textColour(form.hitLabel(4)), QColor(0, 0, 0));
+    QCOMPARE(w.cellColour(4, 3), QColor(255, 150, 150));
+    QCOMPARE(w.cellColour(4, 4), QColor(255, 150, 150));
+    QCOMPARE(w.cellColour(4, 5), lime);
+    QVERIFY(form.tipCell(4, 3)->toolTip().startsWith("Die Zahl 9 steht mehrmals in diesem Tipp"));
+    QCOMPARE(w.desktop.playedSounds, QStringList{w.form->fields.Home + "yippee.wav"}); // row 1 alone
+    w.setRow(4, {"9", "8", "17", "30", "1", "2"});
+    form.Komplettcheck();
+    QCOMPARE(form.tipCell(4, 2)->toolTip(), ownHint);
+    QCOMPARE(textColour(form.hitLabel(4)), red);
 
     // A date after the last draw takes the last one.
     w.chooseDraw(QDate(2020, 1, 1));
