@@ -22,6 +22,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), desktop_(desktop), programPath_(programPath),
       startMode_(startModeFromArguments(arguments)) {
     ui->setupUi(this);
+    setMinimumSize(DesignWidth, DesignHeight);
 
     statusPanel0_ = new QLabel(this);
     statusPanel0_->setObjectName(QStringLiteral("StatusPanel0"));

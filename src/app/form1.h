@@ -57,6 +57,10 @@ public:
            QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The designed window size, also the smallest: below it the pages would be cut off.
+    static constexpr int DesignWidth = 580;
+    static constexpr int DesignHeight = 556;
+
     // Fields of the window shell.
     struct ShellFields {
         QString Home;               // program directory, always ending with a separator

@@ -1,4 +1,5 @@
 // Calculation handlers of the main window.
+#include "app/caption_flow.h"
 #include "app/form1.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
@@ -146,6 +147,9 @@ void TForm1::setupCalculation() {
         edit->setObjectName(QStringLiteral("Edit%1").arg(upDownEdits[std::size_t(n)]));
         edit->setToolTip(upDown->toolTip());
     }
+
+    // "Quersummen von [UpDown1] bis [UpDown2] im Tipp zulassen": the fields sit between the words.
+    flowCaption(ui->Label42, {ui->UpDown1, ui->UpDown2});
 
     // Couplings of the bounds, when a mouse button goes down or up on an up-down.
     const auto couple = [this](int number, QEvent::Type type, std::function<void()> effect) {

@@ -1,0 +1,165 @@
+// Every page of the main window at the design size: no visible control overlaps a sibling, and no
+// text is wider than its control. With QUINTORA_SCREENSHOTS=DIR each page is also saved as a picture.
+#include "support/draw_fixture.h"
+#include "support/main_window.h"
+#include "support/synthetic_history.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// Every page, with the path of tab indexes that shows it.
+struct Page {
+    QString name;
+    QWidget* widget;
+    std::function<void()> show;
+};
+
+QList<Page> pagesOf(TForm1& form) {
+    QList<Page> pages;
+    auto* outer = form.findChild<QTabWidget*>("PageControl1");
+    auto* inner = form.findChild<QTabWidget*>("PageControl2");
+    for (int i = 0; i < outer->count(); ++i) {
+        QWidget* page = outer->widget(i);
+        if (page->findChild<QTabWidget*>("PageControl2") == inner) {
+            for (int j = 0; j < inner->count(); ++j) {
+                QWidget* innerPage = inner->widget(j);
+                pages.append({page->objectName() + "/" + innerPage->objectName(), innerPage, [=] {
+                                  outer->setCurrentIndex(i);
+                                  inner->setCurrentIndex(j);
+                              }});
+            }
+        } else {
+            pages.append({page->objectName(), page, [=] { outer->setCurrentIndex(i); }});
+        }
+    }
+    return pages;
+}
+
+QString describe(const QWidget* widget) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    return QString("%1 \"%2\" %3,%4 %5x%6")
+        .arg(widget->objectName(), text.left(40))
+        .arg(widget->x())
+        .arg(widget->y())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// The width a control needs to show its whole text, or 0 when it has no text of its own to fit.
+int neededWidth(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+            !label->pixmap().isNull())
+            return 0;
+        QString text = label->text();
+        text.remove('&');
+        return label->fontMetrics().horizontalAdvance(text) + 2 * label->margin() + 2 * label->frameWidth();
+    }
+    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
+        return static_cast<const QAbstractButton*>(widget)->text().isEmpty() ? 0 : widget->sizeHint().width();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        // The text and a small margin on each side; a button's preferred minimum width does not count.
+        QString text = button->text();
+        text.remove('&');
+        return text.isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(text) + 8;
+    }
+    return 0;
+}
+
+bool visibleOn(const QWidget* widget, const QWidget* page) {
+    return widget->isVisibleTo(page) && widget->width() > 0 && widget->height() > 0;
+}
+
+// Problems on one page: overlapping visible siblings and texts cut off.
+QStringList problemsOn(QWidget* page) {
+    QStringList problems;
+    QList<QWidget*> parents{page};
+    parents += page->findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        if (!visibleOn(parent, page) && parent != page)
+            continue;
+        // Composite controls arrange their own parts.
+        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ||
+            qobject_cast<QTabWidget*>(parent) || parent->inherits("QChartView") ||
+            parent->inherits("QStackedWidget"))
+            continue;
+        QList<QWidget*> children;
+        for (QObject* object : parent->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && visibleOn(child, page))
+                children << child;
+        }
+        for (int a = 0; a < children.size(); ++a) {
+            for (int b = a + 1; b < children.size(); ++b) {
+                const QRect overlap = children[a]->geometry() & children[b]->geometry();
+                if (!overlap.isEmpty() && overlap.width() > 1 && overlap.height() > 1)
+                    problems << "overlap: " + describe(children[a]) + " / " + describe(children[b]);
+            }
+        }
+        for (QWidget* child : children) {
+            if (const int needed = neededWidth(child); needed > child->width())
+                problems << QString("cut: %1 needs %2").arg(describe(child)).arg(needed);
+        }
+    }
+    return problems;
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pagesAtTheDesignSize();
+    void noSmallerThanTheDesign();
+};
+
+void TestLayout::pagesAtTheDesignSize() {
+    MainWindow w(QDate(2015, 4, 25), syntheticHistory(300));
+    const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
+    QStringList problems;
+    for (const double factor : {1.0, 1.5}) {
+        w.form->resize(
+            int(TForm1::DesignWidth * factor),
+            int(TForm1::DesignHeight * factor)); // the designed window size, then half as large again
+        QCoreApplication::processEvents();
+        for (const Page& page : pagesOf(*w.form)) {
+            page.show();
+            QCoreApplication::processEvents();
+            if (!shots.isEmpty())
+                w.form->grab().save(
+                    QDir(shots).filePath(QString("%1-%2.png").arg(page.name).arg(factor).replace('/', '_')));
+            for (const QString& problem : problemsOn(page.widget))
+                problems << QString("%1 at %2: %3").arg(page.name).arg(factor).arg(problem);
+        }
+    }
+    if (!problems.isEmpty())
+        QFAIL(qPrintable("\n" + problems.join('\n')));
+}
+
+void TestLayout::noSmallerThanTheDesign() {
+    MainWindow w(QDate(2015, 4, 25), syntheticHistory(10));
+    w.form->resize(400, 300);
+    QCOMPARE(w.form->size(), QSize(TForm1::DesignWidth, TForm1::DesignHeight));
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
