@@ -1,13 +1,65 @@
 #include "stats/bar_chart.h"
 
+#include "app/status_hints.h"
+
 #include <QBarCategoryAxis>
+#include <QBarLegendMarker>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCursor>
+#include <QGraphicsSimpleTextItem>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QStackedBarSeries>
+#include <QToolTip>
+#include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Red with white diagonal stripes: prime bars stay apart from the green ones without colour vision.
+QBrush hatched(const QColor& colour) {
+    QPixmap tile(8, 8);
+    tile.fill(colour);
+    QPainter painter(&tile);
+    painter.setPen(QPen(QColor(255, 255, 255, 170), 1.5));
+    painter.drawLine(0, 8, 8, 0);
+    painter.drawLine(-4, 4, 4, -4);
+    painter.drawLine(4, 12, 12, 4);
+    return QBrush(tile);
+}
+
+// The statistic's title, its parts (separated by three or more blanks) on lines of their own when the
+// whole does not fit the width; rich text that keeps every blank.
+QString wrappedTitle(const QString& title, const QFontMetrics& metrics, int width) {
+    const auto rich = [](const QString& text) {
+        return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+    };
+    if (metrics.horizontalAdvance(title) <= width)
+        return rich(title);
+    static const QRegularExpression gap(QStringLiteral(" {3,}"));
+    QStringList lines;
+    QString line;
+    for (const QString& part : title.split(gap, Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? part : line + QStringLiteral("   ") + part;
+        if (!line.isEmpty() && metrics.horizontalAdvance(joined) > width) {
+            lines << rich(line);
+            line = part;
+        } else {
+            line = joined;
+        }
+    }
+    lines << rich(line);
+    return lines.join(QStringLiteral("<br>"));
+}
+
+} // namespace
 
 BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& seriesColour)
     : view_(view), seriesColour_(seriesColour) {
@@ -22,6 +74,48 @@ BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& s
     chart->setMargins(QMargins(2, 2, 2, 2));
     view_->setChart(chart);
     view_->setRenderHint(QPainter::Antialiasing);
+    QObject::connect(chart, &QChart::plotAreaChanged, view_, [this] { placeCategoryLabels(); });
+    // A scaled page gives the view another font: the chart follows with its texts.
+    for (const QEvent::Type change : {QEvent::FontChange, QEvent::Resize}) {
+        onEvent(view_, change, [this] {
+            if (shown_)
+                show(*shown_);
+        });
+    }
+
+    emptyNote_ = new QLabel(NoDataText, view_);
+    emptyNote_->setObjectName(view_->objectName() + QStringLiteral("Empty"));
+    emptyNote_->setAlignment(Qt::AlignCenter);
+    emptyNote_->setStyleSheet(QStringLiteral("QLabel { background: rgba(255,255,255,220); color: #333; "
+                                             "border: 1px solid #999; padding: 8px; font-weight: bold; }"));
+    emptyNote_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* layout = new QVBoxLayout(view_);
+    layout->addWidget(emptyNote_, 0, Qt::AlignCenter);
+    emptyNote_->hide();
+}
+
+void BarChart::placeCategoryLabels() {
+    const QRectF plot = view_->chart()->plotArea();
+    const int count = int(categoryLabels_.size());
+    if (count == 0 || plot.width() <= 0)
+        return;
+    const double slot = plot.width() / count;
+    qreal widest = 0;
+    for (const QGraphicsSimpleTextItem* label : categoryLabels_)
+        widest = std::max(widest, label->boundingRect().width());
+    const bool upright = widest + 2 > slot;
+    for (int i = 0; i < count; ++i) {
+        QGraphicsSimpleTextItem* label = categoryLabels_[std::size_t(i)];
+        const QRectF box = label->boundingRect();
+        const double centre = plot.left() + (i + 0.5) * slot;
+        if (upright) {
+            label->setRotation(-90);
+            label->setPos(centre - box.height() / 2, plot.bottom() + 3 + box.width());
+        } else {
+            label->setRotation(0);
+            label->setPos(centre - box.width() / 2, plot.bottom() + 3);
+        }
+    }
 }
 
 void BarChart::show(const ChartData& data) {
@@ -29,52 +123,93 @@ void BarChart::show(const ChartData& data) {
     chart->removeAllSeries();
     for (QAbstractAxis* axis : chart->axes())
         chart->removeAxis(axis);
+    presentation_ = presentChart(data);
+    const ChartPresentation& view = presentation_;
 
     // One stacked set per colour: every category has its value in exactly one of them.
-    auto* red = new QBarSet(QString());
-    auto* green = new QBarSet(QString());
+    auto* red = new QBarSet(QStringLiteral("Primzahl"));
+    auto* green = new QBarSet(QStringLiteral("keine Primzahl"));
     auto* series = new QBarSet(QString());
-    red->setColor(QColor(255, 0, 0));
+    red->setBrush(hatched(QColor(255, 0, 0)));
+    red->setColor(QColor(255, 0, 0)); // the brush keeps its stripes and names its colour
+    red->setBorderColor(QColor(128, 0, 0));
     green->setColor(QColor(0, 192, 0));
+    green->setBorderColor(QColor(0, 96, 0));
     series->setColor(seriesColour_);
-    QStringList categories;
-    double smallest = 0, largest = 0;
     for (const ChartPoint& point : data.points) {
-        categories << QString::number(point.x);
         red->append(point.colour == BarColour::Red ? point.value : 0.0);
         green->append(point.colour == BarColour::Green ? point.value : 0.0);
         series->append(point.colour == BarColour::Series ? point.value : 0.0);
-        smallest = std::min(smallest, point.value);
-        largest = std::max(largest, point.value);
     }
     auto* bars = new QStackedBarSeries;
     bars->setBarWidth(0.8);
     bars->append({red, green, series});
     chart->addSeries(bars);
+    const QStringList texts = view.pointTexts;
+    QObject::connect(bars, &QStackedBarSeries::hovered, view_, [texts](bool status, int index, QBarSet*) {
+        if (status && index >= 0 && index < texts.size())
+            QToolTip::showText(QCursor::pos(), texts[index]);
+        else
+            QToolTip::hideText();
+    });
+
+    // The legend names the prime colours, and only when a chart has them.
+    chart->legend()->setVisible(view.hasPrimeColours);
+    chart->legend()->setFont(view_->font());
+    chart->legend()->setAlignment(Qt::AlignTop);
+    for (QLegendMarker* marker : chart->legend()->markers(bars)) {
+        if (auto* barMarker = qobject_cast<QBarLegendMarker*>(marker))
+            barMarker->setVisible(barMarker->barset() != series);
+    }
 
     auto* categoryAxis = new QBarCategoryAxis;
-    categoryAxis->append(categories);
+    categoryAxis->append(view.categories);
     if (data.title)
         title_ = *data.title;
-    // The axis title is rich text: keep every blank of the statistic's title.
-    categoryAxis->setTitleText(title_.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;")));
+    shown_ = data;
+    shown_->title = title_; // a redraw shows the same title
     QFont font = view_->font();
     font.setBold(true);
     categoryAxis->setTitleFont(font);
+    categoryAxis->setTitleText(wrappedTitle(title_, QFontMetrics(font), std::max(100, view_->width() - 60)));
     font.setBold(false);
-    font.setPointSizeF(font.pointSizeF() * 0.9);
+    font.setPointSizeF(font.pointSizeF() * 0.85);
     categoryAxis->setLabelsFont(font);
+    // Every category keeps its label. The axis would shorten labels that are wider than their bar to
+    // "…", so the chart draws them itself, under the bars, upright when they do not fit across; the
+    // title leaves them a line.
+    // The axis keeps a line for them with invisible labels (zero-width, each one unique).
+    QStringList placeholders;
+    for (int i = 1; i <= int(view.categories.size()); ++i)
+        placeholders << QString(i, QChar(0x200B));
+    categoryAxis->clear();
+    categoryAxis->append(placeholders);
+    for (QGraphicsSimpleTextItem* label : categoryLabels_)
+        delete label;
+    categoryLabels_.clear();
+    for (const QString& category : view.categories) {
+        auto* label = new QGraphicsSimpleTextItem(category, chart);
+        label->setFont(font);
+        categoryLabels_.push_back(label);
+    }
     chart->addAxis(categoryAxis, Qt::AlignBottom);
     bars->attachAxis(categoryAxis);
 
     auto* valueAxis = new QValueAxis;
-    if (data.axisAuto) {
-        valueAxis->setRange(smallest, largest > smallest ? largest : smallest + 1);
-        valueAxis->applyNiceNumbers();
-    } else {
-        valueAxis->setRange(data.axisMin, data.axisMax > data.axisMin ? data.axisMax : data.axisMin + 1);
-    }
-    valueAxis->setLabelFormat(QStringLiteral("%g"));
+    valueAxis->setRange(view.low, view.high);
+    valueAxis->setTickType(QValueAxis::TicksDynamic);
+    valueAxis->setTickAnchor(view.raisedFloor ? std::ceil(view.low / view.tickInterval) * view.tickInterval
+                                              : 0);
+    valueAxis->setTickInterval(view.tickInterval);
+    valueAxis->setLabelFormat(view.wholeNumbers ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
+    valueAxis->setLabelsFont(font);
+    valueAxis->setTitleText(view.valueAxisTitle);
+    valueAxis->setTitleFont(font);
     chart->addAxis(valueAxis, Qt::AlignLeft);
     bars->attachAxis(valueAxis);
+
+    placeCategoryLabels();
+    emptyNote_->setVisible(view.empty);
+    view_->setAccessibleName(title_.isEmpty() ? QStringLiteral("Diagramm") : title_.simplified());
+    view_->setAccessibleDescription(view.summary);
 }

@@ -1,15 +1,24 @@
 #pragma once
 
 #include "stats/chart_data.h"
+#include "stats/chart_presentation.h"
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 class QChartView;
+class QGraphicsSimpleTextItem;
+class QLabel;
 
 // Shows a ChartData on a chart view as bars in x order, each in its colour (red, green or the
-// series colour), with the value axis fixed or automatic and the title under the category axis.
+// series colour), with the title under the category axis, drawn as presentChart says: every category
+// labelled, whole-number ticks, the smallest bar visible, the prime colours explained in a legend
+// (red bars also hatched, so they differ without colour), a tooltip per bar, "keine Daten im Zeitraum"
+// over an empty chart, and the chart's title and bars as its accessible name and description.
 class BarChart {
 public:
     // `heading` lines are shown above the chart (none by default).
@@ -17,9 +26,16 @@ public:
                       const QColor& seriesColour = QColor(0, 128, 0));
     void show(const ChartData& data);
     QString title() const { return title_; }
+    const ChartPresentation& presentation() const { return presentation_; }
 
 private:
+    void placeCategoryLabels();
+
     QChartView* view_;
+    std::vector<QGraphicsSimpleTextItem*> categoryLabels_; // one per bar, drawn under it
     QColor seriesColour_;
     QString title_;
+    QLabel* emptyNote_ = nullptr;
+    ChartPresentation presentation_;
+    std::optional<ChartData> shown_; // drawn again when the view's font or width changes
 };

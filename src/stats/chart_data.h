@@ -22,6 +22,9 @@ struct ChartData {
     double axisMin = 0.0;
     double axisMax = 0.0;
     std::optional<QString> title; // nullopt: the chart keeps its previous title
+    // What one bar says, for its tooltip and the text a screen reader reads: %1 the bar's x, %2 its
+    // value ("Zahl %1: %2-mal gezogen"); empty: "%1: %2".
+    QString pointText;
 
     // Fixes the value axis to the smallest and the largest value.
     void fixAxisToValues();

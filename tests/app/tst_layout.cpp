@@ -1,5 +1,8 @@
 // Every page of the main window at the design size: no visible control overlaps a sibling, and no
 // text is wider than its control. With QUINTORA_SCREENSHOTS=DIR each page is also saved as a picture.
+#include "calc/seeded_random.h"
+#include "calc/tform6.h"
+#include "draws/tform3.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"
@@ -115,6 +118,8 @@ QStringList problemsOn(QWidget* page) {
             }
         }
         for (QWidget* child : children) {
+            if (!parent->rect().contains(child->geometry()))
+                problems << "outside its parent " + describe(parent) + ": " + describe(child);
             if (const int needed = neededWidth(child); needed > child->width())
                 problems << QString("cut: %1 needs %2").arg(describe(child)).arg(needed);
         }
@@ -130,6 +135,7 @@ class TestLayout : public QObject {
 private slots:
     void pagesAtTheDesignSize();
     void noSmallerThanTheDesign();
+    void dialogs();
 };
 
 void TestLayout::pagesAtTheDesignSize() {
@@ -159,6 +165,34 @@ void TestLayout::noSmallerThanTheDesign() {
     MainWindow w(QDate(2015, 4, 25), syntheticHistory(10));
     w.form->resize(400, 300);
     QCOMPARE(w.form->size(), QSize(TForm1::DesignWidth, TForm1::DesignHeight));
+}
+
+void TestLayout::dialogs() {
+    SeededRandom random(1);
+    ScriptedDesktop desktop;
+    TForm6 numbers(random, desktop);
+    TForm3 entry;
+    entry.setDraw(recordFromRow({"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2, "1234567", "123456"}));
+    const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
+    QStringList problems;
+    for (QDialog* dialog : {static_cast<QDialog*>(&numbers), static_cast<QDialog*>(&entry)}) {
+        for (const bool tipMode : {false, true}) {
+            if (dialog == &entry && tipMode)
+                continue;
+            if (dialog == &numbers)
+                numbers.setTipMode(tipMode);
+            dialog->show();
+            QCoreApplication::processEvents();
+            const QString name = dialog->objectName() + (tipMode ? "-tip" : "");
+            if (!shots.isEmpty())
+                dialog->grab().save(QDir(shots).filePath(name + ".png"));
+            for (const QString& problem : problemsOn(dialog))
+                problems << name + ": " + problem;
+            dialog->hide();
+        }
+    }
+    if (!problems.isEmpty())
+        QFAIL(qPrintable("\n" + problems.join('\n')));
 }
 
 QTEST_MAIN(TestLayout)

@@ -8,6 +8,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,6 +77,10 @@ void TestForm1Stats::toolBarButtonsDrawTheCharts() {
     QCOMPARE(w.form->chart1Title(), QString("Zahlenverteilung     Ziehungen: 3    Quersumme: 85"));
     QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 1);
     QCOMPARE(pages->currentIndex(), 0); // the frequency chart does not switch the page
+    // A screen reader gets the title and every bar.
+    QCOMPARE(view->accessibleName(), QString("Zahlenverteilung Ziehungen: 3 Quersumme: 85"));
+    QVERIFY(view->accessibleDescription().contains("Zahl 5: 3-mal gezogen; Zahl 6: 1-mal gezogen"));
+    QVERIFY(w.child<QLabel>("Chart1Empty")->isHidden());
 
     QTest::mouseClick(w.child<QPushButton>("Button5"), Qt::LeftButton);
     QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
@@ -84,6 +89,13 @@ void TestForm1Stats::toolBarButtonsDrawTheCharts() {
     QCOMPARE(w.form->lastChart().points[29].value, 1.0);
     QCOMPARE(w.form->lastChart().points[0].value, 3.0);
     QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 3);
+
+    // A period without draws says so over the chart.
+    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2014, 1, 1));
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton200"), Qt::LeftButton);
+    QVERIFY(!w.child<QLabel>("Chart1Empty")->isHidden());
+    QCOMPARE(w.child<QLabel>("Chart1Empty")->text(), QString("keine Daten im Zeitraum"));
+    QVERIFY(view->accessibleDescription().endsWith("keine Daten im Zeitraum"));
 }
 
 void TestForm1Stats::animationStepsTheEndDateAndStops() {
