@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
   libgl-dev libqt6opengl6-dev libbenchmark-dev
-  qt6-qpa-plugins
+  qt6-qpa-plugins qt6-translations-l10n
 )
 
 if [ "${1:-}" = "--list" ]; then

@@ -62,8 +62,10 @@ void TForm1::connectShell() {
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     connect(ui->Schlieen1, &QAction::triggered, this, [this] { Schlieen1Click(); });
     connect(ui->Dokumentationanzeigen1, &QAction::triggered, this, [this] { Dokumentationanzeigen1Click(); });
-    for (QWidget* banner : {static_cast<QWidget*>(ui->Label43), static_cast<QWidget*>(ui->Panel8),
-                            static_cast<QWidget*>(ui->Label44), static_cast<QWidget*>(ui->Panel9)}) {
+    // A click on a banner's label reaches its panel as well: the panel alone opens the page, once.
+    for (QWidget* banner : {static_cast<QWidget*>(ui->Label43), static_cast<QWidget*>(ui->Label44)})
+        banner->setCursor(Qt::PointingHandCursor);
+    for (QWidget* banner : {static_cast<QWidget*>(ui->Panel8), static_cast<QWidget*>(ui->Panel9)}) {
         banner->setCursor(Qt::PointingHandCursor);
         onEvent(banner, QEvent::MouseButtonRelease, [this] { Label43Click(); });
     }

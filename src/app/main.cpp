@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "app/qt_translations.h"
 #include "platform/qt_desktop.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brennwalds Quintora"));
+    installQtTranslations(QLocale(QLocale::German, QLocale::Germany)); // "Ja", "Nein", "Abbrechen", ...
 
     QtDesktop desktop;
     TForm1 form(desktop, QApplication::applicationFilePath(), QApplication::arguments().mid(1));

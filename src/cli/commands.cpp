@@ -430,9 +430,8 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     settings.today = Clock::today();
     CliUpdateHost host(out);
     const UpdateResult result = runDrawUpdate(DrawFile::pathIn(options.home), settings, host);
-    out << result.requests << (result.requests == 1 ? " Anfrage, " : " Anfragen, ") << result.stored
-        << (result.stored == 1 ? " Ziehung gespeichert" : " Ziehungen gespeichert")
-        << (result.failed ? ", abgebrochen" : "") << '\n';
+    out << result.requests << (result.requests == 1 ? " Anfrage. " : " Anfragen. ") << updateSummary(result)
+        << '\n';
     return result.failed ? 1 : 0;
 }
 

@@ -191,7 +191,8 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
         bool portOk = false;
         const uint port = settings.proxyPort.trimmed().toUInt(&portOk);
         if (!portOk || port > 65535) {
-            host.showMessage(QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(settings.proxyPort));
+            result.failure = QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(settings.proxyPort);
+            host.showMessage(result.failure);
             result.failed = true;
             break;
         }
@@ -203,6 +204,14 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
             host.status(1, QString::number(response.status) + QLatin1Char('-') + response.reason);
             host.requested(date, response, 0);
             result.failed = true;
+            result.requestFailed = true;
+            result.failure = response.status != 0
+                                 ? QStringLiteral("Der Server antwortet auf die Anfrage für den %1 "
+                                                  "mit %2 %3.")
+                                       .arg(Formats::date(date))
+                                       .arg(response.status)
+                                       .arg(response.reason)
+                                 : response.reason + QLatin1Char('.');
             break;
         }
         host.status(0, QStringLiteral("Received ") + QString::number(response.body.size()) +
@@ -228,8 +237,11 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
                 }
                 results.push_back(*parsed);
             }
-            if (result.failed)
+            if (result.failed) {
                 host.showMessage(text);
+                result.failure =
+                    QStringLiteral("Die Antwort für den %1 ist keine Ziehung.").arg(Formats::date(date));
+            }
             for (const ParsedResult& parsed : results) {
                 file.seekToEnd();
                 file.write(parsed.record);
@@ -245,6 +257,20 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
         date = nextDrawDate(date);
     }
     file.close();
+    result.stopped = !result.failed && date <= settings.today;
     result.lastDate = date;
     return result;
+}
+
+QString updateSummary(const UpdateResult& result) {
+    const QString stored = result.stored == 1
+                               ? QStringLiteral("1 neue Ziehung gespeichert")
+                               : QStringLiteral("%1 neue Ziehungen gespeichert").arg(result.stored);
+    if (result.failed)
+        return QStringLiteral("Aktualisierung abgebrochen: %1 %2.").arg(result.failure, stored);
+    if (result.stopped)
+        return QStringLiteral("Aktualisierung angehalten: %1.").arg(stored);
+    if (result.stored == 0)
+        return QStringLiteral("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand.");
+    return stored + QStringLiteral(". Keine Gewähr für die Richtigkeit der Zahlen!");
 }

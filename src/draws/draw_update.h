@@ -56,7 +56,10 @@ struct UpdateSettings {
 };
 
 struct UpdateResult {
-    bool failed = false; // a request or a line failed: the run ended early
+    bool failed = false;        // a request or a line failed: the run ended early
+    bool requestFailed = false; // ... because a request got no usable answer
+    bool stopped = false;       // the user stopped it before it reached today
+    QString failure;            // what went wrong, in words for the user
     int stored = 0;
     int requests = 0;
     QDate lastDate; // the date after the run (the first one not asked for)
@@ -66,3 +69,8 @@ struct UpdateResult {
 // `start` when it is empty) up to today, one request per date, appending every result line.
 // Throws IoError when the draw file fails; records written before stay.
 UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settings, UpdateHost& host);
+
+// How the update ended, in a sentence: "3 neue Ziehungen gespeichert. Keine Gewähr für die
+// Richtigkeit der Zahlen!", "Aktualisierung angehalten:
+// ...", "Aktualisierung abgebrochen: <what went wrong> 1 neue Ziehung gespeichert.", ...
+QString updateSummary(const UpdateResult& result);

@@ -80,7 +80,8 @@ void TForm1::QuintoraClick() {
     ui->SpeedButton8->show();
 
     UpdateResult result;
-    result.failed = true;
+    result.failed = true; // until the run ends normally: a failing draw file ends it with its message
+    result.failure = QStringLiteral("Die Datei der Ziehungen konnte nicht bearbeitet werden.");
     runAction([&] {
         UpdateSettings settings;
         settings.server = ui->UpdateServer->text();
@@ -99,6 +100,14 @@ void TForm1::QuintoraClick() {
     SpeedButton5Click();
     if (!result.failed)
         Komplettcheck();
+    // The run ends with words: what it stored, or what went wrong and where to look.
+    setStatusPanelText(1, updateSummary(result));
+    if (result.requestFailed)
+        desktop_.showMessage(
+            updateSummary(result) +
+            QStringLiteral("\n\nPrüfen Sie die Adresse des Update-Servers (%1) und den Proxy "
+                           "unter \"Internet-Optionen\".")
+                .arg(ui->UpdateServer->text()));
     updateRunning_ = false;
 }
 

@@ -6,6 +6,35 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+namespace {
+
+// What went wrong without a response, in words for the user.
+QString networkErrorText(QNetworkReply::NetworkError error, const QString& qtText, const QUrl& url) {
+    const QString host = url.host() + (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString());
+    switch (error) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        return QStringLiteral("Zeitüberschreitung: der Server %1 hat nicht geantwortet").arg(host);
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Verbindung abgelehnt: unter %1 antwortet kein Server").arg(host);
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Der Server %1 wurde nicht gefunden").arg(url.host());
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("Der Server %1 hat die Verbindung vorzeitig beendet").arg(host);
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyConnectionClosedError:
+        return QStringLiteral("Der Proxy-Server ist nicht erreichbar");
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("Zu viele Weiterleitungen von %1").arg(host);
+    default:
+        return QStringLiteral("Netzwerkfehler bei %1 (%2)").arg(host, qtText);
+    }
+}
+
+} // namespace
+
 HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
     QNetworkAccessManager manager; // a fresh one per request: no cookies or connections are kept
     manager.setCookieJar(nullptr);
@@ -34,9 +63,7 @@ HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
         response.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
         response.ok = response.status >= 200 && response.status <= 299;
     } else {
-        response.reason = reply->error() == QNetworkReply::OperationCanceledError
-                              ? QStringLiteral("Zeitüberschreitung: der Server hat nicht geantwortet")
-                              : reply->errorString();
+        response.reason = networkErrorText(reply->error(), reply->errorString(), url);
     }
     delete reply;
     return response;

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/form1.h"
+#include "app/qt_translations.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/scripted_desktop.h"
@@ -69,6 +70,7 @@ private slots:
     void resizeScalesByHeightOnly();
     void pageChangeStopsTheAnimation();
     void documentationAndLinks();
+    void standardTextsInGerman();
     void startMode_data();
     void startMode();
 };
@@ -326,10 +328,14 @@ void TestForm1::documentationAndLinks() {
     f.form->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
     QCOMPARE(f.desktop.openedDocuments.takeLast(), f.home() + "Quintora.pdf");
 
+    // One click on a banner, on its text or beside it, opens the page once.
+    f.desktop.openedDocuments.clear();
     click(f.child<QLabel>("Label43"));
-    QCOMPARE(f.desktop.openedDocuments.takeLast(), Links::ProductPage);
+    QCOMPARE(f.desktop.openedDocuments, QStringList{Links::ProductPage});
     click(f.child<QWidget>("Panel9"));
-    QCOMPARE(f.desktop.openedDocuments.takeLast(), Links::ProductPage);
+    click(f.child<QLabel>("Label44"));
+    QCOMPARE(f.desktop.openedDocuments, QStringList(3, Links::ProductPage));
+    f.desktop.openedDocuments.clear();
 
     auto* link = f.child<QLabel>("Label52");
     click(link);
@@ -340,6 +346,13 @@ void TestForm1::documentationAndLinks() {
 
     f.form->findChild<QAction*>("Schlieen1")->trigger();
     QVERIFY(!f.form->isVisible());
+}
+
+void TestForm1::standardTextsInGerman() {
+    QVERIFY(installQtTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QString("Datei&name:"));
 }
 
 void TestForm1::startMode_data() {

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -40,6 +41,7 @@ class TestForm1Update : public QObject {
 
 private slots:
     void updateStoresAndEndsOnTheNewestDraw();
+    void aFailedUpdateSaysWhy();
     void stopButtonAndNoSecondRun();
     void manualEntry();
     void entryDialogStaysOpenOnAProblem();
@@ -62,12 +64,44 @@ void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
     QVERIFY(w.child<QPushButton>("BitBtn1")->isEnabled());
     QVERIFY(w.child<QToolButton>("SpeedButton10")->isEnabled());
     QVERIFY(w.child<QToolButton>("SpeedButton8")->isHidden());
-    QCOMPARE(w.form->statusPanelText(1), QString("Keine Gewähr für die Richtigkeit der Zahlen!"));
+    QCOMPARE(w.form->statusPanelText(1),
+             QString("1 neue Ziehung gespeichert. Keine Gewähr für die Richtigkeit der Zahlen!"));
 
-    // Up to date: the menu item asks nothing more.
+    // Up to date: the menu item asks nothing more, and says so.
     w.server.requestedDates.clear();
     w.form->findChild<QAction*>("Aktualisieren1")->trigger();
     QVERIFY(w.server.requestedDates.isEmpty());
+    QCOMPARE(w.form->statusPanelText(1),
+             QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand."));
+    QVERIFY(w.desktop.messages.isEmpty());
+}
+
+void TestForm1Update::aFailedUpdateSaysWhy() {
+    Window w;
+    QTcpServer closed; // a port where nothing listens any more
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    w.child<QLineEdit>("UpdateServer")->setText(QString("http://127.0.0.1:%1").arg(port));
+    QTest::mouseClick(w.child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    const QString summary =
+        QString("Aktualisierung abgebrochen: Verbindung abgelehnt: unter 127.0.0.1:%1 antwortet "
+                "kein Server. 0 neue Ziehungen gespeichert.")
+            .arg(port);
+    QCOMPARE(w.form->statusPanelText(1), summary);
+    QCOMPARE(w.desktop.messages.size(), 1);
+    QVERIFY(w.desktop.messages[0].startsWith(
+        summary + "\n\nPrüfen Sie die Adresse des Update-Servers (http://127.0.0.1:"));
+    QVERIFY(w.child<QPushButton>("BitBtn1")->isEnabled());
+
+    // A server error is named with its status.
+    w.desktop.messages.clear();
+    w.child<QLineEdit>("UpdateServer")->setText(w.server.baseUrl());
+    w.server.replies["20150422"] = ScriptedHttpServer::Reply::withStatus(503, "Service Unavailable");
+    QTest::mouseClick(w.child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    QCOMPARE(w.form->statusPanelText(1),
+             QString("Aktualisierung abgebrochen: Der Server antwortet auf die Anfrage für den "
+                     "22.04.2015 mit 503 Service Unavailable. 0 neue Ziehungen gespeichert."));
 }
 
 void TestForm1Update::stopButtonAndNoSecondRun() {
