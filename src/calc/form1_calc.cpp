@@ -262,12 +262,15 @@ void TForm1::Label28Click() {
     }
 
     bool cancelled = true;
+    std::optional<QString> gaveUp;
     runAction([&] {
         Form1CalculationHost host(*this);
         host.history_ = drawHistory();
         const CalculationResult result = calculateTips(input, host, random, catalogue);
         cancelled = result.cancelled;
         lastAttempts_ = result.attempts;
+        if (result.budgetUsedUp && !result.cancelled)
+            gaveUp = calculationGaveUpMessage(result, ui->UpDown8->value());
     });
 
     fields.sortieren = true;
@@ -277,6 +280,8 @@ void TForm1::Label28Click() {
         SpeedButton5Click();
         Komplettcheck();
     }
+    if (gaveUp)
+        desktop_.showMessage(*gaveUp);
 }
 
 void TForm1::SpeedButton13Click() {

@@ -1,6 +1,7 @@
 #include "calc/tip_generation.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -149,4 +150,17 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
     host.setUpDown(5, savedUpDown5);
     host.setUpDown(6, savedUpDown6);
     return result;
+}
+
+QString calculationGaveUpMessage(const CalculationResult& result, int tipCount) {
+    const int filled =
+        int(std::count_if(result.rows.begin(), result.rows.begin() + std::clamp(tipCount, 0, 14),
+                          [](const std::array<int, 6>& row) { return row[0] != 0; }));
+    return QStringLiteral(
+               "Die Berechnung hat nach %1 Versuchen aufgegeben: nur %2 von %3 Tipps erfüllen alle "
+               "Bedingungen.\n\nLockern Sie die Bedingungen auf der Seite \"Berechnung\" oder "
+               "erhöhen Sie dort unter \"Allgemein\" die Zahl der Versuche.")
+        .arg(QLocale().toString(result.attempts))
+        .arg(filled)
+        .arg(tipCount);
 }

@@ -62,5 +62,9 @@ struct CalculationResult {
 CalculationResult calculateTips(const CalculationInput& input, CalculationHost& host, SeededRandom& random,
                                 const MessageCatalogue& texts);
 
+// What the user reads when the calculation used up its attempts before every row had a tip: how many
+// of the `tipCount` rows it filled after how many attempts, and what to change.
+QString calculationGaveUpMessage(const CalculationResult& result, int tipCount);
+
 // The status text of a candidate, e.g. "1.Tipp:  3 9  17  22  30  41  QS: 122".
 QString candidateStatus(int row, const std::array<int, 6>& tip, int crossSum, const MessageCatalogue& texts);

@@ -1,5 +1,6 @@
 // Statistics handlers of the main window.
 #include "app/form1.h"
+#include "app/formats.h"
 #include "draws/draw_file.h"
 #include "stats/bar_chart.h"
 #include "stats/statistics.h"
@@ -69,6 +70,9 @@ bool TForm1::showStatistic(
         const DrawWindow window = drawWindow(startInclusive);
         lastChart_ = statistic(readAllDraws(drawFilePath()), window);
         chart1_->show(lastChart_);
+        // The period the chart counts, also at every step of the animation.
+        ui->AblaufStand->setText(QStringLiteral("Zeitraum: %1 bis %2")
+                                     .arg(Formats::date(window.start), Formats::date(window.end)));
     });
     QApplication::restoreOverrideCursor();
     lastStatisticOk_ = done;
@@ -211,7 +215,24 @@ void TForm1::Timer1Timer() {
         ui->BitBtn21->hide();
         return;
     }
-    ui->DateTimePicker1->setDate(ui->DateTimePicker1->date().addDays(1));
+    // One step as chosen below the chart (one day as designed, or a week, a month, a year), never
+    // past the date the animation started from.
+    const QDate now = ui->DateTimePicker1->date();
+    QDate next = now.addDays(1);
+    switch (ui->AblaufSchritt->currentIndex()) {
+    case 1:
+        next = now.addDays(7);
+        break;
+    case 2:
+        next = now.addMonths(1);
+        break;
+    case 3:
+        next = now.addYears(1);
+        break;
+    default:
+        break;
+    }
+    ui->DateTimePicker1->setDate(std::min(next, merkDatum));
     switch (ui->BitBtn20->property("tag").toInt()) {
     case 1:
         SpeedButton2Click();

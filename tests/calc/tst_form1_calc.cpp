@@ -55,6 +55,7 @@ private slots:
     void calculationPagesAtStart();
     void luckyNumberAndCalculation();
     void secondClickStops();
+    void aCalculationThatGivesUpSaysSo();
     void numberListDialog();
     void couplings();
     void weightsInTheNumberDialog();
@@ -124,6 +125,21 @@ void TestForm1Calc::secondClickStops() {
     QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
     QCOMPARE(w.upDown(6)->value(), 5);
     QVERIFY(!w.child<QCheckBox>("CheckBox8")->isChecked());
+}
+
+void TestForm1Calc::aCalculationThatGivesUpSaysSo() {
+    Window w;
+    // No cross sum is allowed and the budget is the smallest: no row can be filled.
+    w.upDown(1)->setValue(279);
+    w.upDown(2)->setValue(21);
+    w.upDown(7)->setValue(1);
+    QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+    QCOMPARE(w.form->statusPanelText(1), QString("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
+    QCOMPARE(w.desktop.messages.size(), 1);
+    QVERIFY2(
+        w.desktop.messages[0].startsWith("Die Berechnung hat nach 1.000 Versuchen aufgegeben: nur 0 von 12 "
+                                         "Tipps erfüllen alle Bedingungen."),
+        qPrintable(w.desktop.messages[0]));
 }
 
 void TestForm1Calc::numberListDialog() {

@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,7 @@ void TestForm1Stats::animationStepsTheEndDateAndStops() {
     form.Timer1Timer();
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 3));
     QCOMPARE(form.lastChart().points[29].value, 0.0); // 04.05.2013 not yet in the period
+    QCOMPARE(w.child<QLabel>("AblaufStand")->text(), QString("Zeitraum: 02.05.2013 bis 03.05.2013"));
     form.Timer1Timer();
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 4));
     QCOMPARE(form.lastChart().points[29].value, 1.0);
@@ -132,6 +134,19 @@ void TestForm1Stats::animationStepsTheEndDateAndStops() {
     w.child<QTabWidget>("PageControl1")->setCurrentIndex(3);
     QVERIFY(!form.Timer1.isActive());
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 3));
+
+    // Larger steps, chosen below the chart, never go past the date the animation started from.
+    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2013, 4, 1));
+    w.child<QComboBox>("AblaufSchritt")->setCurrentIndex(1); // a week
+    w.endDate()->setDate(QDate(2013, 5, 4));
+    QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
+    QList<QDate> steps;
+    while (form.Timer1.isActive()) {
+        form.Timer1Timer();
+        steps << w.endDate()->date();
+    }
+    QCOMPARE(steps, (QList<QDate>{QDate(2013, 4, 8), QDate(2013, 4, 15), QDate(2013, 4, 22),
+                                  QDate(2013, 4, 29), QDate(2013, 5, 4), QDate(2013, 5, 4)}));
 }
 
 void TestForm1Stats::missingDrawFileLeavesTheChart() {
