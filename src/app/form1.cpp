@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/accessible_names.h"
 #include "app/formats.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
@@ -54,6 +55,9 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     setupCalculation();
     setupUpdate();
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
+    ui->PageControl1->setAccessibleName(QStringLiteral("Seiten"));
+    ui->PageControl2->setAccessibleName(QStringLiteral("Seiten der Berechnung"));
+    nameControls(this);
 }
 
 TForm1::~TForm1() = default;

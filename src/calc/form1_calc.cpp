@@ -187,6 +187,28 @@ void TForm1::setupCalculation() {
         {ui->SpeedButton31, &TForm1::Button11Click},     {ui->SpeedButton32, &TForm1::Button10Click}};
     for (const auto& [button, statistic] : chartButtons)
         connect(button, &QToolButton::clicked, this, [this, statistic] { (this->*statistic)(); });
+    // The small chart buttons show a bar: their names say which chart.
+    const std::pair<QToolButton*, const char*> chartNames[] = {
+        {ui->SpeedButton26, "Zahlenverteilung"},
+        {ui->SpeedButton22, "überfällige Zahlen"},
+        {ui->SpeedButton21, "Paare"},
+        {ui->SpeedButton27, "Dreier"},
+        {ui->SpeedButton28, "Vierer"},
+        {ui->SpeedButton29, "Primzahlen pro Tipp"},
+        {ui->SpeedButton31, "gerade Zahlen pro Tipp"},
+        {ui->SpeedButton32, "ungerade Zahlen pro Tipp"},
+        {ui->SpeedButton23, "Paare"},
+        {ui->SpeedButton24, "Dreier"},
+        {ui->SpeedButton25, "Vierer"},
+        {ui->SpeedButton17, "Quersummen"}};
+    for (const auto& [button, chart] : chartNames) {
+        const QString name = QStringLiteral("Diagramm: ") + QString::fromUtf8(chart);
+        button->setAccessibleName(name);
+        if (button->toolTip().isEmpty())
+            button->setToolTip(name);
+    }
+    ui->UpDown1->setAccessibleName(QStringLiteral("Quersumme von"));
+    ui->UpDown2->setAccessibleName(QStringLiteral("Quersumme bis"));
     const std::pair<QToolButton*, void (TForm1::*)()> toChartButtons[] = {
         {ui->SpeedButton23, &TForm1::Button2Click},
         {ui->SpeedButton24, &TForm1::Button3Click},

@@ -1,5 +1,6 @@
 #include "calc/tform6.h"
 
+#include "app/accessible_names.h"
 #include "calc/number_pool.h"
 #include "calc/seeded_random.h"
 #include "platform/clock.h"
@@ -47,6 +48,7 @@ TForm6::TForm6(SeededRandom& random, Desktop& desktop, QWidget* parent)
         box->installEventFilter(new BoxEvents(this, n));
         box->setMouseTracking(true);
         connect(box, &QCheckBox::clicked, this, [this, n] { CheckBox1Click(n); });
+        box->setAccessibleName(QStringLiteral("Zahl %1").arg(n));
     }
     connect(ui->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(ui->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -58,6 +60,7 @@ TForm6::TForm6(SeededRandom& random, Desktop& desktop, QWidget* parent)
     connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { done(Abort); });
     connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { done(Retry); });
     connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    nameControls(this);
 }
 
 TForm6::~TForm6() = default;

@@ -1,5 +1,6 @@
 #include "draws/tform3.h"
 
+#include "app/accessible_names.h"
 #include "draws/manual_entry.h"
 #include "ui_tform3.h"
 
@@ -21,6 +22,19 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     ui->setupUi(this);
     for (int n = 1; n <= 8; ++n)
         spin(this, n)->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit%1").arg(n));
+    for (int n = 1; n <= 6; ++n)
+        spin(this, n)->setAccessibleName(QStringLiteral("Gewinnzahl %1").arg(n));
+    spin(this, 7)->setAccessibleName(QStringLiteral("Zusatzzahl"));
+    spin(this, 8)->setAccessibleName(QStringLiteral("Superzahl"));
+    for (int k = DrawRecord::Spiel77First; k <= DrawRecord::ByteCount; ++k) {
+        const bool spiel77 = k < DrawRecord::Super6First;
+        digitEdit(this, k)->setAccessibleName(
+            QStringLiteral("%1, Ziffer %2")
+                .arg(spiel77 ? QStringLiteral("Spiel 77") : QStringLiteral("Super 6"))
+                .arg(k - (spiel77 ? DrawRecord::Spiel77First : DrawRecord::Super6First) + 1));
+    }
+    ui->DateTimePicker1->setAccessibleName(QStringLiteral("Datum der Ziehung"));
+    nameControls(this);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
 }

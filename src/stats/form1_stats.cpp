@@ -23,13 +23,31 @@ void TForm1::setupStatistics() {
     const std::pair<QPushButton*, int> super6Buttons[] = {
         {ui->BitBtn33, 1}, {ui->BitBtn34, 2}, {ui->BitBtn32, 3}, {ui->BitBtn31, 4},
         {ui->BitBtn30, 5}, {ui->BitBtn10, 6}, {ui->BitBtn35, 7}};
-    for (const auto& [button, position] : super6Buttons)
+    for (const auto& [button, position] : super6Buttons) {
         connect(button, &QPushButton::clicked, this, [this, position] { Verteilung(position); });
+        button->setAccessibleName(position == 7 ? QStringLiteral("Super 6: alle Stellen")
+                                                : QStringLiteral("Super 6: Stelle %1").arg(position));
+    }
     const std::pair<QPushButton*, int> spiel77Buttons[] = {
         {ui->BitBtn14, 1}, {ui->BitBtn15, 2}, {ui->BitBtn13, 3}, {ui->BitBtn12, 4},
         {ui->BitBtn11, 5}, {ui->BitBtn17, 6}, {ui->BitBtn18, 7}, {ui->BitBtn16, 8}};
-    for (const auto& [button, position] : spiel77Buttons)
+    for (const auto& [button, position] : spiel77Buttons) {
         connect(button, &QPushButton::clicked, this, [this, position] { Verteilung77(position); });
+        button->setAccessibleName(position == 8 ? QStringLiteral("Spiel 77: alle Stellen")
+                                                : QStringLiteral("Spiel 77: Stelle %1").arg(position));
+    }
+    ui->Chart1->setAccessibleName(QStringLiteral("Diagramm"));
+    ui->Chart2->setAccessibleName(QStringLiteral("Diagramm Super 6"));
+    ui->Chart3->setAccessibleName(QStringLiteral("Diagramm Spiel 77"));
+    const std::pair<QToolButton*, const char*> steps[] = {
+        {ui->SpeedButton30, "vorhergehende Ziehung anzeigen"},
+        {ui->SpeedButton18, "nächste Ziehung anzeigen"},
+        {ui->SpeedButton19, "vorhergehende Ziehung anzeigen"},
+        {ui->SpeedButton20, "nächste Ziehung anzeigen"}};
+    for (const auto& [button, hint] : steps) {
+        if (button->toolTip().isEmpty())
+            button->setToolTip(QString::fromUtf8(hint));
+    }
     for (QAbstractButton* button :
          {static_cast<QAbstractButton*>(ui->Button2), static_cast<QAbstractButton*>(ui->SpeedButton1)})
         connect(button, &QAbstractButton::clicked, this, [this] { Button2Click(); });

@@ -22,6 +22,7 @@ void TForm1::setupTipSheet() {
         for (int position = 1; position <= TipSheet::Positions; ++position) {
             QLineEdit* cell = findChild<QLineEdit*>(TipSheet::cellName(row, position));
             widgets.cells[static_cast<std::size_t>(position - 1)] = cell;
+            cell->setAccessibleName(QStringLiteral("Tipp %1, Zahl %2").arg(row).arg(position));
             connect(cell, &QLineEdit::textChanged, this, [this, cell] { Edit1Change(cell); });
             onEvent(cell, QEvent::FocusOut, [this] { Edit1Exit(); });
         }
@@ -29,8 +30,11 @@ void TForm1::setupTipSheet() {
         widgets.hits = findChild<QLabel*>(QString::fromLatin1(names.hitLabel));
         widgets.crossSum = findChild<QLabel*>(QString::fromLatin1(names.crossSumLabel));
         onEvent(widgets.label, QEvent::MouseButtonRelease, [this, row] { Label30Click(row); });
+        widgets.hits->setAccessibleName(QStringLiteral("Treffer Tipp %1").arg(row));
+        widgets.crossSum->setAccessibleName(QStringLiteral("Quersumme Tipp %1").arg(row));
 
         auto* editButton = findChild<QToolButton*>(TipSheet::editButtonName(row));
+        editButton->setAccessibleName(QStringLiteral("Tipp %1 bearbeiten").arg(row));
         connect(editButton, &QToolButton::clicked, this,
                 [this, names] { TippEdit(names.firstCell, names.firstCell + 5); });
     }

@@ -8,7 +8,9 @@
 #include "support/synthetic_history.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -17,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -136,6 +139,7 @@ private slots:
     void pagesAtTheDesignSize();
     void noSmallerThanTheDesign();
     void dialogs();
+    void everyControlHasAName();
 };
 
 void TestLayout::pagesAtTheDesignSize() {
@@ -193,6 +197,52 @@ void TestLayout::dialogs() {
     }
     if (!problems.isEmpty())
         QFAIL(qPrintable("\n" + problems.join('\n')));
+}
+
+// The name a screen reader reads for a control: it must say something in words.
+QStringList unnamedControls(QWidget* root) {
+    QStringList unnamed;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        // Hidden buffers, pop-ups and the parts of composite controls (named by their control) are left out.
+        if (widget->focusPolicy() == Qt::NoFocus || widget->isHidden() || widget->window() != root->window())
+            continue;
+        auto* scrollArea = qobject_cast<QAbstractScrollArea*>(widget->parentWidget());
+        if ((scrollArea && scrollArea->viewport() == widget) ||
+            qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+            qobject_cast<QComboBox*>(widget->parentWidget()) || widget->inherits("QTabBar") ||
+            widget->inherits("QMenuBar") || widget->inherits("QScrollBar"))
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+        static const QRegularExpression word(QStringLiteral("\\p{L}"));
+        if (!name.contains(word))
+            unnamed << QString("%1 (%2) \"%3\"")
+                           .arg(widget->objectName(), widget->metaObject()->className(), name);
+    }
+    return unnamed;
+}
+
+void TestLayout::everyControlHasAName() {
+    MainWindow w(QDate(2015, 4, 25), syntheticHistory(10));
+    SeededRandom random(1);
+    ScriptedDesktop desktop;
+    TForm6 numbers(random, desktop);
+    TForm3 entry;
+    QStringList unnamed = unnamedControls(w.form.get());
+    unnamed += unnamedControls(&numbers);
+    unnamed += unnamedControls(&entry);
+    if (!unnamed.isEmpty())
+        QFAIL(qPrintable("\n" + unnamed.join('\n')));
+
+    // Names that say where a control belongs.
+    QCOMPARE(w.form->tipCell(3, 5)->accessibleName(), QString("Tipp 3, Zahl 5"));
+    QCOMPARE(w.child("Tipp7Edit")->accessibleName(), QString("Tipp 7 bearbeiten"));
+    QCOMPARE(w.form->hitLabel(2)->accessibleName(), QString("Treffer Tipp 2"));
+    QCOMPARE(w.form->crossSumLabel(2)->accessibleName(), QString("Quersumme Tipp 2"));
+    QCOMPARE(w.child("SpeedButton26")->accessibleName(), QString("Diagramm: Zahlenverteilung"));
+    QCOMPARE(w.child("UpDown12")->accessibleName(),
+             QString("Zahlen die besonders oft gezogen wurden bevorzugen"));
 }
 
 QTEST_MAIN(TestLayout)

@@ -41,8 +41,8 @@ struct Window : MainWindow {
     }
     void calculateWithLuckyNumber(const QString& number) {
         desktop.inputAnswers = {number};
-        QTest::mouseClick(child<QToolButton>("SpeedButton13"), Qt::LeftButton);
-        QTest::mouseClick(child<QPushButton>("BitBtn4"), Qt::LeftButton);
+        QTest::mouseClick(named<QToolButton>("Glückszahl setzen"), Qt::LeftButton);
+        QTest::mouseClick(named<QPushButton>("Tipps berechnen"), Qt::LeftButton);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "draws/draw_record.h"
 #include "support/scripted_desktop.h"
 
+#include <QAccessible>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -23,4 +24,13 @@ struct MainWindow {
 
     QString drawPath() const { return dir.filePath("Zahlen08.dat"); }
     template <typename T = QWidget> T* child(const QString& name) const { return form->findChild<T*>(name); }
+    // The control a screen reader reads as `accessibleName` (its own name, or its caption).
+    template <typename T = QWidget> T* named(const QString& accessibleName) const {
+        for (T* widget : form->findChildren<T*>()) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            if (accessible && accessible->text(QAccessible::Name) == accessibleName)
+                return widget;
+        }
+        return nullptr;
+    }
 };

@@ -159,7 +159,7 @@ void TestTipSheet::editingARowInTheNumberDialog() {
             numbers.box(n)->setChecked(n == 3 || n == 17 || n == 40);
         return int(TForm6::Ok);
     });
-    QTest::mouseClick(w.child<QToolButton>("Tipp7Edit"), Qt::LeftButton);
+    QTest::mouseClick(w.named<QToolButton>("Tipp 7 bearbeiten"), Qt::LeftButton);
 
     QCOMPARE(caption, QString("7. Tipp"));
     QCOMPARE(markedYellow, QList<int>{5}); // the empty second cell ends the marking
@@ -290,7 +290,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     QCOMPARE(w.row(4), (QStringList{"1", "2", "9", "9", "17", "30"}));
     QCOMPARE(form.hitLabel(4)->text(), QString("3"));
     QCOMPARE(textColour(form.hitLabel(4)), QColor(0, 0, 0));
-    QCOMPARE(w.cellColour(4, 3), QColor(255, 150, 150));
+    QCOMPARE(w.named<QLineEdit>("Tipp 4, Zahl 3")->palette().color(QPalette::Base), QColor(255, 150, 150));
     QCOMPARE(w.cellColour(4, 4), QColor(255, 150, 150));
     QCOMPARE(w.cellColour(4, 5), lime);
     QVERIFY(form.tipCell(4, 3)->toolTip().startsWith("Die Zahl 9 steht mehrmals in diesem Tipp"));

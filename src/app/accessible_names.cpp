@@ -1,0 +1,87 @@
+#include "app/accessible_names.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+namespace {
+
+bool saysSomething(const QString& text) {
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    return text.contains(letter);
+}
+
+QString captionText(const QWidget* widget) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    while (text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text;
+}
+
+// The caption on the same line to the left of `field`, nearest first.
+QString captionBeside(const QWidget* field) {
+    const QWidget* parent = field->parentWidget();
+    if (!parent)
+        return {};
+    const QRect own = field->geometry();
+    const QWidget* best = nullptr;
+    for (const QObject* object : parent->children()) {
+        const auto* candidate = qobject_cast<const QWidget*>(object);
+        if (!candidate || candidate == field ||
+            !(qobject_cast<const QLabel*>(candidate) || qobject_cast<const QAbstractButton*>(candidate)))
+            continue;
+        const QRect other = candidate->geometry();
+        const bool sameLine = std::abs(other.center().y() - own.center().y()) <= other.height() / 2 + 4;
+        if (!sameLine || other.left() >= own.left() || !saysSomething(captionText(candidate)))
+            continue;
+        if (!best || other.left() > best->geometry().left())
+            best = candidate;
+    }
+    return best ? captionText(best) : QString();
+}
+
+bool isField(const QWidget* widget) {
+    return qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
+           qobject_cast<const QComboBox*>(widget);
+}
+
+} // namespace
+
+void nameControls(QWidget* root) {
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->accessibleDescription().isEmpty() && !widget->toolTip().isEmpty())
+            widget->setAccessibleDescription(widget->toolTip());
+        if (saysSomething(widget->accessibleName()))
+            continue;
+        // The line edit inside a spin box or combo box is named with its control.
+        if (qobject_cast<QAbstractSpinBox*>(widget->parentWidget()) ||
+            qobject_cast<QComboBox*>(widget->parentWidget()))
+            continue;
+        if (auto* pages = qobject_cast<QTabWidget*>(widget)) {
+            for (int i = 0; i < pages->count(); ++i)
+                pages->widget(i)->setAccessibleName(pages->tabText(i).remove(QLatin1Char('&')));
+            continue;
+        }
+        QString name;
+        if (isField(widget))
+            name = captionBeside(widget);
+        else if (const auto* button = qobject_cast<QAbstractButton*>(widget);
+                 button && saysSomething(button->text()))
+            continue; // read by its caption
+        if (!saysSomething(name))
+            name = widget->toolTip().simplified();
+        if (saysSomething(name))
+            widget->setAccessibleName(name);
+    }
+}

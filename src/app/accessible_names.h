@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Gives every control below `root` that a screen reader could not name in words an accessible name:
+// an input field the caption beside it (the check box or label to its left on the same line), any
+// other control its hint; a page its tab's caption. Names set before are kept. Every control without
+// a description gets its hint as description.
+void nameControls(QWidget* root);
