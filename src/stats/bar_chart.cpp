@@ -69,6 +69,7 @@ BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& s
         for (const QString& line : heading)
             lines << line.toHtmlEscaped();
         chart->setTitle(lines.join(QStringLiteral("<br>")));
+        chart->setTitleFont(view->font());
     }
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
@@ -78,6 +79,7 @@ BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& s
     // A scaled page gives the view another font: the chart follows with its texts.
     for (const QEvent::Type change : {QEvent::FontChange, QEvent::Resize}) {
         onEvent(view_, change, [this] {
+            view_->chart()->setTitleFont(view_->font());
             if (shown_)
                 show(*shown_);
         });
