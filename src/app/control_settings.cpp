@@ -1,11 +1,16 @@
 #include "app/control_settings.h"
 
 #include "app/formats.h"
+#include "app/links.h"
 
 #include <algorithm>
 #include <array>
 
 namespace {
+
+QString checkBoxText(bool checked) {
+    return checked ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 struct UpDownDesign {
     int minimum, maximum, position;
@@ -20,11 +25,16 @@ const std::array<UpDownDesign, 21> upDowns = {{
 
 const int checkedAtDesign[] = {3, 4, 5, 9, 10, 14, 16, 17, 18, 23, 24, 28, 34};
 
-bool isTipCell(int n) {
-    return (n >= 1 && n <= 36) || (n >= 43 && n <= 54) || (n >= 56 && n <= 79) || (n >= 96 && n <= 107);
-}
+// The print-positioning values "Edit1F8" to "Edit23F8".
+const std::array<const char*, 23> printPositions = {
+    "14",  "14",         "3",   "0",   "258", "162", "258", "204", "258", "285", "325", "258",
+    "216", "schein.jpg", "545", "258", "216", "285", "449", "325", "",    "258", ""};
 
 } // namespace
+
+bool ControlSettings::isTipCell(int n) {
+    return (n >= 1 && n <= 36) || (n >= 43 && n <= 54) || (n >= 56 && n <= 79) || (n >= 96 && n <= 107);
+}
 
 ControlSettings::ControlSettings() {
     for (int n = 1; n <= 35; ++n) {
@@ -35,19 +45,39 @@ ControlSettings::ControlSettings() {
     for (int n = 1; n <= 21; ++n)
         values_.insert(QStringLiteral("UpDown%1").arg(n), upDowns[std::size_t(n - 1)].position);
     for (int n = 1; n <= 107; ++n) {
-        if (isTipCell(n))
+        if (ControlSettings::isTipCell(n))
             values_.insert(QStringLiteral("Edit%1").arg(n), QString());
     }
-    const std::pair<const char*, int> integers[] = {{"NeuerSchein", 0}, {"Spiel77Ja", 0}, {"Super6Ja", 0},
-                                                    {"GlueckJa", 0},    {"Land", 1},      {"RadioGroup1", 0},
-                                                    {"RadioGroup2", 3}, {"Sprache", 0}};
+    const std::pair<const char*, int> integers[] = {
+        {"NeuerSchein", 0},
+        {"Spiel77Ja", 0},
+        {"Super6Ja", 0},
+        {"GlueckJa", 0},
+        {"Land", 1},
+        {"RadioGroup1", 0},
+        {"RadioGroup2", 3},
+        {"Sprache", 0},
+        {"height", DesignHeight},
+        {"width", DesignWidth},
+        {"TippTop", 39},
+        {"TippLeft", 47},
+        {"RadioF8", 0},
+        {"Drucker_Richtung", 0},
+        {"DruckFontSize", 8},
+        {"DruckFontColor", qint32(0x80000008u)}}; // the system's window text colour
     for (const auto& [name, value] : integers)
         values_.insert(QString::fromLatin1(name), value);
     const std::pair<const char*, const char*> strings[] = {
-        {"Losnummer", ""},     {"ZWEIPREIS", "0,50"},   {"EINPREIS", "1,00"},
-        {"ProxyHostEdit", ""}, {"ProxyPortEdit", "80"}, {"UpdateServer", "http://127.0.0.1:8049"}};
+        {"Losnummer", ""},         {"ZWEIPREIS", "0,50"},   {"EINPREIS", "1,00"},
+        {"ProxyHostEdit", ""},     {"ProxyPortEdit", "80"}, {"UpdateServer", "http://127.0.0.1:8049"},
+        {"DruckFontName", "Arial"}};
     for (const auto& [name, value] : strings)
         values_.insert(QString::fromLatin1(name), QString::fromUtf8(value));
+    values_.insert(QStringLiteral("URLEdit"), Links::ProductPage);
+    for (std::size_t i = 0; i < printPositions.size(); ++i)
+        values_.insert(QStringLiteral("Edit%1F8").arg(i + 1), QString::fromUtf8(printPositions[i]));
+    values_.insert(QStringLiteral("Browser"), false);
+    values_.insert(QStringLiteral("DruckSchrift"), QByteArray(1, '\x01')); // bold
     values_.insert(QStringLiteral("DateTimePicker2"), firstDrawDate());
 }
 
@@ -59,6 +89,8 @@ ControlSettings::Type ControlSettings::type(const QString& name) const {
         return Type::Integer;
     case QMetaType::QDate:
         return Type::Date;
+    case QMetaType::QByteArray:
+        return Type::Binary;
     default:
         return Type::String;
     }
@@ -108,7 +140,38 @@ void ControlSettings::set(const QString& name, const QString& text) {
     case Type::String:
         values_[name] = text;
         break;
+    case Type::Binary: {
+        const QByteArray bytes = QByteArray::fromHex(text.trimmed().toLatin1());
+        if (bytes.toHex() != text.trimmed().toLower().toLatin1())
+            fail("Hexadezimalziffern");
+        values_[name] = bytes;
+        break;
     }
+    }
+}
+
+void ControlSettings::setInteger(const QString& name, int value) {
+    if (name.startsWith(QLatin1String("UpDown"))) {
+        const auto [minimum, maximum] = upDownRange(name.mid(6).toInt());
+        value = std::clamp(value, minimum, maximum);
+    }
+    values_[name] = value;
+}
+
+QString ControlSettings::textOf(const QString& name) const {
+    switch (type(name)) {
+    case Type::Bool:
+        return checkBoxText(values_.value(name).toBool());
+    case Type::Integer:
+        return QString::number(integer(name));
+    case Type::Date:
+        return Formats::date(date(name));
+    case Type::Binary:
+        return QString::fromLatin1(binary(name).toHex());
+    case Type::String:
+        break;
+    }
+    return text(name);
 }
 
 void ControlSettings::applyLoadingRules(const QDate& today) {

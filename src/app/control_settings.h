@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <stdexcept>
@@ -12,7 +13,7 @@
 // command-line companion works on this model instead.
 class ControlSettings {
 public:
-    enum class Type { Bool, Integer, Date, String };
+    enum class Type { Bool, Integer, Date, String, Binary };
 
     ControlSettings(); // the design state
 
@@ -31,6 +32,23 @@ public:
     int integer(const QString& name) const { return values_.value(name).toInt(); }
     QDate date(const QString& name) const { return values_.value(name).toDate(); }
     QString text(const QString& name) const { return values_.value(name).toString(); }
+    QByteArray binary(const QString& name) const { return values_.value(name).toByteArray(); }
+    bool boolean(const QString& name) const { return values_.value(name).toBool(); }
+
+    // Sets a value of the type the name has (loading from the store, the window's controls).
+    void setBool(const QString& name, bool value) { values_[name] = value; }
+    void setInteger(const QString& name, int value);
+    void setText(const QString& name, const QString& value) { values_[name] = value; }
+    void setDate(const QString& name, const QDate& value) { values_[name] = value; }
+    void setBinary(const QString& name, const QByteArray& value) { values_[name] = value; }
+
+    // Every value name, in alphabetical order.
+    QStringList names() const { return values_.keys(); }
+    // The value as text, as `set` reads it back (dates dd.mm.yyyy, bools 0/1, binary as hex).
+    QString textOf(const QString& name) const;
+
+    // The tip cells among "Edit1" to "Edit107".
+    static bool isTipCell(int editNumber);
 
     // The range of an up-down control (min, max).
     static std::pair<int, int> upDownRange(int number);
@@ -40,6 +58,9 @@ public:
     void applyLoadingRules(const QDate& today);
 
     static QDate firstDrawDate() { return QDate(1955, 10, 9); }
+    // The designed window size; smaller stored sizes are raised to it.
+    static constexpr int DesignWidth = 580;
+    static constexpr int DesignHeight = 556;
 
 private:
     QMap<QString, QVariant> values_;

@@ -95,6 +95,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
     // A running calculation stops at its next attempt; the window closes anyway.
     if (ui->BitBtn4->text() == catalogue.text(16))
         ui->BitBtn4->setText(QString());
+    if (startupDone_)
+        saveSettings();
     QMainWindow::closeEvent(event);
 }
 
@@ -123,7 +125,8 @@ void TForm1::FormShow() {
     fields.Home = home;
     scaler_.capture(ui->PageControl1);
 
-    // The stored settings are read at this point; from here on leaving a tip cell re-checks the tips.
+    // The stored settings; from here on leaving a tip cell re-checks the tips.
+    loadSettings();
     fields.sortieren = true;
     fields.LaufMax = ui->UpDown7->value() * 1000;
 

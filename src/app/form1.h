@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/command_line.h"
+#include "app/control_settings.h"
+#include "app/links.h"
 #include "app/message_catalogue.h"
 #include "app/page_scaler.h"
 #include "calc/calc_settings.h"
@@ -39,12 +41,6 @@ namespace Ui {
 class TForm1;
 }
 
-// Web addresses the window opens.
-namespace Links {
-inline const QString ProductPage = QStringLiteral("https://www.quintora.de");
-inline const QString PartnerPage = QStringLiteral("https://www.lottobay.de/?partner=quintora");
-} // namespace Links
-
 // The main window. Its handlers are spread over the subsystem folders (form1_<subsystem>.cpp);
 // this file's companion form1.cpp holds the shell: start-up, resizing, page change, links, shutdown.
 class TForm1 : public QMainWindow {
@@ -72,8 +68,17 @@ public:
         QDate dfb;                  // end date of the statistics period
         QDate aktDatum;             // start date of the statistics period (and other uses)
         int Groesse = 0;            // window height at the last rescaling
+        int Sprache = 0;            // the interface language, 0 German
     };
     ShellFields fields;
+    // Fields of the hand-over, kept in the settings store.
+    struct HandoverFields {
+        int neuerSchein = 0;
+        int Land = 1;
+        int TippTop = 39;
+        int TippLeft = 47;
+    };
+    HandoverFields handover;
     SeededRandom random; // the program's one random generator
     MessageCatalogue catalogue;
     CurrentDraw current;     // the draw shown and compared with the tip sheet
@@ -100,6 +105,14 @@ public:
 
     // Runs one user action; a failing file operation ends it with its message shown to the user.
     bool runAction(const std::function<void()>& action);
+
+    // Settings store (app/form1_settings.cpp): loaded at start-up, saved when the window closes.
+    void loadSettings();
+    void saveSettings();
+    // Every value of the store as the window holds it now (controls, fields, and the values kept for
+    // dialogs that are not built yet).
+    ControlSettings controlValues() const;
+    void applyControlValues(const ControlSettings& values);
 
     // Shell handlers.
     void FormShow();
@@ -181,6 +194,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    ControlSettings storedValues_; // the values loaded at start, for those without a control
     void connectShell();
     void setupTipSheet();
     void setupBrowser();

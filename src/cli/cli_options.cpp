@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "app/stored_settings.h"
+
 #include "app/formats.h"
 #include "platform/clock.h"
 
@@ -75,6 +77,8 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& defaultH
             throw UsageError(
                 QStringLiteral("Ungültiges Datum für --end: \"%1\" (erwartet TT.MM.JJJJ).").arg(*end));
     }
+    // The stored settings of the window, then --set for this run only (nothing is written back).
+    loadStoredSettings(SettingsStore(), result.settings, Clock::today());
     for (const QString& assignment : result.values(QStringLiteral("set"))) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)

@@ -455,3 +455,27 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
     out.flush();
     return QCoreApplication::exec();
 }
+
+int runSettingsCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({});
+    if (!options.arguments.isEmpty())
+        throw UsageError(QStringLiteral("\"settings\" erwartet keine weiteren Argumente."));
+    QStringList members;
+    for (const QString& name : options.settings.names()) {
+        QString value;
+        switch (options.settings.type(name)) {
+        case ControlSettings::Type::Bool:
+            value = Json::boolean(options.settings.boolean(name));
+            break;
+        case ControlSettings::Type::Integer:
+            value = Json::number(options.settings.integer(name));
+            break;
+        default:
+            value = Json::string(options.settings.textOf(name));
+            break;
+        }
+        members << Json::string(name) + QLatin1Char(':') + value;
+    }
+    out << '{' << members.join(QLatin1Char(',')) << "}\n";
+    return 0;
+}

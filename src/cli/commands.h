@@ -9,6 +9,8 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out);
 int runCheckCommand(const CliOptions& options, QTextStream& out);
 int runStatsCommand(const CliOptions& options, QTextStream& out);
 int runTipsCommand(const CliOptions& options, QTextStream& out);
+// Prints every setting (value name: value; bools true/false, numbers, dates dd.mm.yyyy, binary hex).
+int runSettingsCommand(const CliOptions& options, QTextStream& out);
 int runUpdateCommand(const CliOptions& options, QTextStream& out);
 int runServeCommand(const CliOptions& options, QTextStream& out);
 // "draws" alone lists the draws; "draws add ..." and "draws delete ..." change them.

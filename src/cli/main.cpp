@@ -28,6 +28,8 @@ const char* const usage =
     "                        (super6/spiel77: --position P, --mode wie-oft|ausstehend)\n"
     "  tips                  berechnet die Tipps wie \"Tipps berechnen\"; --lock R sperrt Reihe R,\n"
     "                        --seed N setzt die Glückszahl\n"
+    "  settings              gibt die wirksamen Einstellungen als ein JSON-Objekt aus (der\n"
+    "                        Einstellungsspeicher des Fensters mit den --set-Werten)\n"
     "\n"
     "--home     Programmverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\"\n"
     "           (ohne Angabe: das Verzeichnis des Programms)\n"
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
             return runStatsCommand(options, out);
         if (options.command == QLatin1String("tips"))
             return runTipsCommand(options, out);
+        if (options.command == QLatin1String("settings"))
+            return runSettingsCommand(options, out);
         if (options.command.isEmpty() || options.command == QLatin1String("help")) {
             out << usage;
             return options.command.isEmpty() ? 2 : 0;

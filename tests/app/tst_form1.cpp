@@ -23,6 +23,11 @@ namespace {
 
 struct StartedForm {
     QTemporaryDir dir;
+    QTemporaryDir config = [] {
+        QTemporaryDir made;
+        qputenv("XDG_CONFIG_HOME", made.path().toLocal8Bit()); // an empty settings store of its own
+        return made;
+    }();
     ScriptedDesktop desktop;
     std::unique_ptr<TForm1> form;
 

@@ -5,6 +5,7 @@
 
 MainWindow::MainWindow(const QDate& today, const std::optional<std::vector<DrawRecord>>& draws) {
     Clock::setToday(today);
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (draws) {
         DrawFile file(drawPath());
         file.create();

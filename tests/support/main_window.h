@@ -13,9 +13,10 @@
 #include <vector>
 
 // The main window, shown, on a temporary program directory that holds the given draws (none: no
-// draw file at all), with "today" fixed for as long as it lives.
+// draw file at all), with "today" fixed and an empty settings store of its own for as long as it lives.
 struct MainWindow {
     QTemporaryDir dir;
+    QTemporaryDir config; // $XDG_CONFIG_HOME for the settings store while the window lives
     ScriptedDesktop desktop;
     std::unique_ptr<TForm1> form;
 

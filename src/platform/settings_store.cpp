@@ -1,0 +1,178 @@
+#include "platform/settings_store.h"
+
+#include "draws/draw_record.h"
+#include "platform/io_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace {
+
+const QString IntegerTag = QStringLiteral("integer");
+const QString StringTag = QStringLiteral("string");
+const QString BinaryTag = QStringLiteral("binary");
+
+// The file holds at most this much: anything larger is no settings key.
+constexpr qint64 MaximumFileSize = 4 * 1024 * 1024;
+
+} // namespace
+
+QString SettingsStore::defaultPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("Brennwald/Ruzoz.json"));
+}
+
+SettingsStore::SettingsStore(const QString& path) : path_(path) {
+    QFile file(path_);
+    if (!file.exists())
+        return;
+    if (file.size() > MaximumFileSize || !file.open(QIODevice::ReadOnly)) {
+        damaged_ = true;
+        return;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonObject values = document.object().value(QLatin1String("values")).toObject();
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        damaged_ = true;
+        return;
+    }
+    // Every value is {"integer": n}, {"string": "..."} or {"binary": "<hex>"}; others are skipped.
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QJsonObject entry = it.value().toObject();
+        Value value;
+        if (entry.value(IntegerTag).isDouble()) {
+            const double number = entry.value(IntegerTag).toDouble();
+            if (number < -2147483648.0 || number > 2147483647.0 || number != qint64(number))
+                continue;
+            value.type = Type::Integer;
+            value.integer = qint32(number);
+        } else if (entry.value(StringTag).isString()) {
+            value.type = Type::String;
+            value.string = entry.value(StringTag).toString();
+        } else if (entry.value(BinaryTag).isString()) {
+            value.type = Type::Binary;
+            value.binary = QByteArray::fromHex(entry.value(BinaryTag).toString().toLatin1());
+        } else {
+            damaged_ = true;
+            continue;
+        }
+        values_.insert(it.key(), value);
+    }
+}
+
+std::optional<SettingsStore::Type> SettingsStore::type(const QString& name) const {
+    const auto it = values_.find(name);
+    if (it == values_.end())
+        return std::nullopt;
+    return it->type;
+}
+
+const SettingsStore::Value& SettingsStore::require(const QString& name, Type type) const {
+    const auto it = values_.find(name);
+    if (it == values_.end() || it->type != type)
+        throw WrongType(QStringLiteral("\"%1\" hat nicht den erwarteten Typ").arg(name).toStdString());
+    return *it;
+}
+
+qint32 SettingsStore::readInteger(const QString& name) const {
+    return require(name, Type::Integer).integer;
+}
+
+bool SettingsStore::readBool(const QString& name) const {
+    return readInteger(name) != 0;
+}
+
+QString SettingsStore::readString(const QString& name) const {
+    return require(name, Type::String).string;
+}
+
+QByteArray SettingsStore::readBinary(const QString& name) const {
+    return require(name, Type::Binary).binary;
+}
+
+QDate SettingsStore::readDate(const QString& name) const {
+    const QByteArray bytes = readBinary(name);
+    if (bytes.size() != 8)
+        throw WrongType(QStringLiteral("\"%1\" ist kein Datum").arg(name).toStdString());
+    const quint64 bits = qFromLittleEndian<quint64>(bytes.constData());
+    double dayCount = 0;
+    std::memcpy(&dayCount, &bits, sizeof dayCount);
+    const QDate date = dateFromDayCount(dayCount);
+    if (!date.isValid())
+        throw WrongType(QStringLiteral("\"%1\" ist kein Datum").arg(name).toStdString());
+    return date;
+}
+
+void SettingsStore::writeInteger(const QString& name, qint32 value) {
+    Value entry;
+    entry.type = Type::Integer;
+    entry.integer = value;
+    values_[name] = entry;
+}
+
+void SettingsStore::writeString(const QString& name, const QString& value) {
+    Value entry;
+    entry.type = Type::String;
+    entry.string = value;
+    values_[name] = entry;
+}
+
+void SettingsStore::writeBinary(const QString& name, const QByteArray& value) {
+    Value entry;
+    entry.type = Type::Binary;
+    entry.binary = value;
+    values_[name] = entry;
+}
+
+void SettingsStore::writeDate(const QString& name, const QDate& value) {
+    const double dayCount = dayCountFromDate(value);
+    quint64 bits = 0;
+    std::memcpy(&bits, &dayCount, sizeof bits);
+    QByteArray bytes(8, '\0');
+    qToLittleEndian(bits, bytes.data());
+    writeBinary(name, bytes);
+}
+
+void SettingsStore::save() const {
+    QJsonObject values;
+    for (auto it = values_.begin(); it != values_.end(); ++it) {
+        QJsonObject entry;
+        switch (it->type) {
+        case Type::Integer:
+            entry.insert(IntegerTag, it->integer);
+            break;
+        case Type::String:
+            entry.insert(StringTag, it->string);
+            break;
+        case Type::Binary:
+            entry.insert(BinaryTag, QString::fromLatin1(it->binary.toHex()));
+            break;
+        }
+        values.insert(it.key(), entry);
+    }
+    QJsonObject document;
+    document.insert(QStringLiteral("key"), KeyPath);
+    document.insert(QStringLiteral("values"), values);
+
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
+        throw IoError(path_, QStringLiteral("Das Verzeichnis kann nicht angelegt werden."));
+    QSaveFile file(path_);
+    if (!file.open(QIODevice::WriteOnly))
+        throw IoError(
+            path_, QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(file.errorString()));
+    // Owner only: the key will hold login parameters of the click-script hand-over.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw IoError(
+            path_, QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(file.errorString()));
+}

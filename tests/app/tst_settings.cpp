@@ -1,0 +1,330 @@
+#include "app/form1.h"
+#include "app/stored_settings.h"
+#include "platform/clock.h"
+#include "platform/settings_store.h"
+#include "support/draw_fixture.h"
+#include "support/scripted_desktop.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QDate today(2015, 4, 25);
+
+// A store file written by a test, in its own directory.
+struct StoreFile {
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("Brennwald/Ruzoz.json"); }
+    SettingsStore store() const { return SettingsStore(path()); }
+};
+
+ControlSettings loaded(const SettingsStore& store) {
+    ControlSettings values;
+    loadStoredSettings(store, values, today);
+    return values;
+}
+
+// The window on a program directory with three draws, on the settings store below `config`.
+struct Started {
+    ScriptedDesktop desktop;
+    std::unique_ptr<TForm1> form;
+    Started(const QTemporaryDir& home, const QTemporaryDir& config) {
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        if (!QFile::exists(home.filePath("Zahlen08.dat")))
+            writeDrawFile(home.filePath("Zahlen08.dat"), {{"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                                          {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
+        form = std::make_unique<TForm1>(desktop, home.filePath("quintora"), QStringList{});
+        form->show();
+    }
+    template <typename T = QWidget> T* child(const char* name) const {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+};
+
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Clock::setToday(today); }
+    void cleanup() { Clock::setToday(QDate()); }
+
+    void storeKeepsTypes();
+    void damagedStoreIsEmpty_data();
+    void damagedStoreIsEmpty();
+    void loadingRules();
+    void wrongTypeEndsItsGroup();
+    void editsAndOtherForms();
+    void savingOrderAndWindowState();
+    void windowRoundTrip();
+    void firstStartAndDamagedStore();
+    void commandLineReadsButNeverWrites();
+};
+
+void TestSettings::storeKeepsTypes() {
+    StoreFile file;
+    SettingsStore store = file.store();
+    store.writeInteger("UpDown7", 200);
+    store.writeBool("Chekcbox1", true);
+    store.writeString("Edit1", "17");
+    store.writeDate("DateTimePicker2", QDate(2000, 1, 1));
+    store.writeBinary("DruckSchrift", QByteArray(1, '\x05'));
+    store.save();
+
+    const SettingsStore again = file.store();
+    QVERIFY(!again.damaged());
+    QCOMPARE(again.readInteger("UpDown7"), 200);
+    QVERIFY(again.readBool("Chekcbox1"));
+    QCOMPARE(again.type("Chekcbox1"), SettingsStore::Type::Integer);
+    QCOMPARE(again.readString("Edit1"), QString("17"));
+    QCOMPARE(again.readDate("DateTimePicker2"), QDate(2000, 1, 1));
+    QCOMPARE(again.readBinary("DateTimePicker2").size(), 8);
+    QCOMPARE(again.readBinary("DruckSchrift"), QByteArray(1, '\x05'));
+    QVERIFY_THROWS_EXCEPTION(SettingsStore::WrongType, again.readInteger("Edit1"));
+    QVERIFY_THROWS_EXCEPTION(SettingsStore::WrongType, again.readString("UpDown7"));
+    QVERIFY_THROWS_EXCEPTION(SettingsStore::WrongType, again.readDate("DruckSchrift"));
+
+    // The file names its key, is its owner's alone, and nothing is left beside it.
+    QFile saved(file.path());
+    QCOMPARE(saved.permissions() &
+                 (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+             QFile::Permissions());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QJsonDocument::fromJson(saved.readAll())["key"].toString(),
+             QString("\\SOFTWARE\\Brennwald\\Ruzoz"));
+    QCOMPARE(QDir(file.dir.filePath("Brennwald")).entryList(QDir::Files), QStringList{"Ruzoz.json"});
+}
+
+void TestSettings::damagedStoreIsEmpty_data() {
+    QTest::addColumn<QByteArray>("content");
+    QByteArray noise(4096, '\0');
+    QRandomGenerator random(99);
+    for (char& byte : noise)
+        byte = char(random.bounded(256));
+    QTest::newRow("random bytes") << noise;
+    QTest::newRow("cut off") << QByteArray(R"({"key":"x","values":{"UpDown7":{"integer":2)");
+    QTest::newRow("a list") << QByteArray("[1,2,3]");
+}
+
+void TestSettings::damagedStoreIsEmpty() {
+    QFETCH(QByteArray, content);
+    StoreFile file;
+    QDir().mkpath(file.dir.filePath("Brennwald"));
+    QFile raw(file.path());
+    QVERIFY(raw.open(QIODevice::WriteOnly));
+    raw.write(content);
+    raw.close();
+    const SettingsStore store = file.store();
+    QVERIFY(store.damaged());
+    QVERIFY(!store.exists("UpDown7"));
+    const ControlSettings values = loaded(store);
+    QCOMPARE(values.upDown(7), 50);
+}
+
+void TestSettings::loadingRules() {
+    StoreFile file;
+    SettingsStore store = file.store();
+    // An empty store: the design state, the window at least as designed, the port "80".
+    ControlSettings values = loaded(store);
+    QCOMPARE(values.integer("width"), 580);
+    QCOMPARE(values.integer("height"), 556);
+    QCOMPARE(values.date("DateTimePicker2"), QDate(1955, 10, 9));
+    QCOMPARE(values.text("ProxyPortEdit"), QString("80"));
+    QCOMPARE(values.integer("Sprache"), 0);
+    QCOMPARE(values.upDown(7), 50);
+    QCOMPARE(values.integer("Land"), 1);
+
+    store.writeBool("Chekcbox16", false);
+    store.writeBool("Chekcbox17", false);
+    store.writeInteger("height", 300);
+    store.writeInteger("width", 400);
+    store.writeDate("DateTimePicker2", today.addDays(-3));
+    store.writeString("ProxyHostEdit", "");
+    store.writeString("ProxyPortEdit", "8080");
+    store.writeInteger("UpDown7", 200);
+    store.writeInteger("UpDown12", 400); // clamped by the control
+    values = loaded(store);
+    QVERIFY(values.checkBox(16) && values.checkBox(17));
+    QCOMPARE(values.integer("height"), 556);
+    QCOMPARE(values.integer("width"), 580);
+    QCOMPARE(values.date("DateTimePicker2"), QDate(1955, 10, 9));
+    QCOMPARE(values.text("ProxyPortEdit"), QString("80"));
+    QCOMPARE(values.upDown(7), 200);
+    QCOMPARE(values.upDown(12), 75);
+
+    store.writeDate("DateTimePicker2", today.addYears(-1));
+    store.writeString("ProxyHostEdit", "proxy");
+    store.writeString("Browser", "x"); // a string that is not empty unchecks "Linkseite aktivieren"
+    values.setBool("Browser", true);
+    loadStoredSettings(store, values, today);
+    QCOMPARE(values.date("DateTimePicker2"), today.addYears(-1));
+    QCOMPARE(values.text("ProxyPortEdit"), QString("8080"));
+    QVERIFY(!values.boolean("Browser"));
+    store.writeString("DateTimePicker2", "gestern");
+    QCOMPARE(loaded(store).date("DateTimePicker2"), QDate(1955, 10, 9));
+}
+
+void TestSettings::wrongTypeEndsItsGroup() {
+    StoreFile file;
+    SettingsStore store = file.store();
+    store.writeBool("Chekcbox2", true);
+    store.writeString("Chekcbox5", "ja"); // ends group A here
+    store.writeBool("Chekcbox6", true);
+    store.writeInteger("Land", 7);
+    store.writeInteger("UpDown3", 4); // group B is read all the same
+    store.writeInteger("Edit1", 9);   // ... up to this tip cell of the wrong type
+    store.writeString("Edit2", "33");
+    store.writeString("Losnummer", "1234567");
+    const ControlSettings values = loaded(store);
+    QVERIFY(values.checkBox(2));
+    QVERIFY(values.checkBox(5)); // its design state
+    QVERIFY(!values.checkBox(6));
+    QCOMPARE(values.integer("Land"), 1);
+    QCOMPARE(values.integer("TippTop"), 39);
+    QCOMPARE(values.upDown(3), 4);
+    QCOMPARE(values.text("Edit2"), QString());
+    QCOMPARE(values.text("Losnummer"), QString("1234567"));
+
+    // The print font is read only all together.
+    store.writeBinary("DruckSchrift", QByteArray(1, '\x02'));
+    store.writeInteger("DruckFontColor", 255);
+    store.writeString("DruckFontSize", "groß");
+    QCOMPARE(loaded(store).integer("DruckFontColor"), 255);
+    QCOMPARE(loaded(store).integer("DruckFontSize"), 8);
+}
+
+void TestSettings::editsAndOtherForms() {
+    StoreFile file;
+    SettingsStore store = file.store();
+    store.writeString("Edit85", "40"); // the edit of UpDown12
+    store.writeString("Edit81", "0,75");
+    store.writeString("Edit3F8", "5");
+    store.writeInteger("RadioF8", 1);
+    ControlSettings values = loaded(store);
+    QCOMPARE(values.upDown(12), 40);
+    QCOMPARE(values.text("ZWEIPREIS"), QString("0,75"));
+    QCOMPARE(values.text("Edit3F8"), QString("5"));
+    QCOMPARE(values.text("Edit14F8"), QString("schein.jpg"));
+    QCOMPARE(values.integer("RadioF8"), 1);
+    store.writeString("ZWEIPREIS", "0,60"); // read later: it wins
+    QCOMPARE(loaded(store).text("ZWEIPREIS"), QString("0,60"));
+}
+
+void TestSettings::savingOrderAndWindowState() {
+    StoreFile file;
+    SettingsStore store = file.store();
+    store.writeInteger("height", 700);
+    ControlSettings values;
+    values.setInteger("height", 900);
+    values.setText("Edit7", "12");
+    values.setDate("DateTimePicker2", QDate(2001, 2, 3));
+    writeStoredSettings(store, values, false); // maximised: the size stays as stored
+    QCOMPARE(store.readInteger("height"), 700);
+    QCOMPARE(store.type("Chekcbox16"), SettingsStore::Type::Integer);
+    QCOMPARE(store.readString("Edit7"), QString("12"));
+    QCOMPARE(store.readDate("DateTimePicker2"), QDate(2001, 2, 3));
+    QVERIFY(!store.exists("Edit37"));           // only the tip cells among the edits
+    QVERIFY(!store.exists("Drucker_Richtung")); // read, never written
+    writeStoredSettings(store, values, true);
+    QCOMPARE(store.readInteger("height"), 900);
+}
+
+void TestSettings::windowRoundTrip() {
+    QTemporaryDir home, config;
+    {
+        Started first(home, config);
+        QCOMPARE(first.form->fields.LaufMax, 50000);
+        first.form->tipCell(1, 1)->setText("7");
+        first.form->tipCell(14, 6)->setText("49");
+        first.child<QSpinBox>("UpDown12")->setValue(40);
+        first.child<QSpinBox>("UpDown7")->setValue(200);
+        first.child<QCheckBox>("CheckBox14")->setChecked(false);
+        first.child<QCheckBox>("CheckBox16")->setChecked(false);
+        first.child<QCheckBox>("CheckBox17")->setChecked(false);
+        first.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2000, 1, 1));
+        first.child<QLineEdit>("ProxyHostEdit")->setText("proxy.example");
+        first.child<QLineEdit>("ProxyPortEdit")->setText("3128");
+        first.form->ticket.LosNr = "7654321";
+        first.form->resize(700, 650);
+        first.form->close();
+    }
+    Started second(home, config);
+    QCOMPARE(second.form->tipCell(1, 1)->text(), QString("7"));
+    QCOMPARE(second.form->tipCell(14, 6)->text(), QString("49"));
+    QCOMPARE(second.child<QSpinBox>("UpDown12")->value(), 40);
+    QCOMPARE(second.form->fields.LaufMax, 200000);
+    QVERIFY(!second.child<QCheckBox>("CheckBox14")->isChecked());
+    QVERIFY(second.child<QCheckBox>("CheckBox16")->isChecked()); // both off: both on again
+    QVERIFY(second.child<QCheckBox>("CheckBox17")->isChecked());
+    QCOMPARE(second.child<QDateEdit>("DateTimePicker2")->date(), QDate(2000, 1, 1));
+    QCOMPARE(second.child<QLineEdit>("ProxyPortEdit")->text(), QString("3128"));
+    QCOMPARE(second.form->ticket.LosNr, QString("7654321"));
+    QCOMPARE(second.child<QLabel>("Losnummer")->text(), QString("Schein Nr : 7654321"));
+    QCOMPARE(second.form->size(), QSize(700, 650));
+    QVERIFY(second.desktop.messages.isEmpty());
+}
+
+void TestSettings::firstStartAndDamagedStore() {
+    QTemporaryDir home, config;
+    QDir().mkpath(config.filePath("Brennwald"));
+    QFile noise(config.filePath("Brennwald/Ruzoz.json"));
+    QVERIFY(noise.open(QIODevice::WriteOnly));
+    noise.write(QByteArray(1000, '\xff'));
+    noise.close();
+    Started started(home, config);
+    QVERIFY(started.form->startupDone());
+    QVERIFY(started.desktop.messages.isEmpty());
+    QVERIFY(started.form->width() >= 580 && started.form->height() >= 556);
+    QCOMPARE(started.child<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9));
+    QCOMPARE(started.child<QLineEdit>("ProxyPortEdit")->text(), QString("80"));
+    QCOMPARE(started.form->fields.LaufMax, 50000);
+    QCOMPARE(started.child<QLabel>("Losnummer")->text(), QString("Scheinnummer?"));
+    QVERIFY(started.child<QCheckBox>("CheckBox14")->isChecked());
+    // Closing replaces the damaged store with a sound one.
+    started.form->close();
+    QVERIFY(!SettingsStore(config.filePath("Brennwald/Ruzoz.json")).damaged());
+}
+
+void TestSettings::commandLineReadsButNeverWrites() {
+    QTemporaryDir home, config;
+    SettingsStore store(config.filePath("Brennwald/Ruzoz.json"));
+    store.writeInteger("UpDown8", 3);
+    store.writeBool("Chekcbox2", true);
+    store.save();
+    const QByteArray before = [&] {
+        QFile file(store.path());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", config.path());
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(QUINTORA_CLI), {"--home", home.path(), "--set", "UpDown12=40", "settings"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QJsonObject settings = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    QCOMPARE(settings["UpDown8"].toInt(), 3);
+    QCOMPARE(settings["UpDown12"].toInt(), 40);
+    QCOMPARE(settings["Chekcbox2"].toBool(), true);
+    QCOMPARE(settings["DateTimePicker2"].toString(), QString("09.10.1955"));
+    QFile file(store.path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
