@@ -50,6 +50,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
 
     connectShell();
     setupTipSheet();
+    setupTipFiles();
     setupBrowser();
     setupStatistics();
     setupCalculation();
@@ -144,6 +145,12 @@ void TForm1::FormShow() {
     ui->DateTimePicker1->setDate(Clock::today());
     SpeedButton5Click();
     SpeedButton2Click();
+
+    // Started with a tip file to hand over: its tips are loaded (the hand-over itself follows them).
+    if (startMode_.handOver) {
+        runAction([this] { Textladen(startMode_.tipFile); });
+        SpeedButton5Click();
+    }
 }
 
 void TForm1::FormResize() {

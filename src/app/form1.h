@@ -18,6 +18,7 @@
 #include "stats/digit_statistics.h"
 #include "stats/run_statistics.h"
 #include "stats/statistics.h"
+#include "tips/tip_files.h"
 #include "tips/tip_sheet.h"
 
 #include <QDate>
@@ -138,6 +139,15 @@ public:
     void SpeedButton11Click();
     void Loeschendertipp();
 
+    // Tip files and tip text (tips/form1_tipfiles.cpp).
+    SheetRows sheetRows() const;
+    void SpeedButton15Click();                // save the tips as a tip file
+    void SpeedButton16Click();                // load a tip file
+    void Textladen(const QString& Dateiname); // throws IoError when the file cannot be read
+    bool OnlineSpielClick();    // the hand-over tip file; false (after a message) when not written
+    void BitBtn7Click();        // "Tipp.txt", opened for printing
+    int superzahlDigit() const; // the Superzahl digit of the ticket for the hand-over
+
     // Draw browser (draws/form1_browser.cpp).
     void SpeedButton6Click();
     void SpeedButton7Click();
@@ -197,6 +207,7 @@ private:
     ControlSettings storedValues_; // the values loaded at start, for those without a control
     void connectShell();
     void setupTipSheet();
+    void setupTipFiles();
     void setupBrowser();
     void setupStatistics();
     void setupCalculation();

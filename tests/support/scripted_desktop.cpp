@@ -30,14 +30,15 @@ std::optional<QString> ScriptedDesktop::inputBox(const QString& caption, const Q
     return answer;
 }
 
-QString ScriptedDesktop::openFileName(const QString& caption, const QString&, const QString&) {
-    log << QStringLiteral("open file: ") + caption;
+QString ScriptedDesktop::openFileName(const QString& caption, const QString& directory,
+                                      const QString& filter) {
+    log << QStringLiteral("open file: %1 | %2 | %3").arg(caption, directory, filter);
     return takeFront(fileNameAnswers, QString());
 }
 
-QString ScriptedDesktop::saveFileName(const QString& caption, const QString&, const QString&,
-                                      const QString&) {
-    log << QStringLiteral("save file: ") + caption;
+QString ScriptedDesktop::saveFileName(const QString& caption, const QString& directory, const QString& filter,
+                                      const QString& defaultSuffix) {
+    log << QStringLiteral("save file: %1 | %2 | %3 | %4").arg(caption, directory, filter, defaultSuffix);
     return takeFront(fileNameAnswers, QString());
 }
 

@@ -1,0 +1,96 @@
+// Tip files and the tip text: handlers of the main window.
+#include "app/form1.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/io_error.h"
+#include "platform/text_file.h"
+#include "ui_form1.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+const QString TipFileFilter = QStringLiteral("Tippdatei (*.qtf)");
+}
+
+void TForm1::setupTipFiles() {
+    connect(ui->SpeedButton15, &QToolButton::clicked, this, [this] { SpeedButton15Click(); });
+    connect(ui->SpeedButton16, &QToolButton::clicked, this, [this] { SpeedButton16Click(); });
+    connect(ui->BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+}
+
+SheetRows TForm1::sheetRows() const {
+    SheetRows rows;
+    for (int row = 1; row <= TipSheet::Rows; ++row)
+        rows[std::size_t(row - 1)] = rowCells(row);
+    return rows;
+}
+
+int TForm1::superzahlDigit() const {
+    // The seventh digit of the ticket number; the submission settings will set it.
+    const QString& number = ticket.LosNr;
+    return number.size() >= 7 && number.at(6).isDigit() ? number.at(6).digitValue() : 0;
+}
+
+void TForm1::SpeedButton15Click() {
+    const QString proposal = TipFiles::proposedFileName(ui->DateTimePicker1->date(), Clock::today());
+    const QString fileName = desktop_.saveFileName(QString(), proposal, TipFileFilter, QStringLiteral("qtf"));
+    if (fileName.isEmpty())
+        return;
+    runAction([&] { TextFile::write(fileName, TipFiles::tipFileLines(sheetRows(), ticket.LosNr)); });
+}
+
+void TForm1::SpeedButton16Click() {
+    const QString fileName =
+        desktop_.openFileName(QString(), fields.Home + QStringLiteral("Tipps"), TipFileFilter);
+    if (!fileName.isEmpty())
+        runAction([&] { Textladen(fileName); });
+    SpeedButton5Click();
+}
+
+void TForm1::Textladen(const QString& Dateiname) {
+    SpeedButton11Click();
+    const TipFiles::LoadedTips loaded = TipFiles::readTipFile(TextFile::read(Dateiname));
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        if (const auto& cells = loaded.rows[std::size_t(row - 1)])
+            setRowCells(row, *cells); // a locked row too
+    }
+    if (loaded.losNr)
+        ticket.LosNr = *loaded.losNr;
+}
+
+bool TForm1::OnlineSpielClick() {
+    bool written = false;
+    runAction([&] {
+        QDir home(fields.Home);
+        if (!home.exists(QStringLiteral("Tipps")) && !home.mkdir(QStringLiteral("Tipps")))
+            throw IoError(fields.Home + QStringLiteral("Tipps"),
+                          QStringLiteral("Das Verzeichnis kann nicht angelegt werden."));
+        try {
+            TextFile::write(TipFiles::handOverPath(fields.Home, fields.aktDatum),
+                            TipFiles::handOverLines(sheetRows(), superzahlDigit()));
+            written = true;
+        } catch (const IoError&) {
+            // A hand-over without its tip file would go on with nothing behind it: it ends here.
+            desktop_.showMessage(catalogue.text(55));
+        }
+    });
+    return written;
+}
+
+void TForm1::BitBtn7Click() {
+    const QDate drawDate =
+        TipFiles::tipTextDate(current.Datum1, ui->CheckBox16->isChecked(), ui->CheckBox17->isChecked());
+    QString problem;
+    const std::optional<QStringList> lines =
+        TipFiles::tipTextLines(sheetRows(), drawDate, catalogue, &problem);
+    if (!lines) {
+        desktop_.showMessage(problem);
+        return;
+    }
+    ui->Memo1->setPlainText(lines->join(QLatin1Char('\n')));
+    const QString path = fields.Home + QStringLiteral("Tipp.txt");
+    if (runAction([&] { TextFile::write(path, *lines); }))
+        desktop_.openDocument(path);
+}
