@@ -51,6 +51,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     connectShell();
     setupTipSheet();
     setupTipFiles();
+    setupSearch();
     setupBrowser();
     setupStatistics();
     setupCalculation();

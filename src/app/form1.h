@@ -148,6 +148,9 @@ public:
     void BitBtn7Click();        // "Tipp.txt", opened for printing
     int superzahlDigit() const; // the Superzahl digit of the ticket for the hand-over
 
+    // The search of the tips through the draw history (check/form1_search.cpp).
+    void SpeedButton4Click();
+
     // Draw browser (draws/form1_browser.cpp).
     void SpeedButton6Click();
     void SpeedButton7Click();
@@ -208,6 +211,8 @@ private:
     void connectShell();
     void setupTipSheet();
     void setupTipFiles();
+    void setupSearch();
+    bool searchRunning_ = false;
     void setupBrowser();
     void setupStatistics();
     void setupCalculation();

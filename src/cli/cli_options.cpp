@@ -55,7 +55,12 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& defaultH
         if (word.startsWith(QLatin1String("--")) && word.size() > 2) {
             QString name = word.mid(2);
             QString value;
-            if (const qsizetype eq = name.indexOf(QLatin1Char('=')); eq > 0 && name != QLatin1String("set")) {
+            // Switches stand alone: "--first" takes no value.
+            static const QStringList switches = {QStringLiteral("first")};
+            if (switches.contains(name)) {
+                value = QStringLiteral("1");
+            } else if (const qsizetype eq = name.indexOf(QLatin1Char('='));
+                       eq > 0 && name != QLatin1String("set")) {
                 value = name.mid(eq + 1);
                 name = name.left(eq);
             } else if (i + 1 < arguments.size()) {

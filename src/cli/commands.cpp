@@ -2,6 +2,7 @@
 
 #include "app/formats.h"
 #include "calc/headless_calculation.h"
+#include "check/history_search.h"
 #include "check/tip_check.h"
 #include "cli/draw_server.h"
 #include "cli/json.h"
@@ -11,9 +12,11 @@
 #include "draws/manual_entry.h"
 #include "platform/clock.h"
 #include "platform/io_error.h"
+#include "platform/text_file.h"
 #include "stats/digit_statistics.h"
 #include "stats/run_statistics.h"
 #include "stats/statistics.h"
+#include "tips/tip_files.h"
 #include "tips/tip_sheet.h"
 
 #include <QCoreApplication>
@@ -209,25 +212,107 @@ int runStatsCommand(const CliOptions& options, QTextStream& out) {
     return 0;
 }
 
-int runCheckCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("losnr")});
-    if (options.arguments.isEmpty())
-        throw UsageError(QStringLiteral("\"check\" erwartet mindestens eine Tippreihe \"a,b,c,d,e,f\"."));
-    const QString losNr = options.value(QStringLiteral("losnr")).value_or(QString());
-    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]*$"));
-    if (!digitsOnly.match(losNr).hasMatch())
-        throw UsageError(QStringLiteral("--losnr erwartet Ziffern, nicht \"%1\".").arg(losNr));
+namespace {
 
-    std::vector<std::array<QString, 6>> tips;
-    for (const QString& argument : options.arguments)
-        tips.push_back(tipRowFromArgument(argument));
+// The tip rows of a command: "a,b,c,d,e,f" arguments, or the rows of a tip file (--file) as loading
+// it into the tip sheet reads them, with its ticket number; --losnr sets the ticket number.
+struct TipInput {
+    std::vector<std::array<QString, 6>> rows;
+    QString losNr;
+    bool fromFile = false;
+};
+
+TipInput tipInput(const CliOptions& options, const QString& command) {
+    TipInput input;
+    if (const auto file = options.value(QStringLiteral("file"))) {
+        if (!options.arguments.isEmpty())
+            throw UsageError(
+                QStringLiteral("\"%1\" nimmt Tippreihen oder --file, nicht beides.").arg(command));
+        const TipFiles::LoadedTips loaded = TipFiles::readTipFile(TextFile::read(*file));
+        for (const auto& row : loaded.rows) {
+            if (row)
+                input.rows.push_back(*row);
+        }
+        input.losNr = loaded.losNr.value_or(QString());
+        input.fromFile = true;
+    } else {
+        if (options.arguments.isEmpty())
+            throw UsageError(
+                QStringLiteral("\"%1\" erwartet Tippreihen \"a,b,c,d,e,f\" oder --file DATEI.qtf.")
+                    .arg(command));
+        for (const QString& argument : options.arguments)
+            input.rows.push_back(tipRowFromArgument(argument));
+    }
+    if (const auto losNr = options.value(QStringLiteral("losnr")))
+        input.losNr = *losNr;
+    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]*$"));
+    if (!digitsOnly.match(input.losNr).hasMatch())
+        throw UsageError(QStringLiteral("--losnr erwartet Ziffern, nicht \"%1\".").arg(input.losNr));
+    if (input.rows.size() > std::size_t(TipSheet::Rows))
+        throw UsageError(QStringLiteral("Höchstens %1 Tippreihen.").arg(TipSheet::Rows));
+    return input;
+}
+
+} // namespace
+
+int runCheckCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({QStringLiteral("losnr"), QStringLiteral("file")});
+    const TipInput input = tipInput(options, QStringLiteral("check"));
     const CurrentDraw draw = currentDrawFor(options);
 
     QStringList rows;
-    for (const auto& tip : tips)
-        rows << rowCheckJson(checkRow(tip, draw, losNr));
-    out << Json::object(
-               {{QStringLiteral("draw"), drawSummaryJson(draw)}, {QStringLiteral("rows"), Json::array(rows)}})
+    for (const auto& tip : input.rows)
+        rows << rowCheckJson(checkRow(tip, draw, input.losNr));
+    if (input.fromFile)
+        out << Json::object({{QStringLiteral("draw"), drawSummaryJson(draw)},
+                             {QStringLiteral("rows"), Json::array(rows)},
+                             {QStringLiteral("losnr"), Json::string(input.losNr)}});
+    else
+        out << Json::object(
+            {{QStringLiteral("draw"), drawSummaryJson(draw)}, {QStringLiteral("rows"), Json::array(rows)}});
+    out << '\n';
+    return 0;
+}
+
+int runSearchCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({QStringLiteral("losnr"), QStringLiteral("file"), QStringLiteral("threshold"),
+                       QStringLiteral("first")});
+    const TipInput input = tipInput(options, QStringLiteral("search"));
+    bool ok = true;
+    const int threshold = options.value(QStringLiteral("threshold")).value_or(QStringLiteral("6")).toInt(&ok);
+    if (!ok)
+        throw UsageError(QStringLiteral("--threshold erwartet eine ganze Zahl."));
+    const bool stopAtFirst = options.value(QStringLiteral("first")).has_value();
+
+    SheetRows rows;
+    for (std::size_t row = 0; row < input.rows.size(); ++row)
+        rows[row] = input.rows[row];
+    HistorySearch::Period period;
+    period.start = options.settings.date(QStringLiteral("DateTimePicker2"));
+    period.end = options.endDate();
+    period.saturdays = options.settings.checkBox(16);
+    period.wednesdays = options.settings.checkBox(17);
+
+    // Every question is answered with Yes, with --first the first with No.
+    struct AnsweringHost : HistorySearch::Host {
+        bool stopAtFirst = false;
+        void searching(const DrawRecord&, int) override {}
+        void rowChecked(int, const HistorySearch::HitLabel&) override {}
+        bool goOn(const HistorySearch::Stop&) override { return !stopAtFirst; }
+    } host;
+    host.stopAtFirst = stopAtFirst;
+    const HistorySearch::Result result = HistorySearch::search(readAllDraws(DrawFile::pathIn(options.home)),
+                                                               rows, input.losNr, threshold, period, host);
+    QStringList stops;
+    for (const HistorySearch::Stop& stop : result.stops)
+        stops << Json::object({{QStringLiteral("date"), Json::string(Formats::date(stop.date))},
+                               {QStringLiteral("row"), Json::number(stop.row)},
+                               {QStringLiteral("hits"), Json::number(stop.result.Gewinn)},
+                               {QStringLiteral("zusatz"), Json::boolean(stop.result.Zusatz)},
+                               {QStringLiteral("super"), Json::boolean(stop.result.Super)}});
+    out << Json::object({{QStringLiteral("stops"), Json::array(stops)},
+                         {QStringLiteral("tally"), Json::intArray(result.tally)},
+                         {QStringLiteral("searched"), Json::number(result.searched)}})
         << '\n';
     return 0;
 }

@@ -28,6 +28,10 @@ const char* const usage =
     "                        (super6/spiel77: --position P, --mode wie-oft|ausstehend)\n"
     "  tips                  berechnet die Tipps wie \"Tipps berechnen\"; --lock R sperrt Reihe R,\n"
     "                        --seed N setzt die Glückszahl\n"
+    "  check --file DATEI.qtf prüft die Reihen einer Tippdatei (mit ihrer Losnummer)\n"
+    "  search [--threshold T] [--first] REIHE... | --file DATEI.qtf\n"
+    "                        sucht die Tipps in den Ziehungen des Zeitraums wie \"Tipps in DB suchen\"\n"
+    "                        (jede Frage mit Ja, mit --first die erste mit Nein beantwortet)\n"
     "  settings              gibt die wirksamen Einstellungen als ein JSON-Objekt aus (der\n"
     "                        Einstellungsspeicher des Fensters mit den --set-Werten)\n"
     "\n"
@@ -60,6 +64,8 @@ int main(int argc, char* argv[]) {
             return runStatsCommand(options, out);
         if (options.command == QLatin1String("tips"))
             return runTipsCommand(options, out);
+        if (options.command == QLatin1String("search"))
+            return runSearchCommand(options, out);
         if (options.command == QLatin1String("settings"))
             return runSettingsCommand(options, out);
         if (options.command.isEmpty() || options.command == QLatin1String("help")) {
