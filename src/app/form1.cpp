@@ -13,11 +13,16 @@
 #include "stats/bar_chart.h"
 #include "ui_form1.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+
+void applyApplicationIdentity(QApplication& application) {
+    application.setApplicationName(QStringLiteral("Quintora"));
+}
 
 TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), desktop_(desktop), programPath_(programPath),

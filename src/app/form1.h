@@ -31,6 +31,7 @@
 
 class Desktop;
 class QDialog;
+class QApplication;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -44,6 +45,10 @@ class TForm1;
 
 // The main window. Its handlers are spread over the subsystem folders (form1_<subsystem>.cpp);
 // this file's companion form1.cpp holds the shell: start-up, resizing, page change, links, shutdown.
+// Names the application for the desktop. No display name is set: the platform would append it to
+// every window's title, and each window shows exactly its own caption.
+void applyApplicationIdentity(QApplication& application);
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 

@@ -6,8 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quintora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Brennwalds Quintora"));
+    applyApplicationIdentity(application);
     installQtTranslations(QLocale(QLocale::German, QLocale::Germany)); // "Ja", "Nein", "Abbrechen", ...
 
     QtDesktop desktop;

@@ -8,7 +8,7 @@ namespace {
 
 class EventHandler : public QObject {
 public:
-    EventHandler(QWidget* target, int type, std::function<void()> handler)
+    EventHandler(QWidget* target, int type, std::function<void(QEvent*)> handler)
         : QObject(target), type_(type), handler_(std::move(handler)) {
         target->installEventFilter(this);
     }
@@ -16,13 +16,13 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == type_)
-            handler_();
+            handler_(event);
         return false;
     }
 
 private:
     int type_;
-    std::function<void()> handler_;
+    std::function<void(QEvent*)> handler_;
 };
 
 QStringList hintedControlNames() {
@@ -54,6 +54,10 @@ QStringList hintedControlNames() {
 } // namespace
 
 void onEvent(QWidget* target, int eventType, std::function<void()> handler) {
+    new EventHandler(target, eventType, [handler = std::move(handler)](QEvent*) { handler(); });
+}
+
+void onEventWith(QWidget* target, int eventType, std::function<void(QEvent*)> handler) {
     new EventHandler(target, eventType, std::move(handler));
 }
 

@@ -4,12 +4,15 @@
 
 #include <functional>
 
+class QEvent;
 class QObject;
 class QWidget;
 
 // Calls `handler` whenever `event` reaches `target` (mouse moves, clicks, ...). The filter lives as a
 // child of `target`.
 void onEvent(QWidget* target, int eventType, std::function<void()> handler);
+// The same, with the event itself (its button, its focus reason, ...).
+void onEventWith(QWidget* target, int eventType, std::function<void(QEvent*)> handler);
 
 // The controls whose hint appears in the status bar while the mouse moves over them. Every control
 // of that list that exists below `root` gets the behaviour: `show` receives the control's hint.

@@ -1,5 +1,7 @@
 #include "platform/qt_desktop.h"
 
+#include "app/links.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -15,7 +17,7 @@ QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() = default;
 
 void QtDesktop::showMessage(const QString& text) {
-    QMessageBox::information(parent_, QApplication::applicationDisplayName(), text);
+    QMessageBox::information(parent_, ProductTitle, text);
 }
 
 bool QtDesktop::askYesNo(const QString& text, const QString& caption) {

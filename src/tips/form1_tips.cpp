@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace {
@@ -24,12 +26,22 @@ void TForm1::setupTipSheet() {
             widgets.cells[static_cast<std::size_t>(position - 1)] = cell;
             cell->setAccessibleName(QStringLiteral("Tipp %1, Zahl %2").arg(row).arg(position));
             connect(cell, &QLineEdit::textChanged, this, [this, cell] { Edit1Change(cell); });
-            onEvent(cell, QEvent::FocusOut, [this] { Edit1Exit(); });
+            // Leaving the cell for another control checks the tips; the window losing the focus, a
+            // menu or a popup does not.
+            onEventWith(cell, QEvent::FocusOut, [this](QEvent* event) {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                    reason != Qt::MenuBarFocusReason)
+                    Edit1Exit();
+            });
         }
         widgets.label = findChild<QLabel*>(QString::fromLatin1(names.rowLabel));
         widgets.hits = findChild<QLabel*>(QString::fromLatin1(names.hitLabel));
         widgets.crossSum = findChild<QLabel*>(QString::fromLatin1(names.crossSumLabel));
-        onEvent(widgets.label, QEvent::MouseButtonRelease, [this, row] { Label30Click(row); });
+        onEventWith(widgets.label, QEvent::MouseButtonRelease, [this, row](QEvent* event) {
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) // only a left click locks
+                Label30Click(row);
+        });
         widgets.hits->setAccessibleName(QStringLiteral("Treffer Tipp %1").arg(row));
         widgets.crossSum->setAccessibleName(QStringLiteral("Quersumme Tipp %1").arg(row));
 

@@ -1,6 +1,7 @@
 #include "tips/tip_files.h"
 
 #include "app/formats.h"
+#include "app/links.h"
 
 #include <QLocale>
 
@@ -91,7 +92,7 @@ QDate tipTextDate(const QDate& currentDraw, bool saturdays, bool wednesdays) {
 std::optional<QStringList> tipTextLines(const SheetRows& rows, const QDate& drawDate,
                                         const MessageCatalogue& texts, QString* problem) {
     QStringList lines;
-    lines << QStringLiteral("Brennwalds Quintora (www.quintora.de) Tipp für ") +
+    lines << ProductTitle + QStringLiteral(" (") + Links::ProductPage + QStringLiteral(") Tipp für ") +
                  QLocale().toString(drawDate, QStringLiteral("dddd dd.MM.yy"));
     lines << QString(46, QLatin1Char('~'));
     lines << QString();

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,9 @@ private slots:
     void leavingACellBeforeTheSettingsAreReadChecksNothing();
     void browserStepsAndLabels();
     void browserWithoutDrawFile();
+    void windowsShowTheirOwnCaptions();
+    void onlyMovingToAnotherControlChecks();
+    void onlyALeftClickLocks();
 };
 
 void TestTipSheet::cellValidation_data() {
@@ -405,6 +409,56 @@ void TestTipSheet::browserWithoutDrawFile() {
     form.SpeedButton7Click(); // an empty file: the step ends with the error message
     QCOMPARE(w.desktop.messages.size(), 3);
     QCOMPARE(form.current.Datum1, before.Datum1);
+}
+
+void TestTipSheet::windowsShowTheirOwnCaptions() {
+    // The program names itself without a display name: the platform appends none to the titles.
+    applyApplicationIdentity(*qApp);
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    Window w;
+    QCOMPARE(w.form->windowTitle(), QString("Brennwalds Quintora  6 aus 49 Deutschland"));
+    QString rowTitle;
+    w.form->setDialogRunner([&](QDialog& dialog) {
+        rowTitle = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    w.form->TippEdit(1, 6);
+    QCOMPARE(rowTitle, QString("1. Tipp"));
+    QCOMPARE(w.form->form6().windowTitle(), QString("Zahlen für Berechnung wählen"));
+}
+
+void TestTipSheet::onlyMovingToAnotherControlChecks() {
+    Window w;
+    TForm1& form = *w.form;
+    w.chooseDraw(QDate(2013, 5, 1));
+    w.setRow(1, {"9", "17", "30", "1", "2", "3"}); // three hits: a winning row
+    w.desktop.playedSounds.clear();
+    QLineEdit* cell = form.tipCell(1, 1);
+    for (const Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        QFocusEvent away(QEvent::FocusOut, reason);
+        QCoreApplication::sendEvent(cell, &away);
+    }
+    QVERIFY(w.desktop.playedSounds.isEmpty());
+    QCOMPARE(form.hitLabel(1)->text(), QString()); // not checked
+    QFocusEvent next(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(cell, &next);
+    QCOMPARE(w.desktop.playedSounds.size(), 1);
+    QCOMPARE(form.hitLabel(1)->text(), QString("3"));
+}
+
+void TestTipSheet::onlyALeftClickLocks() {
+    Window w;
+    TForm1& form = *w.form;
+    QWidget* label = w.child("Label28"); // "1. Tipp"
+    QVERIFY(label);
+    QTest::mouseClick(label, Qt::RightButton);
+    QTest::mouseClick(label, Qt::MiddleButton);
+    QVERIFY(!form.isRowLocked(1));
+    QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(form.isRowLocked(1));
+    QTest::mouseClick(label, Qt::RightButton);
+    QVERIFY(form.isRowLocked(1));
 }
 
 QTEST_MAIN(TestTipSheet)
