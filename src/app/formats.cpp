@@ -35,3 +35,7 @@ QString fileDate(const QDate& day) {
 }
 
 } // namespace Formats
+
+QString Formats::currency(double euros) {
+    return QLocale(QLocale::German, QLocale::Germany).toString(euros, 'f', 2) + QStringLiteral(" €");
+}

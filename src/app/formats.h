@@ -16,5 +16,6 @@ QString date(const QDate& day);                      // "dd.mm.yyyy"
 std::optional<QDate> parseDate(const QString& text); // "d.m.yyyy" with optional leading zeros
 QString drawDate(const QDate& day);                  // "DDD dd.mm.yy", e.g. "Sa 25.04.15"
 QString fileDate(const QDate& day);                  // "yyyymmdd"
+QString currency(double euros);                      // "1.234,50 €": amount, blank, symbol
 
 } // namespace Formats
