@@ -67,10 +67,14 @@ ControlSettings::ControlSettings() {
         {"DruckFontColor", qint32(0x80000008u)}}; // the system's window text colour
     for (const auto& [name, value] : integers)
         values_.insert(QString::fromLatin1(name), value);
-    const std::pair<const char*, const char*> strings[] = {
-        {"Losnummer", ""},         {"ZWEIPREIS", "0,50"},   {"EINPREIS", "1,00"},
-        {"ProxyHostEdit", ""},     {"ProxyPortEdit", "80"}, {"UpdateServer", "http://127.0.0.1:8049"},
-        {"DruckFontName", "Arial"}};
+    const std::pair<const char*, const char*> strings[] = {{"Losnummer", ""},
+                                                           {"ZWEIPREIS", "0,50"},
+                                                           {"EINPREIS", "1,00"},
+                                                           {"ProxyHostEdit", ""},
+                                                           {"ProxyPortEdit", "80"},
+                                                           {"UpdateServer", "http://127.0.0.1:8049"},
+                                                           {"ProductServer", "http://127.0.0.1:8049"},
+                                                           {"DruckFontName", "Arial"}};
     for (const auto& [name, value] : strings)
         values_.insert(QString::fromLatin1(name), QString::fromUtf8(value));
     values_.insert(QStringLiteral("URLEdit"), Links::ProductPage);

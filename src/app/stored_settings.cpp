@@ -144,7 +144,8 @@ void loadStoredSettings(const SettingsStore& store, ControlSettings& values, con
     }
 
     guarded([&] {
-        for (const char* name : {"URLEdit", "ProxyHostEdit", "ProxyPortEdit", "UpdateServer"})
+        for (const char* name :
+             {"URLEdit", "ProxyHostEdit", "ProxyPortEdit", "UpdateServer", "ProductServer"})
             read(QString::fromLatin1(name));
     });
 
@@ -196,8 +197,9 @@ void writeStoredSettings(SettingsStore& store, const ControlSettings& values, bo
         if (ControlSettings::isTipCell(n))
             write(numbered("Edit", n));
     }
-    for (const char* name : {"ZWEIPREIS", "EINPREIS", "Browser", "URLEdit", "ProxyHostEdit", "ProxyPortEdit",
-                             "UpdateServer", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja", "GlueckJa"})
+    for (const char* name :
+         {"ZWEIPREIS", "EINPREIS", "Browser", "URLEdit", "ProxyHostEdit", "ProxyPortEdit", "UpdateServer",
+          "ProductServer", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja", "GlueckJa"})
         write(QString::fromLatin1(name));
     for (int n = 1; n <= 23; ++n)
         write(numbered("Edit", n, "F8"));

@@ -10,7 +10,10 @@
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/manual_entry.h"
+#include "handover/portal_link.h"
+#include "handover/ticket_number.h"
 #include "platform/clock.h"
+#include "platform/http_client.h"
 #include "platform/io_error.h"
 #include "platform/text_file.h"
 #include "stats/digit_statistics.h"
@@ -521,7 +524,7 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runServeCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("port"), QStringLiteral("bind")});
+    options.allowOnly({QStringLiteral("port"), QStringLiteral("bind"), QStringLiteral("base-link")});
     bool ok = false;
     const uint port = options.value(QStringLiteral("port")).value_or(QStringLiteral("8049")).toUInt(&ok);
     if (!ok || port > 65535)
@@ -530,7 +533,9 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
     if (address.isNull())
         throw UsageError(QStringLiteral("--bind erwartet eine IP-Adresse."));
     QHttpServer server;
-    const quint16 listening = startDrawServer(server, DrawFile::pathIn(options.home), address, quint16(port));
+    const QString baseLink = options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink);
+    const quint16 listening =
+        startDrawServer(server, DrawFile::pathIn(options.home), address, quint16(port), baseLink);
     if (listening == 0) {
         QTextStream(stderr) << "Der Server kann nicht an " << address.toString() << ':' << port
                             << " lauschen.\n";
@@ -562,5 +567,76 @@ int runSettingsCommand(const CliOptions& options, QTextStream& out) {
         members << Json::string(name) + QLatin1Char(':') + value;
     }
     out << '{' << members.join(QLatin1Char(',')) << "}\n";
+    return 0;
+}
+
+int runLinkCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({QStringLiteral("file"), QStringLiteral("days"), QStringLiteral("spiel77"),
+                       QStringLiteral("super6"), QStringLiteral("gs"), QStringLiteral("losnr"),
+                       QStringLiteral("tips")});
+    if (!options.arguments.isEmpty())
+        throw UsageError(QStringLiteral("\"link\" erwartet keine weiteren Argumente."));
+    const ControlSettings& settings = options.settings;
+
+    // The tips: a tip file, else the tip sheet as the window stored it.
+    SheetRows rows;
+    QString losNr = settings.text(QStringLiteral("Losnummer"));
+    if (const auto file = options.value(QStringLiteral("file"))) {
+        const TipFiles::LoadedTips loaded = TipFiles::readTipFile(TextFile::read(*file));
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            if (loaded.rows[row])
+                rows[row] = *loaded.rows[row];
+        }
+        losNr = loaded.losNr.value_or(losNr);
+    } else {
+        for (int row = 1; row <= TipSheet::Rows; ++row) {
+            for (int position = 1; position <= TipSheet::Positions; ++position)
+                rows[std::size_t(row - 1)][std::size_t(position - 1)] =
+                    TipSheet::normalizedCell(settings.text(TipSheet::cellName(row, position)));
+        }
+    }
+    PortalLink::Ticket ticket;
+    ticket.losNr = options.value(QStringLiteral("losnr")).value_or(losNr);
+    const TicketNumber::Days preset = TicketNumber::presetDays(Clock::today(), settings.checkBox(32));
+    const QString days = options.value(QStringLiteral("days"))
+                             .value_or(QString(preset.saturday ? QStringLiteral("S") : QStringLiteral("M")))
+                             .toUpper();
+    if (!QStringList{QStringLiteral("S"), QStringLiteral("M"), QStringLiteral("SM"), QStringLiteral("MS"),
+                     QStringLiteral("-")}
+             .contains(days))
+        throw UsageError(QStringLiteral("--days erwartet S, M, SM oder -."));
+    ticket.saturday = days.contains(QLatin1Char('S'));
+    ticket.wednesday = days.contains(QLatin1Char('M'));
+    ticket.spiel77 = options.value(QStringLiteral("spiel77")).has_value() ||
+                     settings.integer(QStringLiteral("Spiel77Ja")) == 1;
+    ticket.super6 = options.value(QStringLiteral("super6")).has_value() ||
+                    settings.integer(QStringLiteral("Super6Ja")) == 1;
+    ticket.gluecksspirale = options.value(QStringLiteral("gs")).has_value();
+    bool ok = true;
+    const int tips =
+        options.value(QStringLiteral("tips")).value_or(QString::number(settings.upDown(8))).toInt(&ok);
+    if (!ok || tips < 1 || tips > 14)
+        throw UsageError(QStringLiteral("--tips erwartet eine Zahl von 1 bis 14."));
+
+    // The base request, as the window makes it.
+    HttpClient::Options http;
+    http.proxyHost = settings.text(QStringLiteral("ProxyHostEdit")).trimmed();
+    const uint port = settings.text(QStringLiteral("ProxyPortEdit")).trimmed().toUInt(&ok);
+    if (!ok || port > 65535)
+        throw UsageError(QStringLiteral("Der Proxy-Port ist keine gültige Portnummer."));
+    http.proxyPort = quint16(port);
+    const QUrl request = PortalLink::baseRequest(settings.text(QStringLiteral("ProductServer")), tips);
+    const HttpClient::Response response = HttpClient().get(request, http);
+    if (response.status == 0)
+        throw IoError(request.toString(), response.reason);
+    const QString body = QString::fromUtf8(response.body);
+    if (response.status >= 400 && body.contains(QLatin1String("Mitteilung")))
+        throw IoError(request.toString(), QStringLiteral("Der Server meldet: ") + body.simplified());
+    QString problem;
+    const std::optional<QString> link = PortalLink::link(
+        PortalLink::baseLink(response.status, body), PortalLink::parameterTail(ticket, rows, tips), &problem);
+    if (!link)
+        throw IoError(request.toString(), problem);
+    out << *link << '\n';
     return 0;
 }

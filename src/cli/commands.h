@@ -12,6 +12,8 @@ int runTipsCommand(const CliOptions& options, QTextStream& out);
 // Prints every setting (value name: value; bools true/false, numbers, dates dd.mm.yyyy, binary hex).
 // Searches tip rows (or a tip file's) through the draws of the period, as "Tipps in DB suchen" does.
 int runSearchCommand(const CliOptions& options, QTextStream& out);
+// Prints the portal link the hand-over would open (the base request made as the window makes it).
+int runLinkCommand(const CliOptions& options, QTextStream& out);
 int runSettingsCommand(const CliOptions& options, QTextStream& out);
 int runUpdateCommand(const CliOptions& options, QTextStream& out);
 int runServeCommand(const CliOptions& options, QTextStream& out);

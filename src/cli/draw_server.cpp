@@ -47,7 +47,22 @@ QHttpServerResponse answer(const QHttpServerRequest& request, const QString& dra
 } // namespace
 
 quint16 startDrawServer(QHttpServer& server, const QString& drawPath, const QHostAddress& address,
-                        quint16 port) {
+                        quint16 port, const QString& baseLink) {
+    server.route(QStringLiteral("/lotto/lotto.asp"), [baseLink](const QHttpServerRequest& request) {
+        const QUrlQuery query(request.url());
+        bool ok = false;
+        const int tips = query.queryItemValue(QStringLiteral("Tipps")).toInt(&ok);
+        const bool valid = request.method() == QHttpServerRequest::Method::Get &&
+                           query.queryItemValue(QStringLiteral("Spiel")) == QLatin1String("Ruzoz") &&
+                           query.queryItemValue(QStringLiteral("Wo")) == QLatin1String("Lottohelden") && ok &&
+                           tips >= 1 && tips <= 14;
+        QHttpServerResponse response =
+            valid ? QHttpServerResponse("text/plain", baseLink.toUtf8(), QHttpServerResponse::StatusCode::Ok)
+                  : QHttpServerResponse("text/plain", "Bad request\r\n",
+                                        QHttpServerResponse::StatusCode::BadRequest);
+        logRequest(request, int(response.statusCode()), response.data().size());
+        return response;
+    });
     server.route(QStringLiteral("/zahlen/lotto_neu.asp"), [drawPath](const QHttpServerRequest& request) {
         QHttpServerResponse response = answer(request, drawPath);
         logRequest(request, int(response.statusCode()), response.data().size());

@@ -19,7 +19,7 @@ const char* const usage =
     "                        trägt eine Ziehung ein oder korrigiert sie\n"
     "  draws delete DATUM    löscht die Ziehungen des Datums\n"
     "  update [--server URL] holt die fehlenden Ziehungen vom Update-Server\n"
-    "  serve [--port 8049] [--bind 127.0.0.1]\n"
+    "  serve [--port 8049] [--bind 127.0.0.1] [--base-link URL]\n"
     "                        beantwortet die Anfragen der Aktualisierung aus der Ziehungsdatei\n"
     "  check REIHE...        prüft Tippreihen \"a,b,c,d,e,f\" gegen die Ziehung am oder nach dem\n"
     "                        Enddatum (sonst die neueste); --losnr ZIFFERN setzt die Losnummer\n"
@@ -32,6 +32,8 @@ const char* const usage =
     "  search [--threshold T] [--first] REIHE... | --file DATEI.qtf\n"
     "                        sucht die Tipps in den Ziehungen des Zeitraums wie \"Tipps in DB suchen\"\n"
     "                        (jede Frage mit Ja, mit --first die erste mit Nein beantwortet)\n"
+    "  link [--file DATEI.qtf] [--days S|M|SM] [--spiel77] [--super6] [--gs] [--losnr ZIFFERN]\n"
+    "       [--tips N]       gibt den Link aus, den die Abgabe an das Portal öffnen würde\n"
     "  settings              gibt die wirksamen Einstellungen als ein JSON-Objekt aus (der\n"
     "                        Einstellungsspeicher des Fensters mit den --set-Werten)\n"
     "\n"
@@ -66,6 +68,8 @@ int main(int argc, char* argv[]) {
             return runTipsCommand(options, out);
         if (options.command == QLatin1String("search"))
             return runSearchCommand(options, out);
+        if (options.command == QLatin1String("link"))
+            return runLinkCommand(options, out);
         if (options.command == QLatin1String("settings"))
             return runSettingsCommand(options, out);
         if (options.command.isEmpty() || options.command == QLatin1String("help")) {

@@ -39,6 +39,7 @@ private slots:
     void statsPrintsTheChartData();
     void tipsRunTheCalculation();
     void serveAndUpdateEndToEnd();
+    void portalLinkThroughTheServer();
     void addAndDeleteDraws();
 };
 
@@ -249,6 +250,35 @@ void TestCli::serveAndUpdateEndToEnd() {
     QCOMPARE(runCli({"--home", homeB.path(), "draws"}).out, runCli({"--home", homeA.path(), "draws"}).out);
     QVERIFY(QString::fromUtf8(server.readAllStandardError())
                 .contains("GET /zahlen/lotto_neu.asp?Programm=VodivER&Datum="));
+}
+
+void TestCli::portalLinkThroughTheServer() {
+    QTemporaryDir home;
+    writeDrawFile(home.filePath("Zahlen08.dat"), {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
+    const QString base = "https://partner.example/c?id=7&diurl=https%3A%2F%2Fportal.example%2Fcart%3F";
+    QProcess server;
+    server.start(QStringLiteral(QUINTORA_CLI),
+                 {"--home", home.path(), "serve", "--port", "0", "--base-link", base});
+    QVERIFY(server.waitForReadyRead(10000));
+    const QString url = QString::fromUtf8(server.readLine()).trimmed().section(' ', -1);
+
+    const CliRun link =
+        runCli({"--home", home.path(), "--set", "ProductServer=" + url, "--set", "Edit1=3", "--set",
+                "Edit6=49", "link", "--tips", "2", "--days", "M", "--super6", "--losnr", "1&x=1"});
+    server.kill();
+    server.waitForFinished();
+    QCOMPARE(link.exitCode, 0);
+    QVERIFY(link.out.startsWith(base + "tag_teilnahme%3DM%26spiel77_teilnahme%3D0%26super6_teilnahme%3D1"));
+    QVERIFY(link.out.contains("%26spielscheinnummer%3D1%2526x%253D1%26"));
+    QVERIFY(link.out.contains("%26kasten1%3D3%2C%2C%2C%2C%2C49%26kasten2%3D%2C%2C%2C%2C%2C%26kasten3%3D%26"));
+    QVERIFY(QString::fromUtf8(server.readAllStandardError())
+                .contains("GET /lotto/lotto.asp?Spiel=Ruzoz&Wo=Lottohelden&Tipps=2 200"));
+
+    // No server: the reason, and no link.
+    const CliRun failed = runCli({"--home", home.path(), "--set", "ProductServer=" + url, "link"});
+    QCOMPARE(failed.exitCode, 1);
+    QVERIFY(failed.out.isEmpty());
+    QVERIFY(failed.err.contains("Verbindung abgelehnt"));
 }
 
 void TestCli::addAndDeleteDraws() {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tips/tip_files.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+// The hand-over to the portal: a link into its shopping cart that carries the tips, the draw days,
+// the add-on games and the ticket number. Its first part (the base link) comes from the product's web
+// server; the parameter tail is encoded so that it stays inside the cart address the base link ends in.
+namespace PortalLink {
+
+inline const QString PortalAddress = QStringLiteral("https://www.lottohelden.de");
+// The built-in base link for an error answer: a partner redirect whose destination ("diurl") is the
+// portal's cart path, itself percent-encoded, up to the "?" of its query.
+inline const QString BuiltInBaseLink =
+    QStringLiteral("https://partner.quintora.de/click?partner=quintora&medium=programm&diurl="
+                   "https%3A%2F%2Fwww.lottohelden.de%2Flotto%2Fin-den-warenkorb-legen%3F");
+constexpr int MaximumLength = 2048;
+
+// "<server>/lotto/lotto.asp?Spiel=Ruzoz&Wo=Lottohelden&Tipps=<tips>".
+QUrl baseRequest(const QString& server, int tips);
+
+struct Ticket {
+    bool saturday = false, wednesday = false;
+    bool spiel77 = false, super6 = false, gluecksspirale = false;
+    QString losNr;
+};
+
+// The encoded tail: tag_teilnahme, the add-on games, laufzeit, is_dauerspiel, spielscheinnummer,
+// dauerspiel_name, jackpotknacker, kasten1 to kasten12 (rows up to `tips`, the rest empty),
+// redirect_warenkorb and jackpotknacker again. Every value is encoded for the cart address and once
+// more for the base link, so nothing typed can add or change a parameter.
+QString parameterTail(const Ticket& ticket, const SheetRows& rows, int tips);
+
+// The base link from the server's answer: the body (without surrounding blanks) for a status below
+// 400, the built-in one for an error answer.
+QString baseLink(int status, const QString& body);
+
+// The whole link, or nullopt with `problem` set when the base link is not an http(s) address or the
+// link would be longer than 2048 characters.
+std::optional<QString> link(const QString& base, const QString& tail, QString* problem);
+
+// "tipp.htm", the page that forwards the browser to the link (escaped for HTML and JavaScript).
+QStringList forwardingPage(const QString& link);
+
+} // namespace PortalLink
