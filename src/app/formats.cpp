@@ -25,6 +25,8 @@ std::optional<QDate> parseDate(const QString& text) {
 }
 
 QString drawDate(const QDate& day) {
+    if (!day.isValid())
+        return QStringLiteral("?? ??.??.??"); // a damaged record's date
     static const char* const names[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
     return QString::fromLatin1(names[day.dayOfWeek() - 1]) + QLatin1Char(' ') +
            day.toString(QStringLiteral("dd.MM.yy"));

@@ -75,10 +75,10 @@ int DrawFile::readBlock(DrawRecord* buffer, int capacity) {
     const int count = static_cast<int>(qMax<qint64>(0, qMin<qint64>(capacity, available)));
     if (count == 0)
         return 0;
-    QByteArray raw(count * DrawRecord::Size, Qt::Uninitialized);
+    QByteArray raw(qsizetype(count) * DrawRecord::Size, Qt::Uninitialized);
     if (!file_.seek(position_ * DrawRecord::Size) || file_.read(raw.data(), raw.size()) != raw.size())
         fail(QStringLiteral("Lesefehler (%1).").arg(file_.errorString()));
-    for (int i = 0; i < count; ++i)
+    for (qsizetype i = 0; i < count; ++i)
         buffer[i] = DrawRecord::deserialize(raw.constData() + i * DrawRecord::Size);
     position_ += count;
     return count;
@@ -113,6 +113,14 @@ void DrawFile::close() {
 std::vector<DrawRecord> readAllDraws(const QString& path) {
     DrawFile file(path);
     file.openExisting();
+    // Far more than seventy years of draws: a file this large is no draw file, and is not read.
+    constexpr qint64 MaximumRecords = 100000;
+    if (file.recordCount() > MaximumRecords)
+        throw IoError(path, QStringLiteral("Die Datei ist %1 Bytes groß; eine Ziehungsdatei hat höchstens %2 "
+                                           "Ziehungen zu je %3 Bytes.")
+                                .arg(QFileInfo(path).size())
+                                .arg(MaximumRecords)
+                                .arg(DrawRecord::Size));
     std::vector<DrawRecord> records(static_cast<std::size_t>(file.recordCount()));
     const int count = file.readBlock(records.data(), static_cast<int>(records.size()));
     records.resize(static_cast<std::size_t>(count));

@@ -205,13 +205,18 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
             host.requested(date, response, 0);
             result.failed = true;
             result.requestFailed = true;
-            result.failure = response.status != 0
-                                 ? QStringLiteral("Der Server antwortet auf die Anfrage für den %1 "
-                                                  "mit %2 %3.")
-                                       .arg(Formats::date(date))
-                                       .arg(response.status)
-                                       .arg(response.reason)
-                                 : response.reason + QLatin1Char('.');
+            if (response.status >= 200 && response.status <= 299)
+                result.failure =
+                    QStringLiteral("Die Antwort für den %1 kam nicht vollständig an (%2); nichts "
+                                   "davon wurde gespeichert.")
+                        .arg(Formats::date(date), response.reason);
+            else if (response.status != 0)
+                result.failure = QStringLiteral("Der Server antwortet auf die Anfrage für den %1 mit %2 %3.")
+                                     .arg(Formats::date(date))
+                                     .arg(response.status)
+                                     .arg(response.reason);
+            else
+                result.failure = response.reason + QLatin1Char('.');
             break;
         }
         host.status(0, QStringLiteral("Received ") + QString::number(response.body.size()) +
@@ -242,10 +247,13 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
                 result.failure =
                     QStringLiteral("Die Antwort für den %1 ist keine Ziehung.").arg(Formats::date(date));
             }
-            for (const ParsedResult& parsed : results) {
-                file.seekToEnd();
+            // The lines of one date go to the file together, brought to disk once.
+            file.seekToEnd();
+            for (const ParsedResult& parsed : results)
                 file.write(parsed.record);
+            if (!results.empty())
                 file.flushToDisk();
+            for (const ParsedResult& parsed : results) {
                 ++storedNow;
                 host.stored(parsed);
             }

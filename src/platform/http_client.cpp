@@ -5,6 +5,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 
@@ -53,18 +54,46 @@ HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
     QNetworkReply* reply = manager.get(request);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
+    // Bounded work: the whole request within its time, the body within its size.
+    bool tooLong = false, tooLarge = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
+        tooLong = true;
+        reply->abort();
+    });
+    deadline.start(options.totalTimeoutMs);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) {
+        if (received > options.maxBodyBytes && !tooLarge) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    if (reply->isRunning())
+        loop.exec();
+    deadline.stop();
 
     Response response;
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    response.body = reply->readAll();
+    response.body = reply->isOpen() ? reply->readAll() : QByteArray();
     response.lastModified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
-    if (response.status != 0) {
+    const QString host = url.host() + (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString());
+    if (tooLong)
+        response.reason = QStringLiteral("Zeitüberschreitung: die Antwort von %1 dauerte länger als %2 s")
+                              .arg(host)
+                              .arg(options.totalTimeoutMs / 1000.0);
+    else if (tooLarge)
+        response.reason =
+            QStringLiteral("Die Antwort von %1 ist länger als %2 Bytes").arg(host).arg(options.maxBodyBytes);
+    else if (response.status == 0 || (response.status <= 299 && reply->error() != QNetworkReply::NoError))
+        response.reason = networkErrorText(reply->error(), reply->errorString(), url); // no (whole) answer
+    else
         response.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        response.ok = response.status >= 200 && response.status <= 299;
-    } else {
-        response.reason = networkErrorText(reply->error(), reply->errorString(), url);
-    }
+    // A status alone is no success: the whole body must have arrived.
+    response.ok = response.status >= 200 && response.status <= 299 &&
+                  reply->error() == QNetworkReply::NoError && !tooLong && !tooLarge;
+    if (!response.ok && response.status >= 200 && response.status <= 299)
+        response.body.clear(); // a cut answer is no answer
     delete reply;
     return response;
 }

@@ -10,7 +10,7 @@
 class HttpClient {
 public:
     struct Response {
-        bool ok = false; // a response with a status from 200 to 299 arrived
+        bool ok = false; // a status from 200 to 299, and the whole body arrived without an error
         int status = 0;  // HTTP status; 0 when no response arrived
         QString reason;  // the status's reason text, or what went wrong without a response
         QByteArray body;
@@ -20,7 +20,9 @@ public:
     struct Options {
         QString proxyHost; // empty: no proxy
         quint16 proxyPort = 80;
-        int timeoutMs = 5000; // for connecting and for every wait for data
+        int timeoutMs = 5000;          // for connecting and for every wait for data
+        int totalTimeoutMs = 30000;    // for the whole request, however the data trickles in
+        qint64 maxBodyBytes = 1 << 20; // a longer answer is cut off and counts as failed
         int maxRedirects = 15;
     };
 

@@ -123,8 +123,10 @@ void BarChart::placeCategoryLabels() {
 void BarChart::show(const ChartData& data) {
     QChart* chart = view_->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis); // gives the axis back to the caller: it is deleted here
+        delete axis;
+    }
     presentation_ = presentChart(data);
     const ChartPresentation& view = presentation_;
 

@@ -1,3 +1,4 @@
+#include "app/formats.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
 #include "draws/legacy_conversion.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -49,6 +52,7 @@ private slots:
     void legacyConversionRefusesATruncatedFile();
     void rewriteReplacesTheFile();
     void rewriteInterruptedBeforeRenameLeavesTheOriginal();
+    void aHugeFileIsRefusedAndDamagedDatesShow();
 };
 
 void TestDrawFile::dayCountsMatchTheCalendar() {
@@ -316,6 +320,26 @@ void TestDrawFile::rewriteInterruptedBeforeRenameLeavesTheOriginal() {
                             [](const DrawRecord& record, DrawFile& out) { out.write(record); });
     QCOMPARE(fileBytes(path), before);
     QVERIFY(!QFileInfo::exists(temporary));
+}
+
+void TestDrawFile::aHugeFileIsRefusedAndDamagedDatesShow() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zahlen08.dat");
+    writeDrawFile(path, {});
+    QVERIFY(QFile::resize(path, qint64(100001) * 32)); // sparse: no disk space taken
+    try {
+        readAllDraws(path);
+        QFAIL("read");
+    } catch (const IoError& error) {
+        QVERIFY2(error.reason().contains("höchstens 100000 Ziehungen"), qPrintable(error.reason()));
+    }
+    QVERIFY(QFile::resize(path, qint64(100000) * 32));
+    QCOMPARE(int(readAllDraws(path).size()), 100000);
+
+    // A record whose date is no day (NaN) is shown as damaged, never read past the weekday names.
+    DrawRecord damaged;
+    damaged.dayCount = std::nan("");
+    QCOMPARE(Formats::drawDate(damaged.date()), QString("?? ??.??.??"));
 }
 
 QTEST_GUILESS_MAIN(TestDrawFile)

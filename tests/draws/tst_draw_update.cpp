@@ -66,6 +66,8 @@ private slots:
     void serverThatNeverAnswers();
     void stopBeforeTheNextRequest();
     void proxyPortMustBeANumber();
+    void aCutAnswerStoresNothing();
+    void boundedRequests();
     void outOfRangeNumbersAreRefused_data();
     void outOfRangeNumbersAreRefused();
 };
@@ -236,6 +238,43 @@ void TestDrawUpdate::outOfRangeNumbersAreRefused() {
     QVERIFY(result.failed);
     QCOMPARE(update.host.messages.size(), 1);
     QCOMPARE(int(update.draws().size()), 1);
+}
+
+void TestDrawUpdate::aCutAnswerStoresNothing() {
+    Update update;
+    ScriptedHttpServer::Reply cut = body("x,3,14,19,27,33,45,0,8;1234567;123456;\r\n");
+    cut.cutShort = true;
+    update.server.replies["20150422"] = cut;
+    const UpdateResult result = update.run();
+    QVERIFY(result.failed && result.requestFailed);
+    QCOMPARE(result.stored, 0);
+    QCOMPARE(int(update.draws().size()), 1);
+    QVERIFY2(result.failure.startsWith("Die Antwort für den 22.04.2015 kam nicht vollständig an"),
+             qPrintable(result.failure));
+    // The next update asks for that date again and gets it.
+    update.server.replies["20150422"] = body("x,3,14,19,27,33,45,0,8;1234567;123456;\r\n");
+    update.server.requestedDates.clear();
+    QVERIFY(!update.run().failed);
+    QCOMPARE(update.server.requestedDates.first(), QString("20150422"));
+    QCOMPARE(int(update.draws().size()), 2);
+}
+
+void TestDrawUpdate::boundedRequests() {
+    ScriptedHttpServer server;
+    ScriptedHttpServer::Reply drip = body(QByteArray(200, 'x'));
+    drip.dripMs = 20;
+    server.replies["20150422"] = drip;
+    server.replies["20150425"] = body(QByteArray(2 * 1024 * 1024, 'x'));
+    HttpClient client;
+    HttpClient::Options options;
+    options.totalTimeoutMs = 300; // the answer would take 4 s
+    HttpClient::Response response = client.get(drawUpdateUrl(server.baseUrl(), QDate(2015, 4, 22)), options);
+    QVERIFY(!response.ok);
+    QVERIFY2(response.reason.contains("länger als 0.3 s"), qPrintable(response.reason));
+    QVERIFY(response.body.isEmpty());
+    response = client.get(drawUpdateUrl(server.baseUrl(), QDate(2015, 4, 25)), HttpClient::Options());
+    QVERIFY(!response.ok);
+    QVERIFY2(response.reason.contains("länger als 1048576 Bytes"), qPrintable(response.reason));
 }
 
 QTEST_GUILESS_MAIN(TestDrawUpdate)

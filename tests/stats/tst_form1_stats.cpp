@@ -4,6 +4,7 @@
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
 
+#include <QAbstractAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
@@ -11,6 +12,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedBarSeries>
@@ -78,6 +80,11 @@ void TestForm1Stats::toolBarButtonsDrawTheCharts() {
     QCOMPARE(w.form->chart1Title(), QString("Zahlenverteilung     Ziehungen: 3    Quersumme: 85"));
     QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 1);
     QCOMPARE(pages->currentIndex(), 0); // the frequency chart does not switch the page
+    // A new chart replaces its axes: the old ones are gone, not kept aside.
+    const QPointer<QAbstractAxis> oldAxis = view->chart()->axes().first();
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton200"), Qt::LeftButton);
+    QVERIFY(oldAxis.isNull());
+    QCOMPARE(view->chart()->axes().size(), 2);
     // A screen reader gets the title and every bar.
     QCOMPARE(view->accessibleName(), QString("Zahlenverteilung Ziehungen: 3 Quersumme: 85"));
     QVERIFY(view->accessibleDescription().contains("Zahl 5: 3-mal gezogen; Zahl 6: 1-mal gezogen"));

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <memory>
+
 ScriptedHttpServer::ScriptedHttpServer() {
     listen(QHostAddress::LocalHost, 0);
     connect(this, &QTcpServer::newConnection, this, [this] {
@@ -40,9 +42,25 @@ void ScriptedHttpServer::serve(QTcpSocket* socket) {
         QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
         if (!reply.location.isEmpty())
             response += "Location: " + reply.location + "\r\n";
-        response += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(reply.body.size()) +
-                    "\r\nConnection: close\r\n\r\n" + reply.body;
-        socket->write(response);
+        const qsizetype announced = reply.body.size() + (reply.cutShort ? 100 : 0);
+        response += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(announced) +
+                    "\r\nConnection: close\r\n\r\n";
+        if (reply.dripMs > 0) {
+            socket->write(response);
+            auto* drip = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(drip, &QTimer::timeout, socket, [socket, reply, drip, sent] {
+                if (*sent >= reply.body.size()) {
+                    drip->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(reply.body.mid((*sent)++, 1));
+            });
+            drip->start(reply.dripMs);
+            return;
+        }
+        socket->write(response + reply.body);
         socket->disconnectFromHost();
     };
     if (reply.delayMs > 0)

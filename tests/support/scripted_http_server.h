@@ -16,6 +16,8 @@ public:
         QByteArray location;      // a redirect target
         bool neverAnswer = false; // keeps the connection open and silent
         int delayMs = 0;
+        bool cutShort = false; // announces more bytes than it sends, then closes
+        int dripMs = 0;        // sends the body one byte at a time, one every dripMs
 
         static Reply ok(const QByteArray& body) {
             Reply reply;
