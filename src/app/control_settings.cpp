@@ -118,18 +118,25 @@ void ControlSettings::set(const QString& name, const QString& text) {
     switch (type(name)) {
     case Type::Bool: {
         const int value = text.trimmed().toInt(&ok);
-        if (!ok)
+        if (!ok || (value != 0 && value != 1))
             fail("0 oder 1");
         values_[name] = value != 0;
         break;
     }
     case Type::Integer: {
-        int value = text.trimmed().toInt(&ok);
+        const int value = text.trimmed().toInt(&ok);
         if (!ok)
             fail("eine ganze Zahl");
         if (name.startsWith(QLatin1String("UpDown"))) {
             const auto [minimum, maximum] = upDownRange(name.mid(6).toInt());
-            value = std::clamp(value, minimum, maximum);
+            if (value < minimum || value > maximum)
+                throw std::invalid_argument(
+                    QStringLiteral("%1 erwartet eine Zahl von %2 bis %3, nicht \"%4\"")
+                        .arg(name)
+                        .arg(minimum)
+                        .arg(maximum)
+                        .arg(text)
+                        .toStdString());
         }
         values_[name] = value;
         break;

@@ -20,8 +20,8 @@ public:
     bool has(const QString& name) const { return values_.contains(name); }
     Type type(const QString& name) const;
 
-    // Sets a value from its text: a bool as 0 or 1 (any other integer is true), an integer (an up-down
-    // position is clamped to its range), a date as dd.mm.yyyy, a string as it is.
+    // Sets a value from its text: a bool as 0 or 1, an integer (an up-down position within its range),
+    // a date as dd.mm.yyyy, a string as it is, binary as hex digits.
     // Throws std::invalid_argument naming the problem for an unknown name or an unreadable value.
     void set(const QString& name, const QString& text);
 

@@ -37,7 +37,7 @@ void HeadlessCalculationHost::setCheckBox(int number, bool checked) {
 }
 
 void HeadlessCalculationHost::setUpDown(int number, int position) {
-    controls_.set(QStringLiteral("UpDown%1").arg(number), QString::number(position));
+    controls_.setInteger(QStringLiteral("UpDown%1").arg(number), position);
     settings_.upDown[std::size_t(number)] = controls_.upDown(number);
     relaxations << QStringLiteral("UpDown%1=%2").arg(number).arg(position);
 }

@@ -61,12 +61,14 @@ std::array<QString, 6> tipRowFromArgument(const QString& argument) {
     bool valid = parts.size() == 6;
     for (int i = 0; valid && i < 6; ++i) {
         cells[static_cast<std::size_t>(i)] = TipSheet::normalizedCell(parts.at(i).trimmed());
-        valid = !cells[static_cast<std::size_t>(i)].isEmpty();
+        valid = !cells[static_cast<std::size_t>(i)].isEmpty() &&
+                std::find(cells.begin(), cells.begin() + i, cells[std::size_t(i)]) == cells.begin() + i;
     }
     if (!valid)
         throw UsageError(
-            QStringLiteral("Ungültige Tippreihe \"%1\": erwartet werden sechs Zahlen von 1 bis 49, "
-                           "getrennt durch Kommas.")
+            QStringLiteral(
+                "Ungültige Tippreihe \"%1\": erwartet werden sechs verschiedene Zahlen von 1 bis 49, "
+                "getrennt durch Kommas.")
                 .arg(argument));
     return cells;
 }
@@ -456,6 +458,9 @@ int runDrawsAdd(const CliOptions& options, QTextStream& out) {
                                         "die sieben Ziffern von Spiel 77 und die sechs von Super 6."));
     DrawRecord record;
     record.setDate(dateArgument(a.at(1)));
+    if (record.date() < QDate(1955, 10, 9) || record.date() > Clock::today())
+        throw UsageError(QStringLiteral("Das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.")
+                             .arg(Formats::date(record.date())));
     for (int k = 1; k <= 8; ++k) {
         bool ok = false;
         const int value = a.at(k + 1).toInt(&ok);
@@ -520,6 +525,8 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     const UpdateResult result = runDrawUpdate(DrawFile::pathIn(options.home), settings, host);
     out << result.requests << (result.requests == 1 ? " Anfrage. " : " Anfragen. ") << updateSummary(result)
         << '\n';
+    if (result.failed)
+        QTextStream(stderr) << updateSummary(result) << '\n'; // the reason, wherever stdout goes
     return result.failed ? 1 : 0;
 }
 

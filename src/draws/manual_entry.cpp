@@ -76,9 +76,17 @@ void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
 }
 
 void deleteDraws(const QString& home, const QString& drawPath, const QDate& date) {
-    if (DrawFile(drawPath).exists() && readAllDraws(drawPath).empty())
-        throw IoError(drawPath,
-                      QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+    if (DrawFile(drawPath).exists()) {
+        const std::vector<DrawRecord> draws = readAllDraws(drawPath);
+        if (draws.empty())
+            throw IoError(drawPath,
+                          QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+        // Nothing to delete is no success.
+        if (std::none_of(draws.begin(), draws.end(),
+                         [&](const DrawRecord& draw) { return draw.date() == date; }))
+            throw IoError(drawPath, QStringLiteral("Die Datei enthält keine Ziehung vom %1.")
+                                        .arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
+    }
     rewriteThroughTemporary(drawPath, home + QStringLiteral("Zahlen.da~"),
                             [&](const DrawRecord& old, DrawFile& out) {
                                 if (old.date() != date)

@@ -24,4 +24,5 @@ std::optional<int> enteredDigit(const QString& text);
 void storeEnteredDraw(const QString& drawPath, DrawRecord record);
 
 // Removes every draw of `date`, rewriting the file through "Zahlen.da~" in the program directory.
+// Throws IoError when the file holds no draw, or none of that date.
 void deleteDraws(const QString& home, const QString& drawPath, const QDate& date);

@@ -32,14 +32,22 @@ void TestControlSettings::settingValues() {
     ControlSettings settings;
     settings.set("UpDown12", "40");
     QCOMPARE(settings.upDown(12), 40);
-    settings.set("UpDown12", "400");
-    QCOMPARE(settings.upDown(12), 75); // clamped to the range
-    settings.set("UpDown1", "3");
-    QCOMPARE(settings.upDown(1), 21);
     settings.set("Chekcbox17", "0");
     QVERIFY(!settings.checkBox(17));
-    settings.set("Chekcbox15", "2");
+    settings.set("Chekcbox15", "1");
     QVERIFY(settings.checkBox(15));
+    // Values outside a control's type or range are refused with the control's name.
+    try {
+        settings.set("UpDown12", "400");
+        QFAIL("accepted");
+    } catch (const std::invalid_argument& error) {
+        QCOMPARE(QString(error.what()), QString("UpDown12 erwartet eine Zahl von 5 bis 75, nicht \"400\""));
+    }
+    QCOMPARE(settings.upDown(12), 40);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, settings.set("UpDown1", "3"));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, settings.set("Chekcbox15", "2"));
+    settings.setInteger("UpDown12", 400); // a stored value is clamped by the control, as the window does
+    QCOMPARE(settings.upDown(12), 75);
     settings.set("DateTimePicker2", "01.01.2000");
     QCOMPARE(settings.date("DateTimePicker2"), QDate(2000, 1, 1));
     settings.set("Edit1", "17");

@@ -41,6 +41,7 @@ private slots:
     void serveAndUpdateEndToEnd();
     void portalLinkThroughTheServer();
     void addAndDeleteDraws();
+    void refusedInputSaysWhy();
 };
 
 void TestCli::printsOneObjectPerDrawInFileOrder() {
@@ -305,6 +306,35 @@ void TestCli::addAndDeleteDraws() {
     lines = runCli({"--home", dir.path(), "draws"}).out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines[0].startsWith("{\"date\":\"22.04.2015\""));
+
+    // Deleting a date without a draw is no success; dates outside the history are refused.
+    run = runCli({"--home", dir.path(), "draws", "delete", "01.01.1990"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains("keine Ziehung vom 01.01.1990"));
+    for (const char* date : {"01.01.0001", "08.10.1955", "31.12.9999"}) {
+        run = runCli({"--home", dir.path(), "draws", "add", date, "1", "2", "3", "4", "5", "6", "0", "8",
+                      "0000000", "000000"});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.err.contains("liegt nicht zwischen dem 09.10.1955 und heute"));
+    }
+}
+
+void TestCli::refusedInputSaysWhy() {
+    QTemporaryDir dir;
+    writeDrawFile(dir.filePath("Zahlen08.dat"), {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
+    CliRun run = runCli({"--home", dir.path(), "check", "1,1,2,3,4,5"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.contains("sechs verschiedene Zahlen"));
+    run = runCli({"--home", dir.path(), "--set", "Chekcbox17=2", "settings"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.contains("Chekcbox17 erwartet 0 oder 1"));
+    run = runCli({"--home", dir.path(), "--set", "UpDown12=400", "settings"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.contains("UpDown12 erwartet eine Zahl von 5 bis 75"));
+    run = runCli({"--home", dir.path(), "--set", "ProxyPortEdit=achtzig", "--set", "ProxyHostEdit=proxy",
+                  "--end", "25.04.2015", "update"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("\"achtzig\" ist keine gültige Portnummer."), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
