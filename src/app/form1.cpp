@@ -7,6 +7,7 @@
 #include "draws/bundled_history.h"
 #include "draws/draw_file.h"
 #include "draws/legacy_conversion.h"
+#include "handover/tform5.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/io_error.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     setupTipSheet();
     setupTipFiles();
     setupSearch();
+    setupHandOver();
     setupBrowser();
     setupStatistics();
     setupCalculation();
@@ -152,10 +154,13 @@ void TForm1::FormShow() {
     SpeedButton5Click();
     SpeedButton2Click();
 
-    // Started with a tip file to hand over: its tips are loaded (the hand-over itself follows them).
+    // Started with a tip file to hand over: load it, show the submission dialog (print layout), hand
+    // over, and close, which saves the settings.
     if (startMode_.handOver) {
         runAction([this] { Textladen(startMode_.tipFile); });
         SpeedButton5Click();
+        SpeedButton12Click();
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }
 

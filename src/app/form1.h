@@ -35,6 +35,7 @@ class QApplication;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class TForm5;
 class TForm6;
 class QCheckBox;
 class QSpinBox;
@@ -156,6 +157,13 @@ public:
     // The search of the tips through the draw history (check/form1_search.cpp).
     void SpeedButton4Click();
 
+    // The hand-over (handover/form1_handover.cpp).
+    void OnlineTippClick();    // propose a ticket, show the submission dialog, hand over, keep the ticket
+    void SpeedButton12Click(); // fill and show the submission dialog, then hand over
+    void SpeedButton17Click(); // the hand-over by the dialog's way
+    void LosnummerClick();     // type the ticket number
+    TForm5& form5() { return *form5_; }
+
     // Draw browser (draws/form1_browser.cpp).
     void SpeedButton6Click();
     void SpeedButton7Click();
@@ -217,6 +225,13 @@ private:
     void setupTipSheet();
     void setupTipFiles();
     void setupSearch();
+    void setupHandOver();
+    int chooseSuperzahlDigit();
+    void prepareTicket();
+    // The checked item of a radio group ("<group>Item<i>"), or -1.
+    int radioIndex(const QString& group, int items) const;
+    void openPortalLink();
+    std::unique_ptr<TForm5> form5_;
     bool searchRunning_ = false;
     void setupBrowser();
     void setupStatistics();

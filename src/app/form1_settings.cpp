@@ -12,16 +12,6 @@
 
 namespace {
 
-// The radio group's checked item, or -1.
-int checkedItem(const QWidget* form, const QString& group, int items) {
-    for (int i = 0; i < items; ++i) {
-        const auto* item = form->findChild<QRadioButton*>(group + QStringLiteral("Item%1").arg(i));
-        if (item && item->isChecked())
-            return i;
-    }
-    return -1;
-}
-
 void checkItem(QWidget* form, const QString& group, int items, int index) {
     if (index < 0 || index >= items)
         return;
@@ -35,6 +25,7 @@ const std::pair<const char*, const char*> lineEdits[] = {{"ZWEIPREIS", "Edit81"}
                                                          {"URLEdit", "URLEdit"},
                                                          {"ProxyHostEdit", "ProxyHostEdit"},
                                                          {"ProxyPortEdit", "ProxyPortEdit"},
+                                                         {"ProductServer", "ProductServer"},
                                                          {"UpdateServer", "UpdateServer"}};
 
 constexpr int RadioGroup1Items = 3;
@@ -62,9 +53,9 @@ ControlSettings TForm1::controlValues() const {
     values.setBool(QStringLiteral("Browser"), ui->CheckBox21->isChecked());
     values.setDate(QStringLiteral("DateTimePicker2"), ui->DateTimePicker2->date());
     values.setInteger(QStringLiteral("RadioGroup1"),
-                      checkedItem(this, QStringLiteral("RadioGroup1"), RadioGroup1Items));
+                      radioIndex(QStringLiteral("RadioGroup1"), RadioGroup1Items));
     values.setInteger(QStringLiteral("RadioGroup2"),
-                      checkedItem(this, QStringLiteral("RadioGroup2"), RadioGroup2Items));
+                      radioIndex(QStringLiteral("RadioGroup2"), RadioGroup2Items));
     values.setInteger(QStringLiteral("height"), height());
     values.setInteger(QStringLiteral("width"), width());
     values.setInteger(QStringLiteral("NeuerSchein"), handover.neuerSchein);
@@ -112,6 +103,15 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     ticket.GlueckJa = values.integer(QStringLiteral("GlueckJa"));
     ui->Losnummer->setText(ticket.LosNr.isEmpty() ? catalogue.text(54)
                                                   : catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+}
+
+int TForm1::radioIndex(const QString& group, int items) const {
+    for (int i = 0; i < items; ++i) {
+        const auto* item = findChild<QRadioButton*>(group + QStringLiteral("Item%1").arg(i));
+        if (item && item->isChecked())
+            return i;
+    }
+    return -1;
 }
 
 void TForm1::loadSettings() {

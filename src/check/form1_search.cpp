@@ -81,7 +81,12 @@ void TForm1::SpeedButton4Click() {
         const HistorySearch::Result result =
             HistorySearch::search(draws, sheetRows(), ticket.LosNr, threshold, period, host);
 
-        // The chart shows how often the rows reached each hit count.
+        // At the end of the draws the chart shows how often the rows reached each hit count; a search
+        // ended with "No" leaves it empty.
+        if (result.ended) {
+            setStatusPanelText(1, QStringLiteral("Suche beendet nach %1 Ziehungen.").arg(result.searched));
+            return;
+        }
         ChartData tally;
         for (int hits = 0; hits <= 6; ++hits)
             tally.points.push_back({hits, double(result.tally[std::size_t(hits)]), BarColour::Series});
@@ -89,11 +94,10 @@ void TForm1::SpeedButton4Click() {
         tally.pointText = QStringLiteral("%1 Richtige: %2-mal");
         lastChart_ = tally;
         chart1_->show(tally);
-        setStatusPanelText(1, QStringLiteral("%1 Ziehungen durchsucht, %2-mal mindestens %3 Richtige%4.")
+        setStatusPanelText(1, QStringLiteral("%1 Ziehungen durchsucht, %2-mal mindestens %3 Richtige.")
                                   .arg(result.searched)
                                   .arg(result.stops.size())
-                                  .arg(threshold)
-                                  .arg(result.ended ? QStringLiteral(" (Suche beendet)") : QString()));
+                                  .arg(threshold));
     });
     searchRunning_ = false;
 }

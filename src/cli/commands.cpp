@@ -233,12 +233,12 @@ TipInput tipInput(const CliOptions& options, const QString& command) {
         if (!options.arguments.isEmpty())
             throw UsageError(
                 QStringLiteral("\"%1\" nimmt Tippreihen oder --file, nicht beides.").arg(command));
+        // The sheet as loading the file leaves it: 14 rows in their places (rows the file does not
+        // name are empty), the ticket number of the file or else the stored one.
         const TipFiles::LoadedTips loaded = TipFiles::readTipFile(TextFile::read(*file));
-        for (const auto& row : loaded.rows) {
-            if (row)
-                input.rows.push_back(*row);
-        }
-        input.losNr = loaded.losNr.value_or(QString());
+        for (const auto& row : loaded.rows)
+            input.rows.push_back(row.value_or(std::array<QString, 6>{}));
+        input.losNr = loaded.losNr.value_or(options.settings.text(QStringLiteral("Losnummer")));
         input.fromFile = true;
     } else {
         if (options.arguments.isEmpty())
@@ -248,11 +248,12 @@ TipInput tipInput(const CliOptions& options, const QString& command) {
         for (const QString& argument : options.arguments)
             input.rows.push_back(tipRowFromArgument(argument));
     }
-    if (const auto losNr = options.value(QStringLiteral("losnr")))
+    if (const auto losNr = options.value(QStringLiteral("losnr"))) {
+        static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]*$"));
+        if (!digitsOnly.match(*losNr).hasMatch())
+            throw UsageError(QStringLiteral("--losnr erwartet Ziffern, nicht \"%1\".").arg(*losNr));
         input.losNr = *losNr;
-    static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]*$"));
-    if (!digitsOnly.match(input.losNr).hasMatch())
-        throw UsageError(QStringLiteral("--losnr erwartet Ziffern, nicht \"%1\".").arg(input.losNr));
+    }
     if (input.rows.size() > std::size_t(TipSheet::Rows))
         throw UsageError(QStringLiteral("Höchstens %1 Tippreihen.").arg(TipSheet::Rows));
     return input;

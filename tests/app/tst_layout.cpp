@@ -3,6 +3,7 @@
 #include "calc/seeded_random.h"
 #include "calc/tform6.h"
 #include "draws/tform3.h"
+#include "handover/tform5.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"
@@ -176,15 +177,19 @@ void TestLayout::dialogs() {
     ScriptedDesktop desktop;
     TForm6 numbers(random, desktop);
     TForm3 entry;
+    TForm5 submission(random, desktop);
     entry.setDraw(recordFromRow({"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2, "1234567", "123456"}));
     const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
     QStringList problems;
-    for (QDialog* dialog : {static_cast<QDialog*>(&numbers), static_cast<QDialog*>(&entry)}) {
+    for (QDialog* dialog : {static_cast<QDialog*>(&numbers), static_cast<QDialog*>(&entry),
+                            static_cast<QDialog*>(&submission)}) {
         for (const bool tipMode : {false, true}) {
             if (dialog == &entry && tipMode)
                 continue;
             if (dialog == &numbers)
                 numbers.setTipMode(tipMode);
+            if (dialog == &submission)
+                submission.setHandOverLayout(tipMode);
             dialog->show();
             QCoreApplication::processEvents();
             const QString name = dialog->objectName() + (tipMode ? "-tip" : "");
@@ -232,6 +237,8 @@ void TestLayout::everyControlHasAName() {
     QStringList unnamed = unnamedControls(w.form.get());
     unnamed += unnamedControls(&numbers);
     unnamed += unnamedControls(&entry);
+    TForm5 submission(random, desktop);
+    unnamed += unnamedControls(&submission);
     if (!unnamed.isEmpty())
         QFAIL(qPrintable("\n" + unnamed.join('\n')));
 

@@ -146,10 +146,18 @@ void TestHistorySearch::windowSearch() {
     QCOMPARE(w.child<QLabel>("Label35")->text(), w.child<QLabel>("Label29")->text());
     QCOMPARE(form.hitLabel(1)->text(), QString("6"));
     QCOMPARE(form.hitLabel(2)->text(), QString("5"));
+    // Ended with "No": the chart stays empty.
+    QVERIFY(form.lastChart().points.empty());
+
+    // Searched to the end: the tally of the hit counts.
+    w.desktop.inputAnswers = {QString("6")};
+    w.desktop.yesNoAnswers = {true, true};
+    QTest::mouseClick(w.named<QToolButton>("Tipps in DB suchen"), Qt::LeftButton);
     QCOMPARE(form.lastChart().points.size(), std::size_t(7));
-    QCOMPARE(form.lastChart().points[6].value, 1.0);
-    QCOMPARE(form.lastChart().points[5].value, 1.0);
-    QCOMPARE(form.lastChart().title.value_or(""), QString("Treffer der Tipps in 1 Ziehungen"));
+    QCOMPARE(form.lastChart().points[6].value, 2.0);
+    QCOMPARE(form.lastChart().points[5].value, 2.0);
+    QCOMPARE(form.lastChart().points[3].value, 2.0);
+    QCOMPARE(form.lastChart().title.value_or(""), QString("Treffer der Tipps in 4 Ziehungen"));
 }
 
 void TestHistorySearch::commandLine() {

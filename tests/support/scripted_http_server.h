@@ -55,6 +55,7 @@ public:
     QMap<QString, Reply> replies;
     QStringList requestedDates;   // "Datum" values in order
     QStringList requestedTargets; // path and query in order
+    QStringList requestTargets() const { return requestedTargets; }
     QList<QByteArray> requestHeads;
 
 private:

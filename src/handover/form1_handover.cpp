@@ -1,0 +1,196 @@
+// The hand-over of the ticket: handlers of the main window.
+#include "app/form1.h"
+#include "app/status_hints.h"
+#include "draws/draw_file.h"
+#include "handover/portal_link.h"
+#include "handover/tform5.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/io_error.h"
+#include "platform/settings_store.h"
+#include "platform/text_file.h"
+#include "ui_form1.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+double fee(const QString& text, double fallback) {
+    bool ok = false;
+    const double value = QLocale(QLocale::German, QLocale::Germany).toDouble(text.trimmed(), &ok);
+    return ok ? value : fallback;
+}
+
+} // namespace
+
+void TForm1::setupHandOver() {
+    form5_ = std::make_unique<TForm5>(random, desktop_);
+    form5_->setWindowModality(Qt::ApplicationModal);
+    form5_->setWindowTitle(catalogue.text(37));
+    connect(ui->OnlineTipp, &QPushButton::clicked, this, [this] { OnlineTippClick(); });
+    connect(ui->Abgeben1, &QAction::triggered, this, [this] { OnlineTippClick(); });
+    onEvent(ui->Losnummer, QEvent::MouseButtonRelease, [this] { LosnummerClick(); });
+}
+
+void TForm1::prepareTicket() {
+    // The rules of the calculation pages, a Superzahl digit chosen by them as digit 7, and the draws
+    // the dialog's proposal and search compare with.
+    TForm5& dialog = *form5_;
+    dialog.readDraws = [this] { return readAllDraws(drawFilePath()); };
+    runAction([&] {
+        dialog.L = radioIndex(QStringLiteral("RadioGroup2"), 5);
+        dialog.ss = chooseSuperzahlDigit();
+        TicketNumber::Digits digits = dialog.digits();
+        digits[6] = dialog.ss;
+        dialog.setDigits(digits);
+    });
+}
+
+int TForm1::chooseSuperzahlDigit() {
+    const auto rule = TicketNumber::SuperzahlRule(radioIndex(QStringLiteral("RadioGroup1"), 3));
+    return TicketNumber::chooseSuperzahl(rule, ui->CheckBox33->isChecked(), ui->UpDown19->value(),
+                                         readAllDraws(drawFilePath()), drawWindow(false), random, catalogue);
+}
+
+void TForm1::OnlineTippClick() {
+    TForm5& dialog = *form5_;
+    dialog.setHandOverLayout(true);
+    prepareTicket();
+    runAction([&] { dialog.SpeedButton2Click(); });
+    dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox7"))->setChecked(false);
+    ticket.GlueckJa = 0;
+    SpeedButton12Click();
+
+    // The ticket stays: in the window and in the settings store (a failure there is ignored).
+    if (!dialog.LosNr.isEmpty()) {
+        ticket.LosNr = dialog.LosNr;
+        ui->Losnummer->setText(catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+        try {
+            SettingsStore store;
+            store.writeString(QStringLiteral("Losnummer"), ticket.LosNr);
+            store.writeBool(QStringLiteral("Spiel77Ja"), ticket.SPiel77Ja == 1);
+            store.writeBool(QStringLiteral("Super6Ja"), ticket.Super6Ja == 1);
+            store.writeBool(QStringLiteral("GlueckJa"), ticket.GlueckJa == 1);
+            store.save();
+        } catch (const std::exception&) {
+        }
+    }
+    dialog.setHandOverLayout(false);
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+}
+
+void TForm1::SpeedButton12Click() {
+    TForm5& dialog = *form5_;
+    prepareTicket();
+    auto box = [&](const char* name) { return dialog.findChild<QCheckBox*>(QString::fromLatin1(name)); };
+    box("CheckBox3")->setChecked(ticket.SPiel77Ja == 1);
+    box("CheckBox4")->setChecked(ticket.Super6Ja == 1);
+    box("CheckBox6")->setChecked(ticket.GlueckJa == 1);
+    dialog.EINPREIS = fee(ui->Edit81->text(), 0.5);
+    dialog.ZWEIPREIS = fee(ui->Edit82->text(), 1.0);
+    dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(handover.TippTop);
+    dialog.findChild<QSpinBox*>(QStringLiteral("UpDown2"))->setValue(handover.TippLeft);
+    if (auto* state =
+            dialog.findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(handover.neuerSchein)))
+        state->setChecked(true);
+    const TicketNumber::Days days = TicketNumber::presetDays(Clock::today(), ui->CheckBox32->isChecked());
+    box("CheckBox1")->setChecked(days.saturday);
+    box("CheckBox2")->setChecked(days.wednesday);
+    dialog.Tipp = 0;
+    for (int row = 1; row <= 12; ++row)
+        dialog.Tipp += rowCells(row)[0].isEmpty() ? 0 : 1;
+    dialog.showPrice(false);
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+
+    dialog.prepareShowing();
+    runDialog_(dialog);
+    ticket.Super6Ja = box("CheckBox4")->isChecked() ? 1 : 0;
+    ticket.SPiel77Ja = box("CheckBox3")->isChecked() ? 1 : 0;
+    ticket.GlueckJa = box("CheckBox6")->isChecked() ? 1 : 0;
+    handover.TippTop = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value();
+    handover.TippLeft = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown2"))->value();
+    if (dialog.handedOver())
+        SpeedButton17Click();
+}
+
+void TForm1::SpeedButton17Click() {
+    switch (form5_->handOverWay()) {
+    case 0:
+        OnlineSpielClick();
+        break;
+    case 1:
+        runAction([this] { openPortalLink(); });
+        break;
+    case 2:
+        // The click-script hand-over is not built yet: say so instead of doing nothing.
+        desktop_.showMessage(
+            QStringLiteral("Die Übergabe an Klickwerk ist in dieser Version noch nicht möglich. "
+                           "Nutzen Sie \"Lottohelden\"."));
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::openPortalLink() {
+    TForm5& dialog = *form5_;
+    auto box = [&](const char* name) {
+        return dialog.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked();
+    };
+    const int tips = ui->UpDown8->value();
+    HttpClient::Options options;
+    options.proxyHost = ui->ProxyHostEdit->text().trimmed();
+    bool ok = false;
+    const uint port = ui->ProxyPortEdit->text().trimmed().toUInt(&ok);
+    if (!ok || port > 65535) {
+        desktop_.showMessage(
+            QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(ui->ProxyPortEdit->text()));
+        return;
+    }
+    options.proxyPort = quint16(port);
+    const QUrl request = PortalLink::baseRequest(ui->ProductServer->text(), tips);
+    const HttpClient::Response response = http_.get(request, options);
+    if (response.status == 0) {
+        desktop_.showMessage(response.reason);
+        return;
+    }
+    const QString body = QString::fromUtf8(response.body);
+    if (response.status >= 400 && body.contains(QLatin1String("Mitteilung"))) {
+        ui->Memo1->setPlainText(body);
+        const QString page = fields.Home + QStringLiteral("Meldung.htm");
+        TextFile::write(page, body.split(QLatin1Char('\n')));
+        desktop_.openDocument(page);
+        return;
+    }
+    PortalLink::Ticket ticketOnLink{box("CheckBox1"), box("CheckBox2"), box("CheckBox3"),
+                                    box("CheckBox4"), box("CheckBox6"), dialog.LosNr};
+    QString problem;
+    const std::optional<QString> link =
+        PortalLink::link(PortalLink::baseLink(response.status, body),
+                         PortalLink::parameterTail(ticketOnLink, sheetRows(), tips), &problem);
+    if (!link) {
+        desktop_.showMessage(problem);
+        return;
+    }
+    if (ui->CheckBox21->isChecked()) {
+        const QString page = fields.Home + QStringLiteral("tipp.htm");
+        TextFile::write(page, PortalLink::forwardingPage(*link));
+        desktop_.openDocument(page);
+    } else {
+        desktop_.openDocument(*link);
+        setStatusPanelText(1, PortalLink::PortalAddress +
+                                  QStringLiteral(" nicht geöffnet? => Linkseite aktivieren!"));
+    }
+}
+
+void TForm1::LosnummerClick() {
+    const std::optional<QString> answer =
+        desktop_.inputBox(catalogue.text(54), catalogue.text(12) + QStringLiteral(": "), ticket.LosNr);
+    ticket.LosNr = answer.value_or(ticket.LosNr);
+    ui->Losnummer->setText(catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+}

@@ -1,0 +1,173 @@
+#include "handover/tform5.h"
+
+#include "app/accessible_names.h"
+#include "calc/seeded_random.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+#include "ui_tform5.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+// "Oben" and "Links" of the state lotteries' tickets; the last item keeps the offsets.
+const std::array<std::pair<int, int>, 15> stateOffsets = {{{50, 52},
+                                                           {47, 21},
+                                                           {38, 71},
+                                                           {46, 81},
+                                                           {69, 25},
+                                                           {60, 21},
+                                                           {49, 80},
+                                                           {55, 113},
+                                                           {37, 77},
+                                                           {32, 118},
+                                                           {76, 21},
+                                                           {41, 76},
+                                                           {44, 105},
+                                                           {47, 114},
+                                                           {51, 29}}};
+} // namespace
+
+TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), random_(random), desktop_(desktop) {
+    ui->setupUi(this);
+    for (int d = 3; d <= 9; ++d) {
+        auto* digit = findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d));
+        digit->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit%1").arg(d));
+        digit->setAccessibleName(QStringLiteral("Losnummer, Ziffer %1").arg(d - 2));
+    }
+    connect(ui->UpDown9, &QSpinBox::valueChanged, this, [this](int digit) { ss = digit; }); // Edit9Change
+    for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox6})
+        connect(box, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    connect(ui->CheckBox7, &QCheckBox::clicked, this, [this] { CheckBox7Click(); });
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] {
+        aborted_ = true;
+        reject();
+    });
+    for (int item = 0; item < 16; ++item) {
+        auto* radio = findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item));
+        connect(radio, &QRadioButton::clicked, this, [this, item] { RadioGroup1Click(item); });
+    }
+    for (int item = 0; item < 3; ++item)
+        connect(findChild<QRadioButton*>(QStringLiteral("RadioGroup2Item%1").arg(item)),
+                &QRadioButton::toggled, this, [this] { RadioGroup2Click(); });
+    setHandOverWay(2);
+    ui->RadioGroup1Item0->setChecked(true);
+    nameControls(this);
+}
+
+TForm5::~TForm5() = default;
+
+const std::vector<DrawRecord>& TForm5::draws() {
+    if (!draws_)
+        draws_ = readDraws ? readDraws() : std::vector<DrawRecord>{};
+    return *draws_;
+}
+
+void TForm5::setHandOverLayout(bool handOver) {
+    for (QWidget* print : {static_cast<QWidget*>(ui->RadioGroup1), static_cast<QWidget*>(ui->ObenLabel),
+                           static_cast<QWidget*>(ui->UpDown1), static_cast<QWidget*>(ui->LinksLabel),
+                           static_cast<QWidget*>(ui->UpDown2), static_cast<QWidget*>(ui->SpeedButton1),
+                           static_cast<QWidget*>(ui->anpassen), static_cast<QWidget*>(ui->Label6),
+                           static_cast<QWidget*>(ui->CheckBox5)})
+        print->setVisible(!handOver);
+    ui->Label5->setVisible(handOver);
+    ui->BitBtn3->setVisible(handOver);
+    ui->CheckBox6->setVisible(!handOver || handOverWay() == 2);
+    ui->CheckBox7->setVisible(Clock::today() < QDate(2009, 1, 1));
+    setFixedHeight(handOver ? 280 : 566);
+    draws_.reset(); // the draws are read anew for each showing
+}
+
+TicketNumber::Digits TForm5::digits() const {
+    TicketNumber::Digits result{};
+    for (int d = 3; d <= 9; ++d)
+        result[std::size_t(d - 3)] = findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d))->value();
+    return result;
+}
+
+void TForm5::setDigits(const TicketNumber::Digits& digits) {
+    for (int d = 3; d <= 9; ++d)
+        findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d))->setValue(digits[std::size_t(d - 3)]);
+}
+
+int TForm5::handOverWay() const {
+    for (int item = 0; item < 3; ++item) {
+        if (findChild<QRadioButton*>(QStringLiteral("RadioGroup2Item%1").arg(item))->isChecked())
+            return item;
+    }
+    return -1;
+}
+
+void TForm5::setHandOverWay(int way) {
+    if (auto* item = findChild<QRadioButton*>(QStringLiteral("RadioGroup2Item%1").arg(way)))
+        item->setChecked(true);
+}
+
+void TForm5::SpeedButton2Click() {
+    const TicketNumber::Proposal proposal = TicketNumber::propose(ss, L, draws(), random_);
+    L = proposal.level; // a lowered level stays for later proposals
+    setDigits(proposal.digits);
+}
+
+void TForm5::SpeedButton3Click() {
+    desktop_.showMessage(TicketNumber::searchMessage(digits(), draws()));
+}
+
+void TForm5::showPrice(bool zeroWithoutDay) {
+    const double euros =
+        TicketNumber::price(Tipp, ui->CheckBox3->isChecked(), ui->CheckBox4->isChecked(),
+                            ui->CheckBox6->isChecked(), ui->CheckBox1->isChecked(),
+                            ui->CheckBox2->isChecked(), EINPREIS, ZWEIPREIS, Clock::today(), zeroWithoutDay);
+    ui->Label4->setText(TicketNumber::priceText(euros));
+}
+
+void TForm5::CheckBox1Click() {
+    showPrice(true);
+}
+
+void TForm5::CheckBox7Click() {
+    if (ui->CheckBox7->isChecked()) {
+        for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox6})
+            box->setChecked(false);
+        setHandOverWay(1);
+        ui->RadioGroup2->setEnabled(false);
+        ui->Label4->setText(TicketNumber::priceText(Tipp * 2.25 + EINPREIS));
+    } else {
+        ui->RadioGroup2->setEnabled(true);
+    }
+}
+
+void TForm5::RadioGroup1Click(int item) {
+    ui->anpassen->setEnabled(item == 15);
+    if (item >= 0 && item < int(stateOffsets.size())) {
+        ui->UpDown1->setValue(stateOffsets[std::size_t(item)].first);
+        ui->UpDown2->setValue(stateOffsets[std::size_t(item)].second);
+    }
+}
+
+void TForm5::RadioGroup2Click() {
+    ui->CheckBox6->setVisible(handOverWay() == 2 || ui->RadioGroup1->isVisible());
+}
+
+void TForm5::handOver(int way) {
+    if (ui->CheckBox7->isChecked())
+        SpeedButton2Click();
+    LosNr = TicketNumber::text(digits());
+    setHandOverWay(way);
+    accept();
+}
+
+void TForm5::BitBtn3Click() {
+    handOver(2);
+}
+
+void TForm5::BitBtn4Click() {
+    handOver(1);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "handover/ticket_number.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Desktop;
+class SeededRandom;
+namespace Ui {
+class TForm5;
+}
+
+// The submission dialog: draw days, add-on games, the ticket number with its proposal and search, the
+// price, and the hand-over buttons; in its print layout also the stored print settings.
+class TForm5 : public QDialog {
+    Q_OBJECT
+
+public:
+    TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent = nullptr);
+    ~TForm5() override;
+
+    // The hand-over layout (digits, proposal, Klickwerk, height 280) or the print layout (height 566).
+    void setHandOverLayout(bool handOver);
+
+    // Fields of the dialog.
+    QString LosNr;          // the number confirmed with a hand-over button
+    int ss = 0;             // the Superzahl digit
+    int Tipp = 0;           // tips on the ticket
+    int L = 3;              // the number-test level of the proposal
+    double EINPREIS = 0.5;  // fee for one draw day
+    double ZWEIPREIS = 1.0; // fee for both days
+    // The draws the proposal and the search compare with, read when first needed.
+    std::function<std::vector<DrawRecord>()> readDraws;
+
+    TicketNumber::Digits digits() const;
+    void setDigits(const TicketNumber::Digits& digits);
+    int handOverWay() const;
+    void setHandOverWay(int way);
+    // Whether the dialog ended with a hand-over: by a hand-over button or by the window's close button,
+    // as designed; only "Abbrechen" ends without one.
+    bool handedOver() const { return !aborted_; }
+    void prepareShowing() { aborted_ = false; }
+
+    void SpeedButton2Click(); // a new proposal
+    void SpeedButton3Click(); // search the number in the draws
+    void CheckBox1Click();    // the price, after a day or game box changed
+    void showPrice(bool zeroWithoutDay);
+    void CheckBox7Click();
+    void RadioGroup1Click(int item); // the state lottery's print offsets
+    void RadioGroup2Click();
+    void BitBtn3Click(); // hand over by the click script
+    void BitBtn4Click(); // hand over by the portal link
+
+private:
+    void handOver(int way);
+
+    std::unique_ptr<Ui::TForm5> ui;
+    SeededRandom& random_;
+    Desktop& desktop_;
+    bool aborted_ = false;
+    std::optional<std::vector<DrawRecord>> draws_;
+    const std::vector<DrawRecord>& draws();
+};
