@@ -161,6 +161,7 @@ public:
     void OnlineTippClick();    // propose a ticket, show the submission dialog, hand over, keep the ticket
     void SpeedButton12Click(); // fill and show the submission dialog, then hand over
     void SpeedButton17Click(); // the hand-over by the dialog's way
+    void AutoWebScript();      // the click-script hand-over
     void LosnummerClick();     // type the ticket number
     TForm5& form5() { return *form5_; }
 
@@ -231,6 +232,7 @@ private:
     // The checked item of a radio group ("<group>Item<i>"), or -1.
     int radioIndex(const QString& group, int items) const;
     void openPortalLink();
+    void updateScriptTemplate(const QString& templatePath);
     std::unique_ptr<TForm5> form5_;
     bool searchRunning_ = false;
     void setupBrowser();

@@ -2,8 +2,10 @@
 #include "app/form1.h"
 #include "app/status_hints.h"
 #include "draws/draw_file.h"
+#include "handover/click_script.h"
 #include "handover/portal_link.h"
 #include "handover/tform5.h"
+#include "handover/tqcsform.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/io_error.h"
@@ -12,10 +14,13 @@
 #include "ui_form1.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSpinBox>
 
 namespace {
@@ -127,10 +132,7 @@ void TForm1::SpeedButton17Click() {
         runAction([this] { openPortalLink(); });
         break;
     case 2:
-        // The click-script hand-over is not built yet: say so instead of doing nothing.
-        desktop_.showMessage(
-            QStringLiteral("Die Übergabe an Klickwerk ist in dieser Version noch nicht möglich. "
-                           "Nutzen Sie \"Lottohelden\"."));
+        AutoWebScript();
         break;
     default:
         break;
@@ -193,4 +195,104 @@ void TForm1::LosnummerClick() {
         desktop_.inputBox(catalogue.text(54), catalogue.text(12) + QStringLiteral(": "), ticket.LosNr);
     ticket.LosNr = answer.value_or(ticket.LosNr);
     ui->Losnummer->setText(catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+}
+
+namespace {
+
+// The click-script program's keys, beside the program's own settings key.
+QString klickRobotKey(const QString& name) {
+    return QFileInfo(SettingsStore::defaultPath()).dir().filePath(name);
+}
+
+QString storedText(const SettingsStore& store, const QString& name) {
+    try {
+        return store.exists(name) ? store.readString(name) : QString();
+    } catch (const SettingsStore::WrongType&) {
+        return QString();
+    }
+}
+
+} // namespace
+
+void TForm1::updateScriptTemplate(const QString& templatePath) {
+    // The chooser's own request, without proxy; any failure leaves the local template as it is.
+    HttpClient::Options options;
+    const HttpClient::Response response =
+        http_.get(QUrl(ClickScript::templateUpdateAddress(ui->ProductServer->text(), templatePath)), options);
+    const QFileInfo local(templatePath);
+    if (!ClickScript::updatesTemplate(response.status, response.lastModified, local.lastModified(),
+                                      local.exists()))
+        return;
+    QSaveFile file(templatePath);
+    if (file.open(QIODevice::WriteOnly) && file.write(response.body) == response.body.size())
+        file.commit();
+}
+
+void TForm1::AutoWebScript() {
+    const SettingsStore installation(klickRobotKey(QStringLiteral("KlickRobot/Settings.json")));
+    const std::optional<QString> program =
+        ClickScript::findProgram(storedText(installation, QStringLiteral("Path")), fields.Home);
+    if (!program) {
+        if (desktop_.askYesNo(QStringLiteral("Brennwalds Klickwerk installieren?"),
+                              QStringLiteral("Klickwerk jetzt installieren?")))
+            desktop_.openDocument(Links::KlickwerkDownload);
+        return;
+    }
+
+    SettingsStore key(klickRobotKey(QStringLiteral("KlickRobot.json")));
+    QString templatePath = storedText(key, QStringLiteral("LottoScript"));
+    if (templatePath.isEmpty())
+        templatePath = ClickScript::defaultTemplatePath(fields.Home);
+    TQCSForm chooser(this);
+    chooser.setWindowModality(Qt::ApplicationModal);
+    chooser.scriptDirectory = fields.Home + QStringLiteral("Script");
+    chooser.setParameters(
+        {storedText(key, QStringLiteral("LottoZahl1")), storedText(key, QStringLiteral("LottoText1")),
+         storedText(key, QStringLiteral("LottoZahl2")), storedText(key, QStringLiteral("LottoText2"))});
+    chooser.setTemplatePath(templatePath);
+    chooser.browse = [this, &chooser] {
+        return desktop_.openFileName(QString(), chooser.scriptDirectory,
+                                     QStringLiteral("Brennwalds Click Script (*.qcs)"));
+    };
+    chooser.update = [this](const QString& path) { updateScriptTemplate(path); };
+    chooser.FormShow();
+    const bool chosen = runDialog_(chooser) == QDialog::Accepted;
+    chooser.FormClose();
+    if (!chosen)
+        return;
+
+    const QStringList parameters = chooser.parameters();
+    templatePath = chooser.templatePath();
+    try {
+        key.writeString(QStringLiteral("LottoScript"), templatePath);
+        key.writeString(QStringLiteral("LottoZahl1"), parameters[0]);
+        key.writeString(QStringLiteral("LottoText1"), parameters[1]);
+        key.writeString(QStringLiteral("LottoZahl2"), parameters[2]);
+        key.writeString(QStringLiteral("LottoText2"), parameters[3]);
+        key.save();
+    } catch (const std::exception&) {
+    }
+
+    runAction([&] {
+        TForm5& dialog = *form5_;
+        auto box = [&](const char* name) {
+            return dialog.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked();
+        };
+        const ClickScript::Ticket scriptTicket{box("CheckBox1"), box("CheckBox2"), box("CheckBox3"),
+                                               box("CheckBox4"), box("CheckBox6"), dialog.digits()};
+        bool usesTipFile = false;
+        const QString filled = ClickScript::fill(
+            TextFile::read(templatePath).join(QStringLiteral("\r\n")), sheetRows(), scriptTicket,
+            TipFiles::handOverPath(fields.Home, fields.aktDatum), &usesTipFile);
+        if (usesTipFile && !OnlineSpielClick())
+            return; // the tip file the script names could not be written: message 55 was shown
+        const QString script = ClickScript::filledScriptPath(fields.Home, Clock::today());
+        QDir(fields.Home).mkpath(QStringLiteral("Tipps"));
+        TextFile::write(script, filled.split(QStringLiteral("\r\n")));
+        if (!desktop_.startProgram(*program,
+                                   ClickScript::programArguments(script, parameters[0], parameters[1],
+                                                                 parameters[2], parameters[3])))
+            desktop_.showMessage(
+                QStringLiteral("Klickwerk (%1) konnte nicht gestartet werden.").arg(*program));
+    });
 }

@@ -8,6 +8,8 @@
 #include "support/scripted_http_server.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +51,8 @@ private slots:
     void tipFileWayAndAbort();
     void typingTheTicketNumber();
     void commandLineHandOver();
+    void clickScriptHandOver();
+    void missingClickScriptProgram();
 };
 
 void TestForm1HandOver::portalHandOver() {
@@ -167,6 +171,98 @@ void TestForm1HandOver::commandLineHandOver() {
     QCOMPARE(form.rowCells(1)[0], QString("3"));
     QVERIFY(QFile::exists(home.filePath("Tipps/19551009.qtf")));
     QVERIFY(QFile::exists(config.filePath("Brennwald/Ruzoz.json"))); // the settings were saved
+}
+
+namespace {
+
+// The dialog answered with "Klickwerk", the chooser with OK (after `chooser` looked at it).
+void answerForClickScript(Window& w, std::function<void(QDialog&)> chooser = {}) {
+    w.form->setDialogRunner([chooser](QDialog& dialog) -> int {
+        if (auto* button = dialog.findChild<QPushButton*>("BitBtn3");
+            button && dialog.objectName() == "TForm5") {
+            button->click();
+            return dialog.result();
+        }
+        if (chooser)
+            chooser(dialog);
+        dialog.findChild<QPushButton*>("BitBtn2")->click();
+        return dialog.result();
+    });
+}
+
+} // namespace
+
+void TestForm1HandOver::clickScriptHandOver() {
+    Window w;
+    // The program is installed where the stored "Path" says; a template in "Script" uses placeholders.
+    const QString programDir = w.dir.filePath("Klickwerk");
+    QDir().mkpath(programDir);
+    QVERIFY(QFile::copy(QStringLiteral(QUINTORA_STANDIN), programDir + "/Klickwerk"));
+    SettingsStore installation(
+        QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot/Settings.json"));
+    installation.writeString("Path", programDir);
+    installation.save();
+    QDir().mkpath(w.dir.filePath("Script"));
+    const QString templatePath = w.dir.filePath("Script/Lotto_de_lotto.qcs");
+    TextFile::write(templatePath, {"[tippdatei]", "[Z1_1] [z6_1] [SA] [LOS7]"});
+    {
+        QFile file(templatePath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime(QDate(2026, 7, 1), QTime(12, 0), Qt::UTC),
+                                 QFileDevice::FileModificationTime));
+    }
+    // The product server has a newer template.
+    ScriptedHttpServer::Reply newer =
+        ScriptedHttpServer::Reply::ok("[TIPPDATEI]\r\nNEU [Z1_1] [SA] [LOS7]\r\n");
+    newer.lastModified = "Wed, 15 Jul 2026 10:00:00 GMT";
+    w.server.replies[""] = newer;
+
+    QStringList listed;
+    answerForClickScript(w, [&](QDialog& dialog) {
+        auto* templates = dialog.findChild<QComboBox*>("LabeledEdit1");
+        for (int i = 0; i < templates->count(); ++i)
+            listed << templates->itemText(i);
+        dialog.findChild<QLineEdit*>("LabeledEdit4")->setText("ich \"du\"; echo");
+    });
+    w.form->OnlineTippClick();
+    QCOMPARE(listed, QStringList{templatePath});
+    QVERIFY(w.server.requestTargets().contains("/scripts/Lotto_de_lotto.qcs.txt"));
+    QCOMPARE(TextFile::read(templatePath).value(1), QString("NEU [Z1_1] [SA] [LOS7]")); // updated
+
+    // The filled script, the tip file it names, and the program started with its arguments.
+    QCOMPARE(w.desktop.startedPrograms.size(), 1);
+    const QString script = w.form->fields.Home + "Tipps/20150423.qcs";
+    const QStringList lines = TextFile::read(script);
+    QCOMPARE(lines[0], w.form->fields.Home + "Tipps/19551009.qtf");
+    QVERIFY(QFile::exists(lines[0]));
+    QVERIFY(lines[1].startsWith("NEU 3 JA "));
+    QCOMPARE(w.desktop.startedPrograms[0], programDir + "/Klickwerk");
+    QCOMPARE(w.desktop.startedArguments[0], (QStringList{"START", script, "0", "ich \"du\"; echo", "0", ""}));
+    // The chooser's values are kept for the next time.
+    const SettingsStore key(QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot.json"));
+    QCOMPARE(key.readString("LottoText1"), QString("ich \"du\"; echo"));
+    QCOMPARE(key.readString("LottoScript"), templatePath);
+
+    // An error page with a newer date never replaces the template.
+    ScriptedHttpServer::Reply missing = ScriptedHttpServer::Reply::withStatus(404, "Not Found", "weg");
+    missing.lastModified = "Wed, 15 Jul 2030 10:00:00 GMT";
+    w.server.replies[""] = missing;
+    w.form->OnlineTippClick();
+    QCOMPARE(TextFile::read(templatePath).value(1), QString("NEU [Z1_1] [SA] [LOS7]"));
+}
+
+void TestForm1HandOver::missingClickScriptProgram() {
+    Window w;
+    answerForClickScript(w);
+    w.desktop.yesNoAnswers = {false};
+    w.form->OnlineTippClick();
+    QCOMPARE(w.desktop.log.filter("question:").last(),
+             QString("question: Klickwerk jetzt installieren? | Brennwalds Klickwerk installieren?"));
+    QVERIFY(w.desktop.startedPrograms.isEmpty());
+    QVERIFY(!QFileInfo::exists(w.form->fields.Home + "Tipps"));
+    w.desktop.yesNoAnswers = {true};
+    w.form->OnlineTippClick();
+    QCOMPARE(w.desktop.openedDocuments.last(), Links::KlickwerkDownload);
 }
 
 QTEST_MAIN(TestForm1HandOver)

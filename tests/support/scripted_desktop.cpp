@@ -55,6 +55,7 @@ void ScriptedDesktop::openDocument(const QString& fileOrUrl) {
 bool ScriptedDesktop::startProgram(const QString& program, const QStringList& arguments) {
     log << QStringLiteral("start: %1 %2").arg(program, arguments.join(QLatin1Char(' ')));
     startedPrograms << program;
+    startedArguments << arguments;
     return programStartSucceeds;
 }
 

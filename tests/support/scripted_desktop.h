@@ -17,6 +17,7 @@ public:
     QStringList openedDocuments;
     QStringList playedSounds;
     QStringList startedPrograms;
+    QList<QStringList> startedArguments; // per started program, its arguments
 
     // Answers, used front to back; when a queue is empty the default answer is given
     // (No, cancel, empty file name, no font).

@@ -42,6 +42,8 @@ void ScriptedHttpServer::serve(QTcpSocket* socket) {
         QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reply.reason + "\r\n";
         if (!reply.location.isEmpty())
             response += "Location: " + reply.location + "\r\n";
+        if (!reply.lastModified.isEmpty())
+            response += "Last-Modified: " + reply.lastModified + "\r\n";
         const qsizetype announced = reply.body.size() + (reply.cutShort ? 100 : 0);
         response += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(announced) +
                     "\r\nConnection: close\r\n\r\n";

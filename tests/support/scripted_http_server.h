@@ -16,8 +16,9 @@ public:
         QByteArray location;      // a redirect target
         bool neverAnswer = false; // keeps the connection open and silent
         int delayMs = 0;
-        bool cutShort = false; // announces more bytes than it sends, then closes
-        int dripMs = 0;        // sends the body one byte at a time, one every dripMs
+        bool cutShort = false;   // announces more bytes than it sends, then closes
+        int dripMs = 0;          // sends the body one byte at a time, one every dripMs
+        QByteArray lastModified; // a Last-Modified header, e.g. "Wed, 01 Jul 2026 10:00:00 GMT"
 
         static Reply ok(const QByteArray& body) {
             Reply reply;
