@@ -162,6 +162,8 @@ public:
     void SpeedButton12Click(); // fill and show the submission dialog, then hand over
     void SpeedButton17Click(); // the hand-over by the dialog's way
     void AutoWebScript();      // the click-script hand-over
+    void anpassenClick();      // the print-positioning window
+    void chooseFontForPrint(); // "Schriftart": the print font
     void LosnummerClick();     // type the ticket number
     TForm5& form5() { return *form5_; }
 

@@ -542,8 +542,8 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
         throw UsageError(QStringLiteral("--bind erwartet eine IP-Adresse."));
     QHttpServer server;
     const QString baseLink = options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink);
-    const quint16 listening =
-        startDrawServer(server, DrawFile::pathIn(options.home), address, quint16(port), baseLink);
+    const quint16 listening = startDrawServer(server, DrawFile::pathIn(options.home), address, quint16(port),
+                                              baseLink, options.home + QStringLiteral("Script"));
     if (listening == 0) {
         QTextStream(stderr) << "Der Server kann nicht an " << address.toString() << ':' << port
                             << " lauschen.\n";

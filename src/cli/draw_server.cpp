@@ -5,10 +5,13 @@
 #include "draws/draw_update.h"
 #include "platform/io_error.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QHttpServerResponse>
+#include <QLocale>
 #include <QTextStream>
 #include <QUrlQuery>
 
@@ -47,7 +50,31 @@ QHttpServerResponse answer(const QHttpServerRequest& request, const QString& dra
 } // namespace
 
 quint16 startDrawServer(QHttpServer& server, const QString& drawPath, const QHostAddress& address,
-                        quint16 port, const QString& baseLink) {
+                        quint16 port, const QString& baseLink, const QString& scriptDirectory) {
+    server.route(QStringLiteral("/scripts/<arg>"), [scriptDirectory](const QString& name,
+                                                                     const QHttpServerRequest& request) {
+        // Only a plain file name ending in ".txt": the template of that name without it.
+        const QString templateName = name.endsWith(QLatin1String(".txt")) ? name.chopped(4) : QString();
+        const QFileInfo file(QDir(scriptDirectory).filePath(templateName));
+        QHttpServerResponse response("text/plain", "Not found\r\n",
+                                     QHttpServerResponse::StatusCode::NotFound);
+        if (!templateName.isEmpty() && !templateName.contains(QLatin1Char('/')) &&
+            !templateName.startsWith(QLatin1Char('.')) && file.isFile()) {
+            QFile content(file.filePath());
+            if (content.open(QIODevice::ReadOnly)) {
+                response =
+                    QHttpServerResponse("text/plain", content.readAll(), QHttpServerResponse::StatusCode::Ok);
+                response.setHeader("Last-Modified",
+                                   QLocale::c()
+                                           .toString(file.lastModified().toUTC(),
+                                                     QStringLiteral("ddd, dd MMM yyyy hh:mm:ss"))
+                                           .toLatin1() +
+                                       " GMT");
+            }
+        }
+        logRequest(request, int(response.statusCode()), response.data().size());
+        return response;
+    });
     server.route(QStringLiteral("/lotto/lotto.asp"), [baseLink](const QHttpServerRequest& request) {
         const QUrlQuery query(request.url());
         bool ok = false;

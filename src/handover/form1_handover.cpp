@@ -5,6 +5,7 @@
 #include "handover/click_script.h"
 #include "handover/portal_link.h"
 #include "handover/tform5.h"
+#include "handover/tform8.h"
 #include "handover/tqcsform.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -37,6 +38,12 @@ void TForm1::setupHandOver() {
     form5_ = std::make_unique<TForm5>(random, desktop_);
     form5_->setWindowModality(Qt::ApplicationModal);
     form5_->setWindowTitle(catalogue.text(37));
+    form5_->anpassenClick = [this] { anpassenClick(); };
+    form5_->SpeedButton1Click = [this] { chooseFontForPrint(); };
+    form5_->stateLotteryChosen = [this](int item) {
+        if (item != 1 && item != 14)
+            storedValues_.setInteger(QStringLiteral("RadioF8"), 0);
+    };
     connect(ui->OnlineTipp, &QPushButton::clicked, this, [this] { OnlineTippClick(); });
     connect(ui->Abgeben1, &QAction::triggered, this, [this] { OnlineTippClick(); });
     onEvent(ui->Losnummer, QEvent::MouseButtonRelease, [this] { LosnummerClick(); });
@@ -117,6 +124,7 @@ void TForm1::SpeedButton12Click() {
     ticket.Super6Ja = box("CheckBox4")->isChecked() ? 1 : 0;
     ticket.SPiel77Ja = box("CheckBox3")->isChecked() ? 1 : 0;
     ticket.GlueckJa = box("CheckBox6")->isChecked() ? 1 : 0;
+    handover.neuerSchein = dialog.stateLottery();
     handover.TippTop = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value();
     handover.TippLeft = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown2"))->value();
     if (dialog.handedOver())
@@ -295,4 +303,33 @@ void TForm1::AutoWebScript() {
             desktop_.showMessage(
                 QStringLiteral("Klickwerk (%1) konnte nicht gestartet werden.").arg(*program));
     });
+}
+
+void TForm1::anpassenClick() {
+    // The positions live in the settings store only; they are kept at close with all others.
+    TForm8 positions(form5_.get());
+    positions.setWindowModality(Qt::ApplicationModal);
+    positions.load(storedValues_);
+    if (runDialog_(positions) == QDialog::Accepted)
+        positions.store(storedValues_);
+}
+
+void TForm1::chooseFontForPrint() {
+    // The print font: name, size and style (bit 0 bold, 1 italic, 2 underline, 3 strike-out).
+    const QByteArray style = storedValues_.binary(QStringLiteral("DruckSchrift"));
+    const int bits = style.isEmpty() ? 1 : quint8(style.at(0));
+    QFont font(storedValues_.text(QStringLiteral("DruckFontName")),
+               storedValues_.integer(QStringLiteral("DruckFontSize")));
+    font.setBold(bits & 1);
+    font.setItalic(bits & 2);
+    font.setUnderline(bits & 4);
+    font.setStrikeOut(bits & 8);
+    const std::optional<QFont> chosen = desktop_.chooseFont(font);
+    if (!chosen)
+        return;
+    storedValues_.setText(QStringLiteral("DruckFontName"), chosen->family());
+    storedValues_.setInteger(QStringLiteral("DruckFontSize"), chosen->pointSize());
+    const int chosenBits = (chosen->bold() ? 1 : 0) | (chosen->italic() ? 2 : 0) |
+                           (chosen->underline() ? 4 : 0) | (chosen->strikeOut() ? 8 : 0);
+    storedValues_.setBinary(QStringLiteral("DruckSchrift"), QByteArray(1, char(chosenBits)));
 }

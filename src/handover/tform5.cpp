@@ -45,6 +45,14 @@ TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
     connect(ui->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
     connect(ui->SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
+    connect(ui->anpassen, &QPushButton::clicked, this, [this] {
+        if (anpassenClick)
+            anpassenClick();
+    });
+    connect(ui->SpeedButton1, &QToolButton::clicked, this, [this] {
+        if (SpeedButton1Click)
+            SpeedButton1Click();
+    });
     connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] {
         aborted_ = true;
@@ -144,8 +152,18 @@ void TForm5::CheckBox7Click() {
     }
 }
 
+int TForm5::stateLottery() const {
+    for (int item = 0; item < 16; ++item) {
+        if (findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item))->isChecked())
+            return item;
+    }
+    return 0;
+}
+
 void TForm5::RadioGroup1Click(int item) {
     ui->anpassen->setEnabled(item == 15);
+    if (stateLotteryChosen)
+        stateLotteryChosen(item);
     if (item >= 0 && item < int(stateOffsets.size())) {
         ui->UpDown1->setValue(stateOffsets[std::size_t(item)].first);
         ui->UpDown2->setValue(stateOffsets[std::size_t(item)].second);

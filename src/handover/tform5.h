@@ -33,6 +33,12 @@ public:
     int L = 3;              // the number-test level of the proposal
     double EINPREIS = 0.5;  // fee for one draw day
     double ZWEIPREIS = 1.0; // fee for both days
+    // The print settings' own dialogs: the print-positioning window and the font dialog.
+    std::function<void()> anpassenClick;
+    std::function<void()> SpeedButton1Click;
+    // A state lottery was chosen (the print-positioning window keeps its own choice only for 1 and 14).
+    std::function<void(int item)> stateLotteryChosen;
+    int stateLottery() const; // the chosen state lottery, 0 to 15
     // The draws the proposal and the search compare with, read when first needed.
     std::function<std::vector<DrawRecord>()> readDraws;
 

@@ -4,6 +4,8 @@
 #include "calc/tform6.h"
 #include "draws/tform3.h"
 #include "handover/tform5.h"
+#include "handover/tform8.h"
+#include "handover/tqcsform.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"
@@ -178,11 +180,14 @@ void TestLayout::dialogs() {
     TForm6 numbers(random, desktop);
     TForm3 entry;
     TForm5 submission(random, desktop);
+    TForm8 positions;
+    TQCSForm chooser;
     entry.setDraw(recordFromRow({"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2, "1234567", "123456"}));
     const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
     QStringList problems;
-    for (QDialog* dialog : {static_cast<QDialog*>(&numbers), static_cast<QDialog*>(&entry),
-                            static_cast<QDialog*>(&submission)}) {
+    for (QDialog* dialog :
+         {static_cast<QDialog*>(&numbers), static_cast<QDialog*>(&entry), static_cast<QDialog*>(&submission),
+          static_cast<QDialog*>(&positions), static_cast<QDialog*>(&chooser)}) {
         for (const bool tipMode : {false, true}) {
             if (dialog == &entry && tipMode)
                 continue;
@@ -239,6 +244,10 @@ void TestLayout::everyControlHasAName() {
     unnamed += unnamedControls(&entry);
     TForm5 submission(random, desktop);
     unnamed += unnamedControls(&submission);
+    TForm8 positions;
+    unnamed += unnamedControls(&positions);
+    TQCSForm chooser;
+    unnamed += unnamedControls(&chooser);
     if (!unnamed.isEmpty())
         QFAIL(qPrintable("\n" + unnamed.join('\n')));
 

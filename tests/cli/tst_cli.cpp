@@ -1,4 +1,5 @@
 #include "draws/draw_file.h"
+#include "platform/http_client.h"
 #include "support/draw_fixture.h"
 #include "support/synthetic_history.h"
 
@@ -40,6 +41,7 @@ private slots:
     void tipsRunTheCalculation();
     void serveAndUpdateEndToEnd();
     void portalLinkThroughTheServer();
+    void serverHandsOutScriptTemplates();
     void addAndDeleteDraws();
     void refusedInputSaysWhy();
 };
@@ -253,6 +255,31 @@ void TestCli::serveAndUpdateEndToEnd() {
                 .contains("GET /zahlen/lotto_neu.asp?Programm=VodivER&Datum="));
 }
 
+void TestCli::serverHandsOutScriptTemplates() {
+    QTemporaryDir home;
+    writeDrawFile(home.filePath("Zahlen08.dat"), {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
+    QDir().mkpath(home.filePath("Script"));
+    QFile script(home.filePath("Script/Lotto_de_lotto.qcs"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("[Z1_1]\r\n");
+    script.close();
+    QProcess server;
+    server.start(QStringLiteral(QUINTORA_CLI), {"--home", home.path(), "serve", "--port", "0"});
+    QVERIFY(server.waitForReadyRead(10000));
+    const QString url = QString::fromUtf8(server.readLine()).trimmed().section(' ', -1);
+    HttpClient client;
+    const HttpClient::Response found = client.get(QUrl(url + "/scripts/Lotto_de_lotto.qcs.txt"), {});
+    const HttpClient::Response missing = client.get(QUrl(url + "/scripts/fehlt.qcs.txt"), {});
+    const HttpClient::Response outside = client.get(QUrl(url + "/scripts/..%2FZahlen08.dat.txt"), {});
+    server.kill();
+    server.waitForFinished();
+    QCOMPARE(found.status, 200);
+    QCOMPARE(found.body, QByteArray("[Z1_1]\r\n"));
+    QCOMPARE(found.lastModified.toSecsSinceEpoch(), QFileInfo(script).lastModified().toSecsSinceEpoch());
+    QCOMPARE(missing.status, 404);
+    QCOMPARE(outside.status, 404);
+}
+
 void TestCli::portalLinkThroughTheServer() {
     QTemporaryDir home;
     writeDrawFile(home.filePath("Zahlen08.dat"), {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
@@ -276,6 +303,7 @@ void TestCli::portalLinkThroughTheServer() {
                 .contains("GET /lotto/lotto.asp?Spiel=Ruzoz&Wo=Lottohelden&Tipps=2 200"));
 
     // No server: the reason, and no link.
+    server.waitForFinished();
     const CliRun failed = runCli({"--home", home.path(), "--set", "ProductServer=" + url, "link"});
     QCOMPARE(failed.exitCode, 1);
     QVERIFY(failed.out.isEmpty());

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -53,6 +54,7 @@ private slots:
     void commandLineHandOver();
     void clickScriptHandOver();
     void missingClickScriptProgram();
+    void printSettingsAreKept();
 };
 
 void TestForm1HandOver::portalHandOver() {
@@ -263,6 +265,39 @@ void TestForm1HandOver::missingClickScriptProgram() {
     w.desktop.yesNoAnswers = {true};
     w.form->OnlineTippClick();
     QCOMPARE(w.desktop.openedDocuments.last(), Links::KlickwerkDownload);
+}
+
+void TestForm1HandOver::printSettingsAreKept() {
+    Window w;
+    TForm5& dialog = w.form->form5();
+    // "anpassen" (enabled with the last state lottery) opens the positions; OK keeps the changes.
+    QString title, picture;
+    w.form->setDialogRunner([&](QDialog& positions) -> int {
+        title = positions.windowTitle();
+        picture = positions.findChild<QLineEdit*>("Edit14")->text();
+        positions.findChild<QLineEdit*>("Edit3")->setText("7");
+        positions.findChild<QRadioButton*>("RadioGroup1Item1")->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    dialog.findChild<QRadioButton*>("RadioGroup1Item15")->click();
+    QVERIFY(dialog.findChild<QPushButton*>("anpassen")->isEnabled());
+    dialog.findChild<QPushButton*>("anpassen")->click();
+    QCOMPARE(title, QString("Positionierung des Scheindruckes"));
+    QCOMPARE(picture, QString("schein.jpg"));
+    // The state lottery sets its offsets; except for 1 and 14 it resets the positioning's own choice.
+    dialog.findChild<QRadioButton*>("RadioGroup1Item14")->click();
+    QCOMPARE(dialog.findChild<QSpinBox*>("UpDown1")->value(), 51);
+    dialog.findChild<QRadioButton*>("RadioGroup1Item10")->click();
+    QCOMPARE(dialog.findChild<QSpinBox*>("UpDown1")->value(), 76);
+    QCOMPARE(dialog.findChild<QSpinBox*>("UpDown2")->value(), 21);
+    // "Schriftart" goes through the desktop's font dialog (cancelled: nothing changes).
+    dialog.findChild<QToolButton*>("SpeedButton1")->click();
+    QVERIFY(w.desktop.log.last().startsWith("font"));
+    w.form->close();
+    const SettingsStore store;
+    QCOMPARE(store.readString("Edit3F8"), QString("7"));
+    QCOMPARE(store.readInteger("RadioF8"), 0); // reset by "Bayern"
+    QCOMPARE(store.readString("DruckFontName"), QString("Arial"));
 }
 
 QTEST_MAIN(TestForm1HandOver)
