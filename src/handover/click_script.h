@@ -17,9 +17,7 @@ namespace ClickScript {
 // Every occurrence of `search` (ignoring letter case) replaced; the inserted text is never searched.
 QString replaceAll(const QString& text, const QString& search, const QString& replacement);
 
-struct Ticket {
-    bool saturday = false, wednesday = false;
-    bool spiel77 = false, super6 = false, gluecksspirale = false;
+struct Ticket : TicketNumber::Choice {
     TicketNumber::Digits digits{};
 };
 

@@ -38,6 +38,7 @@ void TForm1::setupHandOver() {
     form5_ = std::make_unique<TForm5>(random, desktop_);
     form5_->setWindowModality(Qt::ApplicationModal);
     form5_->setWindowTitle(catalogue.text(37));
+    form5_->setDrawSource([this] { return readAllDraws(drawFilePath()); });
     form5_->anpassenClick = [this] { anpassenClick(); };
     form5_->SpeedButton1Click = [this] { chooseFontForPrint(); };
     form5_->stateLotteryChosen = [this](int item) {
@@ -53,7 +54,6 @@ void TForm1::prepareTicket() {
     // The rules of the calculation pages, a Superzahl digit chosen by them as digit 7, and the draws
     // the dialog's proposal and search compare with.
     TForm5& dialog = *form5_;
-    dialog.readDraws = [this] { return readAllDraws(drawFilePath()); };
     runAction([&] {
         dialog.L = radioIndex(QStringLiteral("RadioGroup2"), 5);
         dialog.ss = chooseSuperzahlDigit();
@@ -66,7 +66,7 @@ void TForm1::prepareTicket() {
 int TForm1::chooseSuperzahlDigit() {
     const auto rule = TicketNumber::SuperzahlRule(radioIndex(QStringLiteral("RadioGroup1"), 3));
     return TicketNumber::chooseSuperzahl(rule, ui->CheckBox33->isChecked(), ui->UpDown19->value(),
-                                         readAllDraws(drawFilePath()), drawWindow(false), random, catalogue);
+                                         form5_->draws(), drawWindow(false), random, catalogue);
 }
 
 void TForm1::OnlineTippClick() {
@@ -99,10 +99,9 @@ void TForm1::OnlineTippClick() {
 void TForm1::SpeedButton12Click() {
     TForm5& dialog = *form5_;
     prepareTicket();
-    auto box = [&](const char* name) { return dialog.findChild<QCheckBox*>(QString::fromLatin1(name)); };
-    box("CheckBox3")->setChecked(ticket.SPiel77Ja == 1);
-    box("CheckBox4")->setChecked(ticket.Super6Ja == 1);
-    box("CheckBox6")->setChecked(ticket.GlueckJa == 1);
+    const TicketNumber::Days days = TicketNumber::presetDays(Clock::today(), ui->CheckBox32->isChecked());
+    dialog.setChoice(
+        {days.saturday, days.wednesday, ticket.SPiel77Ja == 1, ticket.Super6Ja == 1, ticket.GlueckJa == 1});
     dialog.EINPREIS = fee(ui->Edit81->text(), 0.5);
     dialog.ZWEIPREIS = fee(ui->Edit82->text(), 1.0);
     dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(handover.TippTop);
@@ -110,9 +109,6 @@ void TForm1::SpeedButton12Click() {
     if (auto* state =
             dialog.findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(handover.neuerSchein)))
         state->setChecked(true);
-    const TicketNumber::Days days = TicketNumber::presetDays(Clock::today(), ui->CheckBox32->isChecked());
-    box("CheckBox1")->setChecked(days.saturday);
-    box("CheckBox2")->setChecked(days.wednesday);
     dialog.Tipp = 0;
     for (int row = 1; row <= 12; ++row)
         dialog.Tipp += rowCells(row)[0].isEmpty() ? 0 : 1;
@@ -121,9 +117,11 @@ void TForm1::SpeedButton12Click() {
 
     dialog.prepareShowing();
     runDialog_(dialog);
-    ticket.Super6Ja = box("CheckBox4")->isChecked() ? 1 : 0;
-    ticket.SPiel77Ja = box("CheckBox3")->isChecked() ? 1 : 0;
-    ticket.GlueckJa = box("CheckBox6")->isChecked() ? 1 : 0;
+    dialog.forgetDraws(); // the next showing reads the draws as they are then
+    const TicketNumber::Choice played = dialog.choice();
+    ticket.Super6Ja = played.super6 ? 1 : 0;
+    ticket.SPiel77Ja = played.spiel77 ? 1 : 0;
+    ticket.GlueckJa = played.gluecksspirale ? 1 : 0;
     handover.neuerSchein = dialog.stateLottery();
     handover.TippTop = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value();
     handover.TippLeft = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown2"))->value();
@@ -148,10 +146,6 @@ void TForm1::SpeedButton17Click() {
 }
 
 void TForm1::openPortalLink() {
-    TForm5& dialog = *form5_;
-    auto box = [&](const char* name) {
-        return dialog.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked();
-    };
     const int tips = ui->UpDown8->value();
     HttpClient::Options options;
     options.proxyHost = ui->ProxyHostEdit->text().trimmed();
@@ -177,8 +171,7 @@ void TForm1::openPortalLink() {
         desktop_.openDocument(page);
         return;
     }
-    PortalLink::Ticket ticketOnLink{box("CheckBox1"), box("CheckBox2"), box("CheckBox3"),
-                                    box("CheckBox4"), box("CheckBox6"), dialog.LosNr};
+    const PortalLink::Ticket ticketOnLink{form5_->choice(), form5_->LosNr};
     QString problem;
     const std::optional<QString> link =
         PortalLink::link(PortalLink::baseLink(response.status, body),
@@ -282,12 +275,7 @@ void TForm1::AutoWebScript() {
     }
 
     runAction([&] {
-        TForm5& dialog = *form5_;
-        auto box = [&](const char* name) {
-            return dialog.findChild<QCheckBox*>(QString::fromLatin1(name))->isChecked();
-        };
-        const ClickScript::Ticket scriptTicket{box("CheckBox1"), box("CheckBox2"), box("CheckBox3"),
-                                               box("CheckBox4"), box("CheckBox6"), dialog.digits()};
+        const ClickScript::Ticket scriptTicket{form5_->choice(), form5_->digits()};
         bool usesTipFile = false;
         const QString filled = ClickScript::fill(
             TextFile::read(templatePath).join(QStringLiteral("\r\n")), sheetRows(), scriptTicket,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handover/ticket_number.h"
 #include "tips/tip_files.h"
 
 #include <QString>
@@ -24,9 +25,7 @@ constexpr int MaximumLength = 2048;
 // "<server>/lotto/lotto.asp?Spiel=Ruzoz&Wo=Lottohelden&Tipps=<tips>".
 QUrl baseRequest(const QString& server, int tips);
 
-struct Ticket {
-    bool saturday = false, wednesday = false;
-    bool spiel77 = false, super6 = false, gluecksspirale = false;
+struct Ticket : TicketNumber::Choice {
     QString losNr;
 };
 

@@ -4,6 +4,7 @@
 #include "calc/seeded_random.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/io_error.h"
 #include "ui_tform5.h"
 
 #include <QCheckBox>
@@ -42,8 +43,18 @@ TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
     for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox6})
         connect(box, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(ui->CheckBox7, &QCheckBox::clicked, this, [this] { CheckBox7Click(); });
-    connect(ui->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
-    connect(ui->SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
+    // A draw file that cannot be read ends the proposal or the search with its message.
+    const auto reading = [this](void (TForm5::*action)()) {
+        return [this, action] {
+            try {
+                (this->*action)();
+            } catch (const IoError& error) {
+                desktop_.showMessage(error.message());
+            }
+        };
+    };
+    connect(ui->SpeedButton2, &QToolButton::clicked, this, reading(&TForm5::SpeedButton2Click));
+    connect(ui->SpeedButton3, &QToolButton::clicked, this, reading(&TForm5::SpeedButton3Click));
     connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(ui->anpassen, &QPushButton::clicked, this, [this] {
         if (anpassenClick)
@@ -72,9 +83,14 @@ TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
 
 TForm5::~TForm5() = default;
 
+void TForm5::setDrawSource(std::function<std::vector<DrawRecord>()> read) {
+    readDraws_ = std::move(read);
+    draws_.reset();
+}
+
 const std::vector<DrawRecord>& TForm5::draws() {
     if (!draws_)
-        draws_ = readDraws ? readDraws() : std::vector<DrawRecord>{};
+        draws_ = readDraws_ ? readDraws_() : std::vector<DrawRecord>{};
     return *draws_;
 }
 
@@ -90,7 +106,19 @@ void TForm5::setHandOverLayout(bool handOver) {
     ui->CheckBox6->setVisible(!handOver || handOverWay() == 2);
     ui->CheckBox7->setVisible(Clock::today() < QDate(2009, 1, 1));
     setFixedHeight(handOver ? 280 : 566);
-    draws_.reset(); // the draws are read anew for each showing
+}
+
+void TForm5::setChoice(const TicketNumber::Choice& ticket) {
+    ui->CheckBox1->setChecked(ticket.saturday);
+    ui->CheckBox2->setChecked(ticket.wednesday);
+    ui->CheckBox3->setChecked(ticket.spiel77);
+    ui->CheckBox4->setChecked(ticket.super6);
+    ui->CheckBox6->setChecked(ticket.gluecksspirale);
+}
+
+TicketNumber::Choice TForm5::choice() const {
+    return {ui->CheckBox1->isChecked(), ui->CheckBox2->isChecked(), ui->CheckBox3->isChecked(),
+            ui->CheckBox4->isChecked(), ui->CheckBox6->isChecked()};
 }
 
 TicketNumber::Digits TForm5::digits() const {
@@ -129,10 +157,10 @@ void TForm5::SpeedButton3Click() {
 }
 
 void TForm5::showPrice(bool zeroWithoutDay) {
+    const TicketNumber::Choice ticket = choice();
     const double euros =
-        TicketNumber::price(Tipp, ui->CheckBox3->isChecked(), ui->CheckBox4->isChecked(),
-                            ui->CheckBox6->isChecked(), ui->CheckBox1->isChecked(),
-                            ui->CheckBox2->isChecked(), EINPREIS, ZWEIPREIS, Clock::today(), zeroWithoutDay);
+        TicketNumber::price(Tipp, ticket.spiel77, ticket.super6, ticket.gluecksspirale, ticket.saturday,
+                            ticket.wednesday, EINPREIS, ZWEIPREIS, Clock::today(), zeroWithoutDay);
     ui->Label4->setText(TicketNumber::priceText(euros));
 }
 

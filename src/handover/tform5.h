@@ -39,10 +39,16 @@ public:
     // A state lottery was chosen (the print-positioning window keeps its own choice only for 1 and 14).
     std::function<void(int item)> stateLotteryChosen;
     int stateLottery() const; // the chosen state lottery, 0 to 15
-    // The draws the proposal and the search compare with, read when first needed.
-    std::function<std::vector<DrawRecord>()> readDraws;
+    // Where the draws come from; they are read when first needed (throws IoError) and kept until
+    // forgetDraws(), so one hand-over reads the draw file once.
+    void setDrawSource(std::function<std::vector<DrawRecord>()> read);
+    void forgetDraws() { draws_.reset(); }
 
+    TicketNumber::Choice choice() const; // the days and games checked
+    void setChoice(const TicketNumber::Choice& ticket);
     TicketNumber::Digits digits() const;
+    // The draws the proposal, the search and the Superzahl rules compare with: read once per showing.
+    const std::vector<DrawRecord>& draws();
     void setDigits(const TicketNumber::Digits& digits);
     int handOverWay() const;
     void setHandOverWay(int way);
@@ -68,6 +74,6 @@ private:
     SeededRandom& random_;
     Desktop& desktop_;
     bool aborted_ = false;
+    std::function<std::vector<DrawRecord>()> readDraws_;
     std::optional<std::vector<DrawRecord>> draws_;
-    const std::vector<DrawRecord>& draws();
 };

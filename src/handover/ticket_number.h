@@ -58,6 +58,12 @@ double price(int tips, bool spiel77, bool super6, bool gluecksspirale, bool satu
 // "10,00 €".
 QString priceText(double euros);
 
+// What the ticket plays: its draw days and add-on games, as the submission dialog shows them.
+struct Choice {
+    bool saturday = false, wednesday = false;
+    bool spiel77 = false, super6 = false, gluecksspirale = false;
+};
+
 // The draw days a new ticket starts with: Saturday only with "Ich spiele nur Samstags"; otherwise
 // Wednesday from Sunday to Wednesday, Saturday from Thursday to Saturday.
 struct Days {
