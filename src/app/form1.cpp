@@ -147,12 +147,16 @@ void TForm1::FormShow() {
                                       .arg(DrawFile::DefaultName));
     });
     runAction([this] { convertLegacyDrawFile(fields.Home); });
+    const bool drawFileReadable = reportDamagedDraws();
 
     random.seedFromClock();
     fields.aktDatum = ui->DateTimePicker2->date();
     ui->DateTimePicker1->setDate(Clock::today());
-    SpeedButton5Click();
-    SpeedButton2Click();
+    // A draw file that cannot be read has been reported once; the current draw and the chart stay empty.
+    if (drawFileReadable) {
+        SpeedButton5Click();
+        SpeedButton2Click();
+    }
 
     // Started with a tip file to hand over: load it, show the submission dialog (print layout), hand
     // over, and close, which saves the settings.

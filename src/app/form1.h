@@ -175,6 +175,8 @@ public:
     void Zettelcheck(const std::array<QString, 6>& tip);
     void Komplettcheck();
     void SpeedButton5Click();
+    // Once at the start: which stored draws are damaged. False when the draw file cannot be read (said).
+    bool reportDamagedDraws();
 
     // Statistics (stats/form1_stats.cpp). The last chart shown on "Diagramm" is what the calculation reads.
     const ChartData& lastChart() const { return lastChart_; }

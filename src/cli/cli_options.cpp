@@ -57,7 +57,8 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& defaultH
             QString value;
             // Switches stand alone: "--first" takes no value.
             static const QStringList switches = {QStringLiteral("first"), QStringLiteral("spiel77"),
-                                                 QStringLiteral("super6"), QStringLiteral("gs")};
+                                                 QStringLiteral("super6"), QStringLiteral("gs"),
+                                                 QStringLiteral("check")};
             if (switches.contains(name)) {
                 value = QStringLiteral("1");
             } else if (const qsizetype eq = name.indexOf(QLatin1Char('='));

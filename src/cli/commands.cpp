@@ -7,6 +7,7 @@
 #include "cli/draw_server.h"
 #include "cli/json.h"
 #include "draws/draw_browser.h"
+#include "draws/draw_check.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/manual_entry.h"
@@ -23,6 +24,7 @@
 #include "tips/tip_sheet.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHttpServer>
 #include <QRegularExpression>
 
@@ -324,12 +326,29 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runDrawsCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({});
+    options.allowOnly({QStringLiteral("check")});
     if (!options.arguments.isEmpty())
         throw UsageError(QStringLiteral("\"draws\" erwartet keine weiteren Argumente."));
-    for (const DrawRecord& record : readAllDraws(DrawFile::pathIn(options.home)))
-        out << drawJson(record) << '\n';
-    return 0;
+    const QString path = DrawFile::pathIn(options.home);
+    const std::vector<DrawRecord> draws = readAllDraws(path);
+    if (!options.value(QStringLiteral("check"))) {
+        for (const DrawRecord& record : draws)
+            out << drawJson(record) << '\n';
+        return 0;
+    }
+    const std::vector<DamagedRecord> damaged = damagedRecords(draws);
+    for (const DamagedRecord& record : damaged)
+        out << damagedRecordLine(record) << '\n';
+    const QString summary = QStringLiteral("%1: %2 Ziehungen, davon %3 beschädigt.")
+                                .arg(QDir::toNativeSeparators(path))
+                                .arg(draws.size())
+                                .arg(damaged.size());
+    out << summary << '\n';
+    if (damaged.empty())
+        return 0;
+    out.flush();
+    QTextStream(stderr) << summary << '\n';
+    return 1;
 }
 
 int runTipsCommand(const CliOptions& options, QTextStream& out) {

@@ -15,6 +15,7 @@ const char* const usage =
     "\n"
     "Befehle:\n"
     "  draws                 gibt die Ziehungen der Ziehungsdatei aus, eine JSON-Zeile je Ziehung\n"
+    "  draws --check         listet die beschädigten Ziehungen mit ihrer Stelle (Exit 1, wenn es welche gibt)\n"
     "  draws add DATUM Z1 Z2 Z3 Z4 Z5 Z6 ZZ SZ SPIEL77 SUPER6\n"
     "                        trägt eine Ziehung ein oder korrigiert sie\n"
     "  draws delete DATUM    löscht die Ziehungen des Datums\n"

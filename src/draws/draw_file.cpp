@@ -39,6 +39,26 @@ void DrawFile::openExisting() {
     if (!file_.open(QIODevice::ReadWrite))
         fail(QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file_.errorString()));
     position_ = 0;
+    // A file of whole records within the limit, else it is no draw file this program reads or extends.
+    const qint64 size = file_.size();
+    if (size > MaximumRecords * DrawRecord::Size) {
+        file_.close();
+        fail(QStringLiteral("Die Datei ist %1 Bytes groß; eine Ziehungsdatei hat höchstens %2 Ziehungen zu je "
+                            "%3 Bytes (%4 Bytes).")
+                 .arg(size)
+                 .arg(MaximumRecords)
+                 .arg(DrawRecord::Size)
+                 .arg(MaximumRecords * DrawRecord::Size));
+    }
+    if (size % DrawRecord::Size != 0) {
+        file_.close();
+        fail(QStringLiteral("Die Datei ist %1 Bytes groß; eine Ziehungsdatei besteht aus ganzen Ziehungen zu je "
+                            "%2 Bytes (erwartet: %3 oder %4 Bytes). Die letzte Ziehung ist unvollständig.")
+                 .arg(size)
+                 .arg(DrawRecord::Size)
+                 .arg(size / DrawRecord::Size * DrawRecord::Size)
+                 .arg((size / DrawRecord::Size + 1) * DrawRecord::Size));
+    }
 }
 
 void DrawFile::create() {
@@ -113,14 +133,6 @@ void DrawFile::close() {
 std::vector<DrawRecord> readAllDraws(const QString& path) {
     DrawFile file(path);
     file.openExisting();
-    // Far more than seventy years of draws: a file this large is no draw file, and is not read.
-    constexpr qint64 MaximumRecords = 100000;
-    if (file.recordCount() > MaximumRecords)
-        throw IoError(path, QStringLiteral("Die Datei ist %1 Bytes groß; eine Ziehungsdatei hat höchstens %2 "
-                                           "Ziehungen zu je %3 Bytes.")
-                                .arg(QFileInfo(path).size())
-                                .arg(MaximumRecords)
-                                .arg(DrawRecord::Size));
     std::vector<DrawRecord> records(static_cast<std::size_t>(file.recordCount()));
     const int count = file.readBlock(records.data(), static_cast<int>(records.size()));
     records.resize(static_cast<std::size_t>(count));

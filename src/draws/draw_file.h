@@ -15,6 +15,8 @@ class DrawFile {
 public:
     static inline const QString DefaultName = QStringLiteral("Zahlen08.dat");
     static inline const QString LegacyName = QStringLiteral("Zahlen.dat");
+    // Far more than seventy years of draws: a larger file is no draw file.
+    static constexpr qint64 MaximumRecords = 100000;
 
     explicit DrawFile(const QString& path);
     ~DrawFile();
@@ -29,7 +31,9 @@ public:
     const QString& path() const { return path_; }
     bool exists() const;
 
-    void openExisting();   // read/write, positioned on record 0; fails when missing
+    // Read/write, positioned on record 0; fails when missing, when the size is no whole number of records
+    // or when it holds more than MaximumRecords (the message names the size and what is expected).
+    void openExisting();
     void create();         // truncates or creates, then opens read/write
     DrawRecord readNext(); // reading at the end is an error
     bool atEnd() const;

@@ -1,6 +1,8 @@
 // Draw browser handlers of the main window.
 #include "app/form1.h"
+#include "draws/draw_check.h"
 #include "draws/draw_file.h"
+#include "platform/desktop.h"
 #include "platform/io_error.h"
 #include "ui_form1.h"
 
@@ -53,4 +55,30 @@ void TForm1::stepDraw(StepDirection direction) {
         ui->DateTimePicker1->setDate(current.Datum1);
         Komplettcheck();
     });
+}
+
+bool TForm1::reportDamagedDraws() {
+    std::vector<DrawRecord> draws;
+    if (!DrawFile(drawFilePath()).exists())
+        return true;
+    if (!runAction([&] { draws = readAllDraws(drawFilePath()); }))
+        return false;
+    const std::vector<DamagedRecord> damaged = damagedRecords(draws);
+    if (damaged.empty())
+        return true;
+    constexpr std::size_t Listed = 10;
+    QStringList lines;
+    for (std::size_t i = 0; i < damaged.size() && i < Listed; ++i)
+        lines << damagedRecordLine(damaged[i]);
+    if (damaged.size() > Listed)
+        lines << QStringLiteral("… und %1 weitere.").arg(damaged.size() - Listed);
+    const QString summary = QStringLiteral("\"%1\" enthält %2 beschädigte Ziehung%3.")
+                                .arg(fields.ZahlenFile)
+                                .arg(damaged.size())
+                                .arg(damaged.size() == 1 ? QString() : QStringLiteral("en"));
+    setStatusPanelText(1, summary);
+    desktop_.showMessage(summary + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) +
+                         QStringLiteral("\n\nSie werden so angezeigt, wie sie gespeichert sind; "
+                                        "\"quintora-cli draws --check\" listet alle."));
+    return true;
 }

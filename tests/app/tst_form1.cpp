@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
 struct StartedForm {
@@ -66,6 +68,7 @@ private slots:
     void startupConvertsTheLegacyFile();
     void startupWithoutDrawFiles();
     void startupKeepsAnExistingDrawFile();
+    void startupListsDamagedDrawsAndRefusesAPartialFile();
     void startupReportsAFailedConversion();
     void pagesInOrder();
     void menuItems_data();
@@ -153,6 +156,44 @@ void TestForm1::startupKeepsAnExistingDrawFile() {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     QVERIFY(f.desktop.messages.isEmpty());
+}
+
+void TestForm1::startupListsDamagedDrawsAndRefusesAPartialFile() {
+    {
+        StartedForm f;
+        writeDrawFile(f.dir.filePath("Zahlen08.dat"), {{"08.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                                       {"11.04.2015", {7, 8, 9, 10, 11, 50}, 0, 2},
+                                                       {"15.04.2015", {13, 14, 15, 16, 17, 18}, 0, 3}});
+        // The second record's number 50 and the third one's date (NaN) are damaged.
+        QFile file(f.dir.filePath("Zahlen08.dat"));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek(2 * 32);
+        const double nan = std::nan("");
+        file.write(reinterpret_cast<const char*>(&nan), 8);
+        file.close();
+        f.start();
+        QCOMPARE(f.desktop.messages.size(), 1);
+        const QString message = f.desktop.messages.first();
+        QVERIFY2(message.contains("\"Zahlen08.dat\" enthält 2 beschädigte Ziehungen."), qPrintable(message));
+        QVERIFY(message.contains("Datensatz 2 (Sa 11.04.15): Die Gewinnzahlen müssen zwischen 1 und 49 liegen."));
+        QVERIFY(message.contains("Datensatz 3 (?? ??.??.?" "?): Das Datum ist kein Tag zwischen 1955 und 2100."));
+        // The draws are still read and shown by the design's rules: the last record is current, shown as damaged.
+        QCOMPARE(f.form->current.Position, 2);
+        QVERIFY2(f.child<QLabel>("Label35")->text().startsWith("?? ??.??.?" "?    13  14"),
+                 qPrintable(f.child<QLabel>("Label35")->text()));
+    }
+    {
+        // A file that is no whole number of records is reported once, with its size, and not read.
+        StartedForm f;
+        writeDrawFile(f.dir.filePath("Zahlen08.dat"), {{"08.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
+        QVERIFY(QFile::resize(f.dir.filePath("Zahlen08.dat"), 32 + 7));
+        f.start();
+        QCOMPARE(f.desktop.messages.size(), 1);
+        QVERIFY2(f.desktop.messages.first().contains("39 Bytes groß") &&
+                     f.desktop.messages.first().contains("erwartet: 32 oder 64 Bytes"),
+                 qPrintable(f.desktop.messages.first()));
+        QCOMPARE(QFileInfo(f.dir.filePath("Zahlen08.dat")).size(), qint64(39));
+    }
 }
 
 void TestForm1::startupReportsAFailedConversion() {

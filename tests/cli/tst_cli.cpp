@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 struct CliRun {
@@ -33,6 +35,7 @@ class TestCli : public QObject {
 
 private slots:
     void printsOneObjectPerDrawInFileOrder();
+    void checkListsDamagedDraws();
     void missingDrawFileIsAnError();
     void wrongCommandLine();
     void checkComparesRowsWithTheDrawOfTheEndDate();
@@ -62,6 +65,33 @@ void TestCli::printsOneObjectPerDrawInFileOrder() {
     QCOMPARE(second["date"].toString(), QString("04.05.2013"));
     QCOMPARE(second["zusatzzahl"].toInt(), 0);
     QCOMPARE(second["super6"].toArray().last().toInt(), 1);
+}
+
+void TestCli::checkListsDamagedDraws() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zahlen08.dat");
+    writeDrawFile(path, {{"03.05.2013", {40, 7, 23, 1, 15, 9}, 33, 4, "0123456", "047118"},
+                         {"04.05.2013", {2, 4, 6, 8, 10, 12}, 0, 0, "9999999", "000001"}});
+    CliRun run = runCli({"--home", dir.path(), "draws", "--check"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.trimmed().endsWith("2 Ziehungen, davon 0 beschädigt."));
+
+    std::vector<DrawRecord> records = readAllDraws(path);
+    records[0].setByte(8, 12);
+    records.push_back(records[1]);
+    records[2].dayCount = std::numeric_limits<double>::infinity();
+    writeDrawFileAtomically(path, records);
+    run = runCli({"--home", dir.path(), "draws", "--check"});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0], QString("Datensatz 1 (Fr 03.05.13): Die Superzahl muss zwischen 0 und 9 liegen."));
+    QCOMPARE(lines[1], QString("Datensatz 3 (?? ??.??.?" "?): Das Datum ist kein Tag zwischen 1955 und 2100."));
+    QVERIFY(run.err.contains("3 Ziehungen, davon 2 beschädigt."));
+    // Listing the draws still shows every record as stored.
+    run = runCli({"--home", dir.path(), "draws"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 3);
 }
 
 void TestCli::missingDrawFileIsAnError() {

@@ -1,4 +1,5 @@
 #include "app/formats.h"
+#include "draws/draw_check.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
 #include "draws/legacy_conversion.h"
@@ -7,6 +8,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+
+#include <cmath>
+#include <limits>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -53,6 +57,8 @@ private slots:
     void rewriteReplacesTheFile();
     void rewriteInterruptedBeforeRenameLeavesTheOriginal();
     void aHugeFileIsRefusedAndDamagedDatesShow();
+    void damagedRecords_data();
+    void damagedRecords();
 };
 
 void TestDrawFile::dayCountsMatchTheCalendar() {
@@ -336,10 +342,69 @@ void TestDrawFile::aHugeFileIsRefusedAndDamagedDatesShow() {
     QVERIFY(QFile::resize(path, qint64(100000) * 32));
     QCOMPARE(int(readAllDraws(path).size()), 100000);
 
+    // A file that is no whole number of records is named with its size and what is expected.
+    QVERIFY(QFile::resize(path, qint64(3) * 32 + 31));
+    try {
+        readAllDraws(path);
+        QFAIL("read");
+    } catch (const IoError& error) {
+        QVERIFY(error.message().contains(path));
+        QVERIFY2(error.reason().contains("127 Bytes groß") && error.reason().contains("erwartet: 96 oder 128 Bytes"),
+                 qPrintable(error.reason()));
+    }
+    // Appending to it is refused as well: nothing is written after a partial record.
+    QVERIFY_THROWS_EXCEPTION(IoError, appendDraws(path, recordsFromRows(threeDraws)));
+    QCOMPARE(QFileInfo(path).size(), qint64(127));
+
     // A record whose date is no day (NaN) is shown as damaged, never read past the weekday names.
     DrawRecord damaged;
     damaged.dayCount = std::nan("");
     QCOMPARE(Formats::drawDate(damaged.date()), QString("?? ??.??.??"));
+}
+
+void TestDrawFile::damagedRecords_data() {
+    QTest::addColumn<double>("dayCount");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("reason"); // empty: not damaged
+    const double valid = dayCountFromDate(QDate(2015, 4, 8));
+    QTest::newRow("sound") << valid << 1 << 1 << QString();
+    QTest::newRow("first day of 1955") << dayCountFromDate(QDate(1955, 1, 1)) << 1 << 1 << QString();
+    QTest::newRow("last day of 2100") << dayCountFromDate(QDate(2100, 12, 31)) << 1 << 1 << QString();
+    QTest::newRow("1954") << dayCountFromDate(QDate(1954, 12, 31)) << 1 << 1 << "Datum";
+    QTest::newRow("2101") << dayCountFromDate(QDate(2101, 1, 1)) << 1 << 1 << "Datum";
+    QTest::newRow("NaN") << std::nan("") << 1 << 1 << "Datum";
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 1 << 1 << "Datum";
+    QTest::newRow("huge") << 1.0e300 << 1 << 1 << "Datum";
+    QTest::newRow("number 0") << valid << 3 << 0 << "zwischen 1 und 49";
+    QTest::newRow("number 50") << valid << 6 << 50 << "zwischen 1 und 49";
+    QTest::newRow("number twice") << valid << 2 << 1 << "verschieden";
+    QTest::newRow("Zusatzzahl 49") << valid << 7 << 49 << QString();
+    QTest::newRow("Zusatzzahl 50") << valid << 7 << 50 << "Zusatzzahl";
+    QTest::newRow("Superzahl 10") << valid << 8 << 10 << "Superzahl";
+    QTest::newRow("Spiel 77 digit 10") << valid << 9 << 10 << "Ziffer";
+    QTest::newRow("Super 6 digit 255") << valid << 21 << 255 << "Ziffer";
+}
+
+void TestDrawFile::damagedRecords() {
+    QFETCH(double, dayCount);
+    QFETCH(int, byte);
+    QFETCH(int, value);
+    QFETCH(QString, reason);
+    DrawRecord record = recordsFromRows({{"08.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}}).front();
+    record.dayCount = dayCount;
+    record.setByte(byte, quint8(value));
+    const std::optional<QString> damage = recordDamage(record);
+    QCOMPARE(damage.has_value(), !reason.isEmpty());
+    if (damage)
+        QVERIFY2(damage->contains(reason), qPrintable(*damage));
+
+    // The list names the record's place in the file.
+    const DrawRecord sound = recordsFromRows({{"11.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}}).front();
+    const std::vector<DamagedRecord> listed = ::damagedRecords({sound, record, sound});
+    QCOMPARE(int(listed.size()), reason.isEmpty() ? 0 : 1);
+    if (!listed.empty())
+        QVERIFY(damagedRecordLine(listed.front()).startsWith("Datensatz 2 ("));
 }
 
 QTEST_GUILESS_MAIN(TestDrawFile)

@@ -1,0 +1,26 @@
+#include "draws/draw_check.h"
+
+#include "app/formats.h"
+#include "draws/manual_entry.h"
+
+std::optional<QString> recordDamage(const DrawRecord& record) {
+    const QDate date = record.date();
+    if (!date.isValid() || date.year() < 1955 || date.year() > 2100)
+        return QStringLiteral("Das Datum ist kein Tag zwischen 1955 und 2100.");
+    return enteredDrawProblem(record);
+}
+
+std::vector<DamagedRecord> damagedRecords(const std::vector<DrawRecord>& records) {
+    std::vector<DamagedRecord> damaged;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (const std::optional<QString> reason = recordDamage(records[i]))
+            damaged.push_back({qint64(i) + 1, records[i], *reason});
+    }
+    return damaged;
+}
+
+QString damagedRecordLine(const DamagedRecord& damaged) {
+    return QStringLiteral("Datensatz %1 (%2): %3")
+        .arg(damaged.position)
+        .arg(Formats::drawDate(damaged.record.date()), damaged.reason);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "draws/draw_record.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// What makes a stored draw damaged, or nullopt: a date that is no day from 1955 to 2100 (NaN and
+// infinite ones included), or numbers and digits outside what a draw can hold (six different
+// winning numbers 1 to 49, Zusatzzahl 0 to 49, Superzahl 0 to 9, digits 0 to 9). Reading never
+// depends on it: a damaged draw is shown as it is and listed.
+std::optional<QString> recordDamage(const DrawRecord& record);
+
+struct DamagedRecord {
+    qint64 position = 0; // 1 for the first record of the file
+    DrawRecord record;
+    QString reason;
+};
+
+std::vector<DamagedRecord> damagedRecords(const std::vector<DrawRecord>& records);
+
+// One line per damaged record: "Datensatz 17 (?? ??.??.??): <reason>".
+QString damagedRecordLine(const DamagedRecord& damaged);
