@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
+  qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
   libgl-dev libqt6opengl6-dev libbenchmark-dev
   qt6-qpa-plugins qt6-translations-l10n
 )

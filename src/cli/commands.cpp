@@ -25,7 +25,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QHttpServer>
 #include <QRegularExpression>
 
 #include <functional>
@@ -559,10 +558,14 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
     const QHostAddress address(options.value(QStringLiteral("bind")).value_or(QStringLiteral("127.0.0.1")));
     if (address.isNull())
         throw UsageError(QStringLiteral("--bind erwartet eine IP-Adresse."));
-    QHttpServer server;
-    const QString baseLink = options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink);
-    const quint16 listening = startDrawServer(server, DrawFile::pathIn(options.home), address, quint16(port),
-                                              baseLink, options.home + QStringLiteral("Script"));
+    const DrawServerContent content{DrawFile::pathIn(options.home),
+                                    options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink),
+                                    options.home + QStringLiteral("Script")};
+    HttpServer server([content](const HttpRequest& request) { return answerDrawServerRequest(content, request); });
+    server.setLog([](const HttpRequest& request, int status, qint64 bytes) {
+        QTextStream(stderr) << drawServerLogLine(request, status, bytes) << '\n';
+    });
+    const quint16 listening = server.listen(address, quint16(port));
     if (listening == 0) {
         QTextStream(stderr) << "Der Server kann nicht an " << address.toString() << ':' << port
                             << " lauschen.\n";

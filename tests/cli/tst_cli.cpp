@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -276,13 +277,23 @@ void TestCli::serveAndUpdateEndToEnd() {
     QVERIFY2(url.startsWith("http://127.0.0.1:"), qPrintable(banner));
 
     const CliRun update = runCli({"--home", homeB.path(), "update", "--server", url});
+    // Anything but GET and HEAD is refused, and logged with its own method.
+    QTcpSocket post;
+    post.connectToHost(QHostAddress::LocalHost, quint16(url.section(':', -1).toUInt()));
+    QVERIFY(post.waitForConnected(5000));
+    post.write("POST /zahlen/lotto_neu.asp HTTP/1.0\r\nContent-Length: 0\r\n\r\n");
+    QByteArray answer;
+    while (post.waitForReadyRead(5000))
+        answer += post.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 405 "), answer.constData());
     server.kill();
     server.waitForFinished();
     QCOMPARE(update.exitCode, 0);
     QVERIFY(update.out.contains("Ziehungen gespeichert"));
     QCOMPARE(runCli({"--home", homeB.path(), "draws"}).out, runCli({"--home", homeA.path(), "draws"}).out);
-    QVERIFY(QString::fromUtf8(server.readAllStandardError())
-                .contains("GET /zahlen/lotto_neu.asp?Programm=VodivER&Datum="));
+    const QString serverLog = QString::fromUtf8(server.readAllStandardError());
+    QVERIFY(serverLog.contains("GET /zahlen/lotto_neu.asp?Programm=VodivER&Datum="));
+    QVERIFY(serverLog.contains("POST /zahlen/lotto_neu.asp 405"));
 }
 
 void TestCli::serverHandsOutScriptTemplates() {

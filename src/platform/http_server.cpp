@@ -1,0 +1,258 @@
+#include "platform/http_server.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+QByteArray reasonPhrase(int status) {
+    switch (status) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 404: return "Not Found";
+    case 405: return "Method Not Allowed";
+    case 408: return "Request Timeout";
+    case 413: return "Payload Too Large";
+    case 431: return "Request Header Fields Too Large";
+    case 500: return "Internal Server Error";
+    case 501: return "Not Implemented";
+    case 503: return "Service Unavailable";
+    case 505: return "HTTP Version Not Supported";
+    default: return "Status";
+    }
+}
+
+bool isToken(const QByteArray& text) {
+    if (text.isEmpty())
+        return false;
+    for (const char c : text) {
+        if (c <= 32 || c >= 127 || QByteArrayView("()<>@,;:\\\"/[]?={}").contains(c))
+            return false;
+    }
+    return true;
+}
+
+// Whether a comma-separated header value holds `token` (case ignored).
+bool listContains(const QByteArray& value, const QByteArray& token) {
+    for (const QByteArray& part : value.split(','))
+        if (part.trimmed().compare(token, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+QByteArray HttpRequest::header(const QByteArray& lowerCaseName) const {
+    for (const auto& [name, value] : headers)
+        if (name == lowerCaseName)
+            return value;
+    return {};
+}
+
+// One client connection: reads requests whole, answers them in order, keeps the time limits.
+class HttpServer::Connection : public QObject {
+public:
+    Connection(HttpServer& server, QTcpSocket* socket) : QObject(&server), server_(server), socket_(socket) {
+        socket_->setParent(this);
+        timer_.setSingleShot(true);
+        connect(&timer_, &QTimer::timeout, this, [this] { timedOut(); });
+        connect(socket_, &QTcpSocket::readyRead, this, [this] { readRequests(); });
+        connect(socket_, &QTcpSocket::disconnected, this, [this] { finish(); });
+        connect(socket_, &QTcpSocket::errorOccurred, this, [this] {
+            if (socket_->state() == QAbstractSocket::UnconnectedState)
+                finish();
+        });
+        timer_.start(server_.limits_.idleMs);
+        if (socket_->bytesAvailable() > 0)
+            readRequests();
+    }
+
+private:
+    enum class Parse { Incomplete, Done, Closed };
+
+    void readRequests() {
+        if (closing_)
+            return void(socket_->readAll());
+        buffer_ += socket_->readAll();
+        while (!closing_ && !buffer_.isEmpty()) {
+            if (!inRequest_) {
+                inRequest_ = true;
+                timer_.start(server_.limits_.requestMs);
+            }
+            if (parseOne() == Parse::Incomplete)
+                return;
+        }
+        if (!closing_ && !inRequest_)
+            timer_.start(server_.limits_.idleMs);
+    }
+
+    Parse parseOne() {
+        const HttpServerLimits& limits = server_.limits_;
+        const qsizetype headerEnd = buffer_.indexOf("\r\n\r\n");
+        if (headerEnd < 0) {
+            if (buffer_.size() > limits.maxHeaderBytes)
+                return refuse(431, "Request header too large\r\n");
+            return Parse::Incomplete;
+        }
+        if (headerEnd > limits.maxHeaderBytes)
+            return refuse(431, "Request header too large\r\n");
+
+        HttpRequest request;
+        request.method = "-";
+        request.target = "-";
+        request.remoteAddress = socket_->peerAddress();
+        const QList<QByteArray> lines = buffer_.left(headerEnd).split('\n');
+        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+        if (requestLine.size() != 3 || !isToken(requestLine[0]))
+            return refuse(400, "Bad request\r\n", request);
+        request.method = requestLine[0];
+        request.target = requestLine[1];
+        request.version = requestLine[2];
+        if (!request.version.startsWith("HTTP/"))
+            return refuse(400, "Bad request\r\n", request);
+        if (request.version != "HTTP/1.1" && request.version != "HTTP/1.0")
+            return refuse(505, "HTTP version not supported\r\n", request);
+        // The origin form "/path?query", or the absolute form of which only path and query count.
+        if (request.target.startsWith('/'))
+            request.url = QUrl::fromEncoded(request.target, QUrl::StrictMode);
+        else if (request.target.startsWith("http://") || request.target.startsWith("https://"))
+            request.url = QUrl::fromEncoded(request.target, QUrl::StrictMode)
+                              .adjusted(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        if (!request.url.isValid() || !request.url.path().startsWith(QLatin1Char('/')))
+            return refuse(400, "Bad request\r\n", request);
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const qsizetype colon = line.indexOf(':');
+            if (colon <= 0 || !isToken(line.left(colon)))
+                return refuse(400, "Bad request\r\n", request);
+            request.headers.append({line.left(colon).toLower(), line.mid(colon + 1).trimmed()});
+        }
+
+        if (!request.header("transfer-encoding").isEmpty())
+            return refuse(501, "Transfer-Encoding is not supported\r\n", request);
+        qint64 bodyBytes = 0;
+        if (const QByteArray length = request.header("content-length"); !length.isEmpty()) {
+            bool ok = false;
+            bodyBytes = length.toLongLong(&ok);
+            if (!ok || bodyBytes < 0)
+                return refuse(400, "Bad request\r\n", request);
+            if (bodyBytes > limits.maxBodyBytes)
+                return refuse(413, "Request body too large\r\n", request);
+        }
+        if (buffer_.size() < headerEnd + 4 + bodyBytes)
+            return Parse::Incomplete;
+        buffer_.remove(0, headerEnd + 4 + bodyBytes);
+        inRequest_ = false;
+
+        const QByteArray connection = request.header("connection");
+        const bool keepAlive = request.version == "HTTP/1.1" ? !listContains(connection, "close")
+                                                               : listContains(connection, "keep-alive");
+        const HttpResponse response = server_.respond(request);
+        send(request, response, keepAlive);
+        return keepAlive ? Parse::Done : Parse::Closed;
+    }
+
+    // Answers a request that cannot be served and closes the connection.
+    Parse refuse(int status, const QByteArray& body, HttpRequest request = {}) {
+        if (request.method.isEmpty()) {
+            request.method = "-";
+            request.target = "-";
+            request.remoteAddress = socket_->peerAddress();
+        }
+        send(request, HttpResponse::text(status, body), false);
+        return Parse::Closed;
+    }
+
+    void send(const HttpRequest& request, const HttpResponse& response, bool keepAlive) {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' +
+                          reasonPhrase(response.status) + "\r\nContent-Type: " + response.contentType +
+                          "\r\nContent-Length: " + QByteArray::number(response.body.size()) +
+                          (keepAlive ? "\r\nConnection: keep-alive\r\n" : "\r\nConnection: close\r\n");
+        for (const auto& [name, value] : response.headers)
+            head += name + ": " + value + "\r\n";
+        head += "\r\n";
+        socket_->write(head);
+        if (request.method != "HEAD")
+            socket_->write(response.body);
+        server_.logAnswer(request, response.status, request.method == "HEAD" ? 0 : response.body.size());
+        if (!keepAlive)
+            close();
+    }
+
+    void close() {
+        closing_ = true;
+        buffer_.clear();
+        timer_.start(server_.limits_.closeGraceMs);
+        socket_->disconnectFromHost();
+    }
+
+    void timedOut() {
+        if (closing_)
+            return socket_->abort();
+        if (inRequest_)
+            return void(refuse(408, "Request timeout\r\n"));
+        close(); // idle
+    }
+
+    void finish() {
+        if (finished_)
+            return;
+        finished_ = true;
+        timer_.stop();
+        deleteLater();
+        server_.connectionClosed();
+    }
+
+    HttpServer& server_;
+    QTcpSocket* socket_;
+    QTimer timer_;
+    QByteArray buffer_;
+    bool inRequest_ = false;
+    bool closing_ = false;
+    bool finished_ = false;
+};
+
+HttpServer::HttpServer(Handler handler, const HttpServerLimits& limits, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)), limits_(limits), listener_(new QTcpServer(this)) {
+    connect(listener_, &QTcpServer::newConnection, this, [this] { acceptWaiting(); });
+}
+
+HttpServer::~HttpServer() = default;
+
+quint16 HttpServer::listen(const QHostAddress& address, quint16 port) {
+    if (!listener_->listen(address, port))
+        return 0;
+    return listener_->serverPort();
+}
+
+void HttpServer::acceptWaiting() {
+    while (open_ < limits_.maxConnections && listener_->hasPendingConnections()) {
+        QTcpSocket* socket = listener_->nextPendingConnection();
+        ++open_;
+        new Connection(*this, socket);
+    }
+    // At the limit further clients wait in the listen queue until a connection closes.
+    if (open_ >= limits_.maxConnections)
+        listener_->pauseAccepting();
+}
+
+void HttpServer::connectionClosed() {
+    --open_;
+    listener_->resumeAccepting();
+    acceptWaiting();
+}
+
+HttpResponse HttpServer::respond(const HttpRequest& request) const {
+    if (request.method != "GET" && request.method != "HEAD") {
+        HttpResponse response = HttpResponse::text(405, "Method not allowed\r\n");
+        response.headers.append(qMakePair(QByteArray("Allow"), QByteArray("GET, HEAD")));
+        return response;
+    }
+    return handler_(request);
+}
+
+void HttpServer::logAnswer(const HttpRequest& request, int status, qint64 bytes) const {
+    if (log_)
+        log_(request, status, bytes);
+}
