@@ -168,6 +168,23 @@ QString bodyText(const QByteArray& body) {
 
 } // namespace
 
+UpdateAnswer parseUpdateAnswer(const QByteArray& body, const QDate& date) {
+    UpdateAnswer answer;
+    answer.text = bodyText(body);
+    static const QRegularExpression lineEnds(QStringLiteral("\\r\\n|\\r|\\n"));
+    for (const QString& line : answer.text.split(lineEnds)) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const std::optional<ParsedResult> parsed = parseResultLine(line, date);
+        if (!parsed) {
+            answer.results.reset();
+            break;
+        }
+        answer.results->push_back(*parsed);
+    }
+    return answer;
+}
+
 UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settings, UpdateHost& host) {
     UpdateResult result;
     DrawFile file(drawPath);
@@ -228,22 +245,11 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
         int storedNow = 0;
         if (response.status == 200) {
             // Every line must be readable; otherwise the body is shown and nothing of this date is stored.
-            const QString text = bodyText(response.body);
-            static const QRegularExpression lineEnds(QStringLiteral("\\r\\n|\\r|\\n"));
-            std::vector<ParsedResult> results;
-            for (const QString& line : text.split(lineEnds)) {
-                if (line.trimmed().isEmpty())
-                    continue;
-                const std::optional<ParsedResult> parsed = parseResultLine(line, date);
-                if (!parsed) {
-                    results.clear();
-                    result.failed = true;
-                    break;
-                }
-                results.push_back(*parsed);
-            }
-            if (result.failed) {
-                host.showMessage(text);
+            const UpdateAnswer answer = parseUpdateAnswer(response.body, date);
+            const std::vector<ParsedResult> results = answer.results.value_or(std::vector<ParsedResult>{});
+            if (!answer.results) {
+                result.failed = true;
+                host.showMessage(answer.text);
                 result.failure =
                     QStringLiteral("Die Antwort für den %1 ist keine Ziehung.").arg(Formats::date(date));
             }

@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <vector>
 
 // Shown when the draw file is to be rewritten (entry, deletion) while an update appends to it.
 inline const QString UpdateRunningMessage =
@@ -30,6 +31,14 @@ struct ParsedResult {
 // nullopt when the line cannot be read or holds numbers outside their ranges (six different winning
 // numbers 1 to 49, Zusatzzahl 0 to 49, Superzahl 0 to 9).
 std::optional<ParsedResult> parseResultLine(const QString& line, const QDate& date);
+
+// A whole answer for one date: its text (UTF-8, else windows-1252) and a result per non-blank line;
+// no results at all when any line cannot be read.
+struct UpdateAnswer {
+    QString text;
+    std::optional<std::vector<ParsedResult>> results = std::vector<ParsedResult>{};
+};
+UpdateAnswer parseUpdateAnswer(const QByteArray& body, const QDate& date);
 
 // The result line the draw server sends for a record.
 QString resultLine(const DrawRecord& record);

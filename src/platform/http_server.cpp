@@ -43,6 +43,71 @@ bool listContains(const QByteArray& value, const QByteArray& token) {
 
 } // namespace
 
+HttpParse parseHttpRequest(const QByteArray& buffer, const HttpServerLimits& limits) {
+    HttpParse parse;
+    HttpRequest& request = parse.request;
+    request.method = "-";
+    request.target = "-";
+    const auto refuse = [&parse](int status, const QByteArray& reason) {
+        parse.outcome = HttpParse::Outcome::Refused;
+        parse.status = status;
+        parse.reason = reason;
+        return parse;
+    };
+    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
+    if (headerEnd < 0 && buffer.size() <= limits.maxHeaderBytes)
+        return parse;
+    if (headerEnd < 0 || headerEnd > limits.maxHeaderBytes)
+        return refuse(431, "Request header too large\r\n");
+
+    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
+    const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
+    if (requestLine.size() != 3 || !isToken(requestLine[0]))
+        return refuse(400, "Bad request\r\n");
+    request.method = requestLine[0];
+    request.target = requestLine[1];
+    request.version = requestLine[2];
+    if (!request.version.startsWith("HTTP/"))
+        return refuse(400, "Bad request\r\n");
+    if (request.version != "HTTP/1.1" && request.version != "HTTP/1.0")
+        return refuse(505, "HTTP version not supported\r\n");
+    // The origin form "/path?query", or the absolute form of which only path and query count.
+    if (request.target.startsWith('/'))
+        request.url = QUrl::fromEncoded(request.target, QUrl::StrictMode);
+    else if (request.target.startsWith("http://") || request.target.startsWith("https://"))
+        request.url = QUrl::fromEncoded(request.target, QUrl::StrictMode)
+                          .adjusted(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+    if (!request.url.isValid() || !request.url.path().startsWith(QLatin1Char('/')))
+        return refuse(400, "Bad request\r\n");
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0 || !isToken(line.left(colon)))
+            return refuse(400, "Bad request\r\n");
+        request.headers.append({line.left(colon).toLower(), line.mid(colon + 1).trimmed()});
+    }
+
+    if (!request.header("transfer-encoding").isEmpty())
+        return refuse(501, "Transfer-Encoding is not supported\r\n");
+    qint64 bodyBytes = 0;
+    if (const QByteArray length = request.header("content-length"); !length.isEmpty()) {
+        bool ok = false;
+        bodyBytes = length.toLongLong(&ok);
+        if (!ok || bodyBytes < 0)
+            return refuse(400, "Bad request\r\n");
+        if (bodyBytes > limits.maxBodyBytes)
+            return refuse(413, "Request body too large\r\n");
+    }
+    if (buffer.size() < headerEnd + 4 + bodyBytes)
+        return parse;
+    parse.outcome = HttpParse::Outcome::Request;
+    parse.consumed = headerEnd + 4 + bodyBytes;
+    const QByteArray connection = request.header("connection");
+    parse.keepAlive = request.version == "HTTP/1.1" ? !listContains(connection, "close")
+                                                      : listContains(connection, "keep-alive");
+    return parse;
+}
+
 QByteArray HttpRequest::header(const QByteArray& lowerCaseName) const {
     for (const auto& [name, value] : headers)
         if (name == lowerCaseName)
@@ -55,6 +120,12 @@ class HttpServer::Connection : public QObject {
 public:
     Connection(HttpServer& server, QTcpSocket* socket) : QObject(&server), server_(server), socket_(socket) {
         socket_->setParent(this);
+        // What is read ahead of the request being answered stays bounded (the system holds the rest).
+        socket_->setReadBufferSize(ReadAhead);
+        connect(socket_, &QTcpSocket::bytesWritten, this, [this] {
+            if (socket_->bytesToWrite() == 0 && !closing_)
+                readRequests();
+        });
         timer_.setSingleShot(true);
         connect(&timer_, &QTimer::timeout, this, [this] { timedOut(); });
         connect(socket_, &QTcpSocket::readyRead, this, [this] { readRequests(); });
@@ -70,12 +141,17 @@ public:
 
 private:
     enum class Parse { Incomplete, Done, Closed };
+    static constexpr qint64 ReadAhead = 64 * 1024;
+    static constexpr qint64 UnsentAnswers = 256 * 1024;
 
     void readRequests() {
         if (closing_)
             return void(socket_->readAll());
+        // A client that sends requests but does not take the answers gets no more answers until it does.
+        if (socket_->bytesToWrite() > UnsentAnswers)
+            return;
         buffer_ += socket_->readAll();
-        while (!closing_ && !buffer_.isEmpty()) {
+        while (!closing_ && !buffer_.isEmpty() && socket_->bytesToWrite() <= UnsentAnswers) {
             if (!inRequest_) {
                 inRequest_ = true;
                 timer_.start(server_.limits_.requestMs);
@@ -88,78 +164,24 @@ private:
     }
 
     Parse parseOne() {
-        const HttpServerLimits& limits = server_.limits_;
-        const qsizetype headerEnd = buffer_.indexOf("\r\n\r\n");
-        if (headerEnd < 0) {
-            if (buffer_.size() > limits.maxHeaderBytes)
-                return refuse(431, "Request header too large\r\n");
+        HttpParse parse = parseHttpRequest(buffer_, server_.limits_);
+        parse.request.remoteAddress = socket_->peerAddress();
+        switch (parse.outcome) {
+        case HttpParse::Outcome::Incomplete:
             return Parse::Incomplete;
+        case HttpParse::Outcome::Refused:
+            return refuse(parse.status, parse.reason, parse.request);
+        case HttpParse::Outcome::Request:
+            break;
         }
-        if (headerEnd > limits.maxHeaderBytes)
-            return refuse(431, "Request header too large\r\n");
-
-        HttpRequest request;
-        request.method = "-";
-        request.target = "-";
-        request.remoteAddress = socket_->peerAddress();
-        const QList<QByteArray> lines = buffer_.left(headerEnd).split('\n');
-        const QList<QByteArray> requestLine = lines.first().trimmed().split(' ');
-        if (requestLine.size() != 3 || !isToken(requestLine[0]))
-            return refuse(400, "Bad request\r\n", request);
-        request.method = requestLine[0];
-        request.target = requestLine[1];
-        request.version = requestLine[2];
-        if (!request.version.startsWith("HTTP/"))
-            return refuse(400, "Bad request\r\n", request);
-        if (request.version != "HTTP/1.1" && request.version != "HTTP/1.0")
-            return refuse(505, "HTTP version not supported\r\n", request);
-        // The origin form "/path?query", or the absolute form of which only path and query count.
-        if (request.target.startsWith('/'))
-            request.url = QUrl::fromEncoded(request.target, QUrl::StrictMode);
-        else if (request.target.startsWith("http://") || request.target.startsWith("https://"))
-            request.url = QUrl::fromEncoded(request.target, QUrl::StrictMode)
-                              .adjusted(QUrl::RemoveScheme | QUrl::RemoveAuthority);
-        if (!request.url.isValid() || !request.url.path().startsWith(QLatin1Char('/')))
-            return refuse(400, "Bad request\r\n", request);
-        for (qsizetype i = 1; i < lines.size(); ++i) {
-            const QByteArray line = lines[i].trimmed();
-            const qsizetype colon = line.indexOf(':');
-            if (colon <= 0 || !isToken(line.left(colon)))
-                return refuse(400, "Bad request\r\n", request);
-            request.headers.append({line.left(colon).toLower(), line.mid(colon + 1).trimmed()});
-        }
-
-        if (!request.header("transfer-encoding").isEmpty())
-            return refuse(501, "Transfer-Encoding is not supported\r\n", request);
-        qint64 bodyBytes = 0;
-        if (const QByteArray length = request.header("content-length"); !length.isEmpty()) {
-            bool ok = false;
-            bodyBytes = length.toLongLong(&ok);
-            if (!ok || bodyBytes < 0)
-                return refuse(400, "Bad request\r\n", request);
-            if (bodyBytes > limits.maxBodyBytes)
-                return refuse(413, "Request body too large\r\n", request);
-        }
-        if (buffer_.size() < headerEnd + 4 + bodyBytes)
-            return Parse::Incomplete;
-        buffer_.remove(0, headerEnd + 4 + bodyBytes);
+        buffer_.remove(0, parse.consumed);
         inRequest_ = false;
-
-        const QByteArray connection = request.header("connection");
-        const bool keepAlive = request.version == "HTTP/1.1" ? !listContains(connection, "close")
-                                                               : listContains(connection, "keep-alive");
-        const HttpResponse response = server_.respond(request);
-        send(request, response, keepAlive);
-        return keepAlive ? Parse::Done : Parse::Closed;
+        send(parse.request, server_.respond(parse.request), parse.keepAlive);
+        return parse.keepAlive ? Parse::Done : Parse::Closed;
     }
 
     // Answers a request that cannot be served and closes the connection.
-    Parse refuse(int status, const QByteArray& body, HttpRequest request = {}) {
-        if (request.method.isEmpty()) {
-            request.method = "-";
-            request.target = "-";
-            request.remoteAddress = socket_->peerAddress();
-        }
+    Parse refuse(int status, const QByteArray& body, const HttpRequest& request) {
         send(request, HttpResponse::text(status, body), false);
         return Parse::Closed;
     }
@@ -190,8 +212,12 @@ private:
     void timedOut() {
         if (closing_)
             return socket_->abort();
-        if (inRequest_)
-            return void(refuse(408, "Request timeout\r\n"));
+        if (inRequest_) {
+            HttpRequest unread;
+            unread.method = unread.target = "-";
+            unread.remoteAddress = socket_->peerAddress();
+            return void(refuse(408, "Request timeout\r\n", unread));
+        }
         close(); // idle
     }
 

@@ -42,6 +42,18 @@ struct HttpServerLimits {
     int closeGraceMs = 5000;     // a closing connection whose answer is not taken is cut off after this time
 };
 
+// Reading one request from the start of what a connection sent so far.
+struct HttpParse {
+    enum class Outcome { Incomplete, Request, Refused };
+    Outcome outcome = Outcome::Incomplete;
+    HttpRequest request;   // for Request; for Refused as far as it was read ("-" for what was not)
+    qsizetype consumed = 0; // bytes of the request, body included (Request)
+    bool keepAlive = false; // what the client asked for (Request)
+    int status = 0;         // the answer to a refused request
+    QByteArray reason;      // its body
+};
+HttpParse parseHttpRequest(const QByteArray& buffer, const HttpServerLimits& limits);
+
 // A small HTTP/1.1 server for GET and HEAD: requests are read whole (within the limits) and answered in
 // order on each connection; any other method is answered 405, a malformed request 400 (then closed),
 // a request that does not arrive in time 408 (then closed). HTTP/1.1 keeps the connection unless the

@@ -38,8 +38,18 @@ SettingsStore::SettingsStore(const QString& path) : path_(path) {
         damaged_ = true;
         return;
     }
+    load(file.readAll());
+}
+
+SettingsStore SettingsStore::fromData(const QByteArray& data) {
+    SettingsStore store{QString()};
+    store.load(data);
+    return store;
+}
+
+void SettingsStore::load(const QByteArray& data) {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     const QJsonObject values = document.object().value(QLatin1String("values")).toObject();
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         damaged_ = true;

@@ -27,6 +27,8 @@ public:
     static QString defaultPath();
 
     explicit SettingsStore(const QString& path = defaultPath());
+    // The key as a file of these bytes would give it (no path: it cannot be saved).
+    static SettingsStore fromData(const QByteArray& data);
 
     const QString& path() const { return path_; }
     bool damaged() const { return damaged_; } // the file existed but could not be read as a key
@@ -53,6 +55,7 @@ public:
     void save() const;
 
 private:
+    void load(const QByteArray& data);
     struct Value {
         Type type = Type::Integer;
         qint32 integer = 0;

@@ -24,14 +24,7 @@ void write(const QString& path, const QStringList& lines) {
         throw IoError(path, QStringLiteral("Schreibfehler (%1).").arg(file.errorString()));
 }
 
-QStringList read(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        throw IoError(path, QStringLiteral("Datei nicht gefunden."));
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(path,
-                      QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
-    const QByteArray data = file.readAll();
+QStringList decode(const QByteArray& data) {
     QString text;
     if (const auto bom = QStringConverter::encodingForData(data)) {
         QStringDecoder decoder(*bom);
@@ -52,6 +45,21 @@ QStringList read(const QString& path) {
             line.chop(1);
     }
     return lines;
+}
+
+QStringList read(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        throw IoError(path, QStringLiteral("Datei nicht gefunden."));
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError(path,
+                      QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
+    if (file.size() > MaximumSize)
+        throw IoError(path, QStringLiteral("Die Datei ist %1 Bytes groß; eine Textdatei dieses Programms hat "
+                                           "höchstens %2 Bytes.")
+                                .arg(file.size())
+                                .arg(MaximumSize));
+    return decode(file.readAll());
 }
 
 } // namespace TextFile

@@ -11,7 +11,14 @@ namespace TextFile {
 // Writes the lines, each followed by CR LF, replacing the file only when all was written.
 void write(const QString& path, const QStringList& lines);
 
+// Far more than any tip file, number list, template or language file: a larger file is not read.
+constexpr qint64 MaximumSize = 16 * 1024 * 1024;
+
 // The lines without their line ends; a last line without a line end counts, an empty file has none.
+// A file larger than MaximumSize is refused.
 QStringList read(const QString& path);
+
+// The lines of a file's bytes, decoded as `read` decodes them.
+QStringList decode(const QByteArray& data);
 
 } // namespace TextFile

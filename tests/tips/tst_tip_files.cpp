@@ -200,6 +200,18 @@ void TestTipFiles::windowSavesAndLoads() {
     w.desktop.fileNameAnswers = {w.dir.filePath("missing.qtf")};
     form.SpeedButton16Click();
     QVERIFY(w.desktop.messages.last().contains("missing.qtf"));
+
+    // So does a file far larger than any tip file (sparse: no disk space taken); the sheet stays.
+    const QString huge = w.dir.filePath("huge.qtf");
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(TextFile::MaximumSize + 1));
+    file.close();
+    w.desktop.fileNameAnswers = {huge};
+    form.SpeedButton16Click();
+    QVERIFY2(w.desktop.messages.last().contains("huge.qtf") &&
+                 w.desktop.messages.last().contains(QString::number(TextFile::MaximumSize + 1) + " Bytes groß"),
+             qPrintable(w.desktop.messages.last()));
+    QCOMPARE(form.rowCells(5), cells({"5", "6", "7", "8", "9", "10"}));
 }
 
 void TestTipFiles::handOverFileFailureEndsTheHandOver() {
