@@ -4,7 +4,7 @@
 # it must be one the script installs, or a dependency (through Depends and Pre-Depends, recursively)
 # of one the script installs. Fails naming every package that is missing.
 #
-# Usage: scripts/check-deps.sh BUILD_DIR [INSTALL_SCRIPT]
+# Usage: scripts/check-deps.sh BUILD_DIR [INSTALL_SCRIPT [SCRIPT_OPTION...]]
 set -euo pipefail
 
 build_dir=${1:?usage: check-deps.sh BUILD_DIR [INSTALL_SCRIPT]}
@@ -20,7 +20,7 @@ if ! command -v dpkg-query > /dev/null; then
   exit 2
 fi
 
-mapfile -t wanted < <(bash "$script" --list)
+mapfile -t wanted < <(bash "$script" "${@:3}" --list)
 if [ ${#wanted[@]} -eq 0 ]; then
   echo "check-deps: $script lists no packages" >&2
   exit 2

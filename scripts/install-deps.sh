@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 # With --list, prints the packages one per line and installs nothing (scripts/check-deps.sh reads it).
+# With --fuzz, also the compiler and runtime of the fuzz targets (clang with libFuzzer).
 set -euo pipefail
+
+list=false
+fuzz=false
+for argument in "$@"; do
+  case "$argument" in
+    --list) list=true ;;
+    --fuzz) fuzz=true ;;
+    *) echo "usage: install-deps.sh [--fuzz] [--list]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   g++ cmake ninja-build make pkg-config
@@ -10,7 +21,11 @@ packages=(
   qt6-qpa-plugins qt6-translations-l10n
 )
 
-if [ "${1:-}" = "--list" ]; then
+if $fuzz; then
+  packages+=(clang libclang-rt-14-dev)
+fi
+
+if $list; then
   printf '%s\n' "${packages[@]}"
   exit 0
 fi

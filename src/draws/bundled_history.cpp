@@ -1,5 +1,7 @@
 #include "draws/bundled_history.h"
 
+#include "draws/draw_check.h"
+
 #include "app/formats.h"
 #include "draws/draw_file.h"
 #include "draws/manual_entry.h"
@@ -61,7 +63,7 @@ std::vector<DrawRecord> drawsFromArchiveJson(const QByteArray& json, const QStri
             const int superzahl = wholeNumber(object.value(QLatin1String("Superzahl")));
             record.setByte(8, quint8(superzahl >= 0 && superzahl <= 9 ? superzahl : 10));
         }
-        if (const std::optional<QString> problem = enteredDrawProblem(record))
+        if (const std::optional<QString> problem = recordDamage(record))
             fail(*problem);
         if (!draws.empty() && draws.back().date() >= *date)
             fail(QStringLiteral("das Datum %1 folgt nicht auf %2.")

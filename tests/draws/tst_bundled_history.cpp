@@ -68,6 +68,8 @@ void TestBundledHistory::refusesDamagedEntries_data() {
     QTest::newRow("no date") << good(R"({"Lottozahl":[1,2,3,4,5,6]})") << "Eintrag 2: kein gültiges Datum";
     QTest::newRow("31 February") << good(R"({"date":"31.02.2000","Lottozahl":[1,2,3,4,5,6]})")
                                  << "Eintrag 2: kein gültiges Datum";
+    QTest::newRow("year 9177") << good(R"({"date":"22.07.9177","Lottozahl":[1,2,3,4,5,6]})")
+                               << "Eintrag 2: Das Datum ist kein Tag zwischen 1955 und 2100.";
     QTest::newRow("date twice") << good(R"({"date":"01.01.2000","Lottozahl":[1,2,3,4,5,6]})")
                                 << "Eintrag 2: das Datum 01.01.2000 folgt nicht auf 01.01.2000.";
     QTest::newRow("date going back") << good(R"({"date":"31.12.1999","Lottozahl":[1,2,3,4,5,6]})")
