@@ -63,6 +63,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     setupStatistics();
     setupCalculation();
     setupUpdate();
+    setupAnalysis();
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
     ui->PageControl1->setAccessibleName(QStringLiteral("Seiten"));
     ui->PageControl2->setAccessibleName(QStringLiteral("Seiten der Berechnung"));
@@ -101,9 +102,10 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A running calculation stops at its next attempt; the window closes anyway.
+    // A running calculation stops at its next attempt, an analysis at its next step; the window closes anyway.
     if (ui->BitBtn4->text() == catalogue.text(16))
         ui->BitBtn4->setText(QString());
+    stopAnalysis();
     if (startupDone_)
         saveSettings();
     QMainWindow::closeEvent(event);

@@ -30,6 +30,7 @@
 #include <memory>
 
 class Desktop;
+class QAbstractButton;
 class QDialog;
 class QApplication;
 class QLabel;
@@ -213,7 +214,22 @@ public:
     // Calculation (calc/form1_calc.cpp).
     void Label28Click();       // "Tipps &berechnen": starts the calculation, or stops a running one
     void SpeedButton13Click(); // lucky number
+    // The lucky-number question; nullopt (after catalogue entry 34) when the answer is no integer.
+    std::optional<quint32> askLuckyNumber();
     long long lastAttempts() const { return lastAttempts_; }
+
+    // Historical analyses (calc/form1_analysis.cpp). A click on the running one's button, or Escape,
+    // stops it; while one runs the rest of the window takes no input.
+    void BitBtn9Click();  // the parameter test, report "Test.txt"
+    void BitBtn19Click(); // the draw study, report "Test.rtf"
+    enum class Analysis { None, Parameters, Draws };
+    struct AnalysisState {
+        Analysis running = Analysis::None;
+        bool stopRequested = false;
+        int done = 0, total = 0; // draws done of draws to do
+    };
+    const AnalysisState& analysisState() const { return analysis_; }
+    void stopAnalysis() { analysis_.stopRequested = true; }
 
     QTimer Timer1;   // chart animation
     QDate merkDatum; // end date when the animation started
@@ -243,6 +259,12 @@ private:
     void setupStatistics();
     void setupCalculation();
     void setupUpdate();
+    void setupAnalysis();
+    // Runs `work` with the analysis state set, its button as the stop button, the rest of the window
+    // closed to input and Escape stopping it.
+    void runAnalysis(Analysis kind, QAbstractButton* button, const std::function<void()>& work);
+    AnalysisState analysis_;
+    friend class Form1AnalysisHost;
     CalcSettings readCalcSettings() const;
     friend class Form1CalculationHost;
     void showPerDrawStatistic(NumberKind kind);

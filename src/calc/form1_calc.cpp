@@ -307,6 +307,11 @@ void TForm1::Label28Click() {
 }
 
 void TForm1::SpeedButton13Click() {
+    if (const std::optional<quint32> seed = askLuckyNumber())
+        random.setSeed(*seed);
+}
+
+std::optional<quint32> TForm1::askLuckyNumber() {
     const QString proposal = QString::number(random.below(99999));
     const std::optional<QString> answer = desktop_.inputBox(
         catalogue.text(30) + QStringLiteral(" (1-99999999)?"), catalogue.text(31), proposal);
@@ -314,7 +319,7 @@ void TForm1::SpeedButton13Click() {
     const int seed = answer.value_or(proposal).trimmed().toInt(&ok);
     if (!ok) {
         desktop_.showMessage(catalogue.text(34));
-        return;
+        return std::nullopt;
     }
-    random.setSeed(quint32(seed));
+    return quint32(seed);
 }

@@ -26,7 +26,15 @@ HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& 
                                                  ControlSettings& controls, const QDate& end,
                                                  const MessageCatalogue& texts)
     : draws_(draws), controls_(controls), end_(end), texts_(texts),
-      settings_(CalcSettings::fromControls(controls, end)), history_(draws) {
+      settings_(CalcSettings::fromControls(controls, end)), ownHistory_(std::in_place, draws),
+      history_(*ownHistory_) {
+}
+
+HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& draws, const DrawHistory& history,
+                                                 ControlSettings& controls, const QDate& end,
+                                                 const MessageCatalogue& texts)
+    : draws_(draws), controls_(controls), end_(end), texts_(texts),
+      settings_(CalcSettings::fromControls(controls, end)), history_(history) {
 }
 
 void HeadlessCalculationHost::setCheckBox(int number, bool checked) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The last three draws as the calculation captures them: the draw chosen for the end date (the first
@@ -22,6 +23,9 @@ class HeadlessCalculationHost : public CalculationHost {
 public:
     HeadlessCalculationHost(const std::vector<DrawRecord>& draws, ControlSettings& controls, const QDate& end,
                             const MessageCatalogue& texts);
+    // With the history tests' form of `draws` made once for many calculations (it must outlive the host).
+    HeadlessCalculationHost(const std::vector<DrawRecord>& draws, const DrawHistory& history,
+                            ControlSettings& controls, const QDate& end, const MessageCatalogue& texts);
 
     const CalcSettings& settings() override { return settings_; }
     const DrawHistory& history() override { return history_; }
@@ -49,6 +53,7 @@ private:
     QDate end_;
     const MessageCatalogue& texts_;
     CalcSettings settings_;
-    const DrawHistory history_;
+    std::optional<DrawHistory> ownHistory_;
+    const DrawHistory& history_;
     bool stop_ = false;
 };

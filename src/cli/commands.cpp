@@ -350,28 +350,43 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out) {
     return 1;
 }
 
-int runTipsCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("lock"), QStringLiteral("seed")});
-    if (!options.arguments.isEmpty())
-        throw UsageError(QStringLiteral("\"tips\" erwartet keine weiteren Argumente."));
-    std::array<bool, 14> lockedRows{};
+std::optional<quint32> seedOption(const CliOptions& options) {
+    const auto seed = options.value(QStringLiteral("seed"));
+    if (!seed)
+        return std::nullopt;
+    bool ok = false;
+    const int value = seed->trimmed().toInt(&ok);
+    if (!ok)
+        throw UsageError(QStringLiteral("--seed erwartet eine ganze Zahl, nicht \"%1\".").arg(*seed));
+    return quint32(value);
+}
+
+std::array<std::optional<std::array<QString, 6>>, 14> lockedRowsOption(const CliOptions& options,
+                                                                       const ControlSettings& controls) {
+    std::array<std::optional<std::array<QString, 6>>, 14> locked;
     for (const QString& text : options.values(QStringLiteral("lock"))) {
         bool ok = false;
         const int row = text.toInt(&ok);
         if (!ok || row < 1 || row > 14)
             throw UsageError(
                 QStringLiteral("--lock erwartet eine Reihe von 1 bis 14, nicht \"%1\".").arg(text));
-        lockedRows[std::size_t(row - 1)] = true;
+        std::array<QString, 6> cells;
+        for (int position = 1; position <= 6; ++position)
+            cells[std::size_t(position - 1)] =
+                TipSheet::normalizedCell(controls.text(TipSheet::cellName(row, position)));
+        locked[std::size_t(row - 1)] = cells;
     }
+    return locked;
+}
+
+int runTipsCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({QStringLiteral("lock"), QStringLiteral("seed")});
+    if (!options.arguments.isEmpty())
+        throw UsageError(QStringLiteral("\"tips\" erwartet keine weiteren Argumente."));
     SeededRandom random;
     random.seedFromClock();
-    if (const auto seed = options.value(QStringLiteral("seed"))) {
-        bool ok = false;
-        const int value = seed->trimmed().toInt(&ok);
-        if (!ok)
-            throw UsageError(QStringLiteral("--seed erwartet eine ganze Zahl, nicht \"%1\".").arg(*seed));
-        random.setSeed(quint32(value));
-    }
+    if (const std::optional<quint32> seed = seedOption(options))
+        random.setSeed(*seed);
 
     const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
     ControlSettings controls = options.settings;
@@ -383,15 +398,7 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
 
     CalculationInput input;
     input.last = lastDrawsFor(draws, end, weekend, wednesday);
-    for (int row = 1; row <= TipSheet::Rows; ++row) {
-        if (!lockedRows[std::size_t(row - 1)])
-            continue;
-        std::array<QString, 6> cells;
-        for (int position = 1; position <= 6; ++position)
-            cells[std::size_t(position - 1)] =
-                TipSheet::normalizedCell(controls.text(TipSheet::cellName(row, position)));
-        input.locked[std::size_t(row - 1)] = cells;
-    }
+    input.locked = lockedRowsOption(options, controls);
 
     const MessageCatalogue texts;
     HeadlessCalculationHost host(draws, controls, end, texts);

@@ -4,6 +4,9 @@
 
 #include <QTextStream>
 
+#include <array>
+#include <optional>
+
 // The commands of quintora-cli. Each writes its result to `out`; failures throw IoError or UsageError.
 int runDrawsCommand(const CliOptions& options, QTextStream& out);
 int runCheckCommand(const CliOptions& options, QTextStream& out);
@@ -19,3 +22,11 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out);
 int runServeCommand(const CliOptions& options, QTextStream& out);
 // "draws" alone lists the draws; "draws add ..." and "draws delete ..." change them.
 int runDrawsCommands(const CliOptions& options, QTextStream& out);
+// Historical analyses: "analyse parameters" and "analyse draws".
+int runAnalyseCommand(const CliOptions& options, QTextStream& out);
+
+// --seed N as the lucky number; nullopt without it.
+std::optional<quint32> seedOption(const CliOptions& options);
+// --lock R (repeatable): the cells of row R from the settings, as a locked row.
+std::array<std::optional<std::array<QString, 6>>, 14> lockedRowsOption(const CliOptions& options,
+                                                                       const ControlSettings& controls);

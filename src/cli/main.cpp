@@ -22,6 +22,12 @@ const char* const usage =
     "  update [--server URL] holt die fehlenden Ziehungen vom Update-Server\n"
     "  serve [--port 8049] [--bind 127.0.0.1] [--base-link URL]\n"
     "                        beantwortet die Anfragen der Aktualisierung aus der Ziehungsdatei\n"
+    "  analyse parameters --seed N [--lock R]\n"
+    "                        Parametertest ab der Ziehung des Enddatums wie \"Historische Analyse der\n"
+    "                        Parameter\": Zählungen als JSON, der Bericht \"Test.txt\" nach --home\n"
+    "  analyse draws [--threshold T]\n"
+    "                        Ziehungsstudie ab der Ziehung des Enddatums: Zählungen als JSON, der\n"
+    "                        Bericht \"Test.rtf\" nach --home (jede Frage mit Ja beantwortet)\n"
     "  check REIHE...        prüft Tippreihen \"a,b,c,d,e,f\" gegen die Ziehung am oder nach dem\n"
     "                        Enddatum (sonst die neueste); --losnr ZIFFERN setzt die Losnummer\n"
     "  stats ART             Statistik als JSON: frequency, overdue, pairs, triples, quads, crosssums,\n"
@@ -71,6 +77,8 @@ int main(int argc, char* argv[]) {
             return runSearchCommand(options, out);
         if (options.command == QLatin1String("link"))
             return runLinkCommand(options, out);
+        if (options.command == QLatin1String("analyse"))
+            return runAnalyseCommand(options, out);
         if (options.command == QLatin1String("settings"))
             return runSettingsCommand(options, out);
         if (options.command.isEmpty() || options.command == QLatin1String("help")) {
