@@ -73,7 +73,10 @@ BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& s
     }
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
+    // The view gives up its own first chart without deleting it.
+    QChart* previous = view_->chart();
     view_->setChart(chart);
+    delete previous;
     view_->setRenderHint(QPainter::Antialiasing);
     QObject::connect(chart, &QChart::plotAreaChanged, view_, [this] { placeCategoryLabels(); });
     // A scaled page gives the view another font: the chart follows with its texts.

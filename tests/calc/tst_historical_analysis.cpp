@@ -356,6 +356,18 @@ void TestHistoricalAnalysis::windowDrawStudy() {
     QVERIFY(rtf.contains("Treffer von Ziehungen in der Datenbank\\par\r\n0x    =>0\\par"));
     QVERIFY(rtf.contains("6x    =>1\\par"));
 
+    // The command-line companion writes the same report.
+    QFile::remove(w.form->fields.Home + "Test.rtf");
+    QProcess cli;
+    cli.start(QStringLiteral(QUINTORA_CLI),
+              QStringList{"--home", w.dir.path(), "--end", "04.01.2014", "analyse", "draws", "--threshold", "6"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    QCOMPARE(fileBytes(w.form->fields.Home + "Test.rtf"), rtf);
+    QCOMPARE(cli.readAllStandardOutput().trimmed(),
+             QByteArray(R"({"earlier":[0,0,3,2,0,0,1],"next1":[1,0,2,1,0,0,0],"next2":[1,0,1,1,0,0,0],)"
+                        R"("next3":[1,0,0,0,0,0,1],"draws":4})"));
+
     // A threshold that is no integer ends it before anything runs.
     QFile::remove(w.form->fields.Home + "Test.rtf");
     w.desktop.inputAnswers = {"sechs"};
