@@ -315,6 +315,8 @@ void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
     QTimer::singleShot(0, w.form.get(), [&] {
         QCOMPARE(w.form->analysisState().running, TForm1::Analysis::Parameters);
         QCOMPARE(w.child<QPushButton>("BitBtn9")->text(), QString("&Anhalten"));
+        if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty())
+            w.form->grab().save(shots + "/analysis-running.png");
         QTest::mouseClick(otherButton, Qt::LeftButton);
         QTest::keyClick(w.child<QDateEdit>("DateTimePicker1"), Qt::Key_Escape);
     });
