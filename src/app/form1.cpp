@@ -64,6 +64,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     setupCalculation();
     setupUpdate();
     setupAnalysis();
+    setupLanguages();
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
     ui->PageControl1->setAccessibleName(QStringLiteral("Seiten"));
     ui->PageControl2->setAccessibleName(QStringLiteral("Seiten der Berechnung"));
@@ -138,6 +139,9 @@ void TForm1::FormShow() {
 
     // The stored settings; from here on leaving a tip cell re-checks the tips.
     loadSettings();
+    // The stored language (an index outside 0 to 8 leaves the design texts).
+    if (Languages::byIndex(fields.Sprache))
+        chooseLanguage(fields.Sprache);
     fields.sortieren = true;
     fields.LaufMax = ui->UpDown7->value() * 1000;
 

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/control_settings.h"
+#include "app/language_files.h"
 #include "app/links.h"
 #include "app/message_catalogue.h"
 #include "app/page_scaler.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class Desktop;
@@ -218,6 +220,20 @@ public:
     std::optional<quint32> askLuckyNumber();
     long long lastAttempts() const { return lastAttempts_; }
 
+    // Interface languages (app/form1_language.cpp). Each menu item chooses its language: the design
+    // texts first, then the language's files in "land" on top.
+    static constexpr int KeepsItsTexts = 8; // the tag of components whose texts no language changes
+    void chooseLanguage(int index);         // Deutsch1Click (0) ... Polnisch1Click (8)
+    void DateiLaden1Click(const QString& Dateiname, const QString& Sprache);
+    void Export1Click();
+    struct LanguageExport {
+        QStringList componentList; // the lines of "bezeich.txt"
+        QStringList translation;   // caption and hint per record, as in the ".trans" file
+    };
+    LanguageExport exportLanguage();
+    // Gives a window made after the choice of language (a dialog opened later) the language's texts.
+    void applyLanguageTo(QWidget* window, const QString& owner);
+
     // Historical analyses (calc/form1_analysis.cpp). A click on the running one's button, or Escape,
     // stops it; while one runs the rest of the window takes no input.
     void BitBtn9Click();  // the parameter test, report "Test.txt"
@@ -260,6 +276,16 @@ private:
     void setupCalculation();
     void setupUpdate();
     void setupAnalysis();
+    void setupLanguages();
+    struct LanguageWindows;
+    std::unique_ptr<LanguageWindows> languageWindows();
+    struct DesignText {
+        QString caption, hint;
+        int charSet = 0;
+    };
+    std::map<QString, DesignText> designTexts_;                // "Owner/Name" -> the design's texts
+    std::map<QString, Languages::ComponentTexts> languageTexts_; // what the chosen language gives
+    std::vector<QStringList> designRadioItems_, languageRadioItems_;
     // Runs `work` with the analysis state set, its button as the stop button, the rest of the window
     // closed to input and Escape stopping it.
     void runAnalysis(Analysis kind, QAbstractButton* button, const std::function<void()>& work);

@@ -128,6 +128,7 @@ void TForm1::BitBtn8Click() {
         prefilledOk = true;
         TForm3 dialog; // a window of its own: its control names never shadow the main window's
         dialog.setWindowModality(Qt::ApplicationModal);
+        applyLanguageTo(&dialog, QStringLiteral("Form3"));
         dialog.setDraw(prefilled);
         dialog.showProblem = [this](const QString& problem) { desktop_.showMessage(problem); };
         // A refused entry goes back to the dialog with everything typed.

@@ -246,6 +246,7 @@ void TForm1::AutoWebScript() {
         templatePath = ClickScript::defaultTemplatePath(fields.Home);
     TQCSForm chooser(this);
     chooser.setWindowModality(Qt::ApplicationModal);
+    applyLanguageTo(&chooser, QStringLiteral("QCSForm"));
     chooser.scriptDirectory = fields.Home + QStringLiteral("Script");
     chooser.setParameters(
         {storedText(key, QStringLiteral("LottoZahl1")), storedText(key, QStringLiteral("LottoText1")),
@@ -297,6 +298,7 @@ void TForm1::anpassenClick() {
     // The positions live in the settings store only; they are kept at close with all others.
     TForm8 positions(form5_.get());
     positions.setWindowModality(Qt::ApplicationModal);
+    applyLanguageTo(&positions, QStringLiteral("Form8"));
     positions.load(storedValues_);
     if (runDialog_(positions) == QDialog::Accepted)
         positions.store(storedValues_);

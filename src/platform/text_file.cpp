@@ -24,6 +24,21 @@ void write(const QString& path, const QStringList& lines) {
         throw IoError(path, QStringLiteral("Schreibfehler (%1).").arg(file.errorString()));
 }
 
+void writeKeepingEveryCharacter(const QString& path, const QStringList& lines) {
+    const QString text = lines.join(QStringLiteral("\r\n")) + (lines.isEmpty() ? QString() : QStringLiteral("\r\n"));
+    QStringEncoder ansi("windows-1252");
+    QByteArray data = ansi.encode(text);
+    QStringDecoder check("windows-1252");
+    if (ansi.hasError() || QString(check.decode(data)) != text)
+        data = QByteArray("\xef\xbb\xbf") + text.toUtf8();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw IoError(path,
+                      QStringLiteral("Die Datei kann nicht angelegt werden (%1).").arg(file.errorString()));
+    if (file.write(data) != data.size() || !file.commit())
+        throw IoError(path, QStringLiteral("Schreibfehler (%1).").arg(file.errorString()));
+}
+
 QStringList decode(const QByteArray& data) {
     QString text;
     if (const auto bom = QStringConverter::encodingForData(data)) {

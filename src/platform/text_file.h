@@ -11,6 +11,10 @@ namespace TextFile {
 // Writes the lines, each followed by CR LF, replacing the file only when all was written.
 void write(const QString& path, const QStringList& lines);
 
+// Writes the lines in the ANSI code page when it holds every character of them, otherwise in UTF-8
+// with a byte-order mark (which `read` recognises), so that no character is lost.
+void writeKeepingEveryCharacter(const QString& path, const QStringList& lines);
+
 // Far more than any tip file, number list, template or language file: a larger file is not read.
 constexpr qint64 MaximumSize = 16 * 1024 * 1024;
 

@@ -7,6 +7,7 @@
 #include "handover/tform8.h"
 #include "handover/tqcsform.h"
 #include "support/draw_fixture.h"
+#include "support/layout_checks.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"
 
@@ -28,112 +29,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-namespace {
-
-// Every page, with the path of tab indexes that shows it.
-struct Page {
-    QString name;
-    QWidget* widget;
-    std::function<void()> show;
-};
-
-QList<Page> pagesOf(TForm1& form) {
-    QList<Page> pages;
-    auto* outer = form.findChild<QTabWidget*>("PageControl1");
-    auto* inner = form.findChild<QTabWidget*>("PageControl2");
-    for (int i = 0; i < outer->count(); ++i) {
-        QWidget* page = outer->widget(i);
-        if (page->findChild<QTabWidget*>("PageControl2") == inner) {
-            for (int j = 0; j < inner->count(); ++j) {
-                QWidget* innerPage = inner->widget(j);
-                pages.append({page->objectName() + "/" + innerPage->objectName(), innerPage, [=] {
-                                  outer->setCurrentIndex(i);
-                                  inner->setCurrentIndex(j);
-                              }});
-            }
-        } else {
-            pages.append({page->objectName(), page, [=] { outer->setCurrentIndex(i); }});
-        }
-    }
-    return pages;
-}
-
-QString describe(const QWidget* widget) {
-    QString text;
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        text = label->text();
-    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        text = button->text();
-    return QString("%1 \"%2\" %3,%4 %5x%6")
-        .arg(widget->objectName(), text.left(40))
-        .arg(widget->x())
-        .arg(widget->y())
-        .arg(widget->width())
-        .arg(widget->height());
-}
-
-// The width a control needs to show its whole text, or 0 when it has no text of its own to fit.
-int neededWidth(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
-            !label->pixmap().isNull())
-            return 0;
-        QString text = label->text();
-        text.remove('&');
-        return label->fontMetrics().horizontalAdvance(text) + 2 * label->margin() + 2 * label->frameWidth();
-    }
-    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
-        return static_cast<const QAbstractButton*>(widget)->text().isEmpty() ? 0 : widget->sizeHint().width();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        // The text and a small margin on each side; a button's preferred minimum width does not count.
-        QString text = button->text();
-        text.remove('&');
-        return text.isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(text) + 8;
-    }
-    return 0;
-}
-
-bool visibleOn(const QWidget* widget, const QWidget* page) {
-    return widget->isVisibleTo(page) && widget->width() > 0 && widget->height() > 0;
-}
-
-// Problems on one page: overlapping visible siblings and texts cut off.
-QStringList problemsOn(QWidget* page) {
-    QStringList problems;
-    QList<QWidget*> parents{page};
-    parents += page->findChildren<QWidget*>();
-    for (QWidget* parent : parents) {
-        if (!visibleOn(parent, page) && parent != page)
-            continue;
-        // Composite controls arrange their own parts.
-        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ||
-            qobject_cast<QTabWidget*>(parent) || parent->inherits("QChartView") ||
-            parent->inherits("QStackedWidget"))
-            continue;
-        QList<QWidget*> children;
-        for (QObject* object : parent->children()) {
-            auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && visibleOn(child, page))
-                children << child;
-        }
-        for (int a = 0; a < children.size(); ++a) {
-            for (int b = a + 1; b < children.size(); ++b) {
-                const QRect overlap = children[a]->geometry() & children[b]->geometry();
-                if (!overlap.isEmpty() && overlap.width() > 1 && overlap.height() > 1)
-                    problems << "overlap: " + describe(children[a]) + " / " + describe(children[b]);
-            }
-        }
-        for (QWidget* child : children) {
-            if (!parent->rect().contains(child->geometry()))
-                problems << "outside its parent " + describe(parent) + ": " + describe(child);
-            if (const int needed = neededWidth(child); needed > child->width())
-                problems << QString("cut: %1 needs %2").arg(describe(child)).arg(needed);
-        }
-    }
-    return problems;
-}
-
-} // namespace
 
 class TestLayout : public QObject {
     Q_OBJECT

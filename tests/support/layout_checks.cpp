@@ -1,0 +1,128 @@
+#include "support/layout_checks.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+
+QList<Page> pagesOf(TForm1& form) {
+    QList<Page> pages;
+    auto* outer = form.findChild<QTabWidget*>("PageControl1");
+    auto* inner = form.findChild<QTabWidget*>("PageControl2");
+    for (int i = 0; i < outer->count(); ++i) {
+        QWidget* page = outer->widget(i);
+        if (page->findChild<QTabWidget*>("PageControl2") == inner) {
+            for (int j = 0; j < inner->count(); ++j) {
+                QWidget* innerPage = inner->widget(j);
+                pages.append({page->objectName() + "/" + innerPage->objectName(), innerPage, [=] {
+                                  outer->setCurrentIndex(i);
+                                  inner->setCurrentIndex(j);
+                              }});
+            }
+        } else {
+            pages.append({page->objectName(), page, [=] { outer->setCurrentIndex(i); }});
+        }
+    }
+    return pages;
+}
+
+QString describe(const QWidget* widget) {
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    return QString("%1 \"%2\" %3,%4 %5x%6")
+        .arg(widget->objectName(), text.left(40))
+        .arg(widget->x())
+        .arg(widget->y())
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// The width a control needs to show its whole text, or 0 when it has no text of its own to fit.
+int neededWidth(const QWidget* widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText ||
+            !label->pixmap().isNull())
+            return 0;
+        QString text = label->text();
+        text.remove('&');
+        return label->fontMetrics().horizontalAdvance(text) + 2 * label->margin() + 2 * label->frameWidth();
+    }
+    if (qobject_cast<const QCheckBox*>(widget) || qobject_cast<const QRadioButton*>(widget))
+        return static_cast<const QAbstractButton*>(widget)->text().isEmpty() ? 0 : widget->sizeHint().width();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        // The text and a small margin on each side; a button's preferred minimum width does not count.
+        QString text = button->text();
+        text.remove('&');
+        return text.isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(text) + 8;
+    }
+    return 0;
+}
+
+static bool visibleOn(const QWidget* widget, const QWidget* page) {
+    return widget->isVisibleTo(page) && widget->width() > 0 && widget->height() > 0;
+}
+
+// Problems on one page: overlapping visible siblings and texts cut off.
+QStringList problemsOn(QWidget* page) {
+    QStringList problems;
+    QList<QWidget*> parents{page};
+    parents += page->findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        if (!visibleOn(parent, page) && parent != page)
+            continue;
+        // Composite controls arrange their own parts.
+        if (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent) ||
+            qobject_cast<QTabWidget*>(parent) || parent->inherits("QChartView") ||
+            parent->inherits("QStackedWidget"))
+            continue;
+        QList<QWidget*> children;
+        for (QObject* object : parent->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child && !child->isWindow() && visibleOn(child, page))
+                children << child;
+        }
+        for (int a = 0; a < children.size(); ++a) {
+            for (int b = a + 1; b < children.size(); ++b) {
+                const QRect overlap = children[a]->geometry() & children[b]->geometry();
+                if (!overlap.isEmpty() && overlap.width() > 1 && overlap.height() > 1)
+                    problems << "overlap: " + describe(children[a]) + " / " + describe(children[b]);
+            }
+        }
+        for (QWidget* child : children) {
+            if (!parent->rect().contains(child->geometry()))
+                problems << "outside its parent " + describe(parent) + ": " + describe(child);
+            if (const int needed = neededWidth(child); needed > child->width())
+                problems << QString("cut: %1 needs %2").arg(describe(child)).arg(needed);
+        }
+    }
+    return problems;
+}
+
+
+QStringList crowdedBars(QWidget* window) {
+    QStringList crowded;
+    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        const int needed = bar->sizeHint().width();
+        const QWidget* room = bar->parentWidget() ? bar->parentWidget() : bar;
+        if (needed > room->width())
+            crowded << QString("tabs of %1 need %2 of %3").arg(room->objectName()).arg(needed).arg(room->width());
+    }
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        QMenuBar* bar = main->menuBar();
+        int needed = 0;
+        for (QAction* action : bar->actions())
+            needed += bar->actionGeometry(action).width();
+        if (needed > main->width())
+            crowded << QString("menu bar needs %1 of %2").arg(needed).arg(main->width());
+    }
+    return crowded;
+}
