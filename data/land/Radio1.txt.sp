@@ -1,0 +1,3 @@
+﻿Elegir simplemente al azar
+Usar la Superzahl menos sorteada
+Usar la Superzahl que lleva más tiempo sin salir

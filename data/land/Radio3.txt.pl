@@ -1,0 +1,2 @@
+﻿ile razy
+zaległe

@@ -1,0 +1,2 @@
+﻿Cuántas veces
+Atrasados
