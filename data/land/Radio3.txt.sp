@@ -1,2 +1,2 @@
-﻿Cuántas veces
+﻿Frecuencia
 Atrasados

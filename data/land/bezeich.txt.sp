@@ -32,9 +32,9 @@ Mostrar documentación
 
 Apuesta
 
-Sorteos del sábado
+Sorteos de sábado
 Usar los datos de los sorteos del sábado
-Sorteos del miércoles
+Sorteos de miércoles
 Usar los datos de los sorteos del miércoles
 <
 Mostrar el sorteo anterior
@@ -52,66 +52,66 @@ www.quintora.de
 Visite nuestro sitio web
 Brennwalds Quintora
 Visite nuestro sitio web
-Número de la suerte
-Aquí puede echarle una mano al azar y generar una apuesta realmente suya
+N.º de la suerte
+Número de la suerte - Aquí puede echarle una mano al azar y generar una apuesta realmente suya
 N.º de apuestas:
 
-&Calcular apuestas
+&Generar apuestas
 Se calcula el número de apuestas indicado con los parámetros establecidos
-Apuesta 1
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 1
+Apuesta 1 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 1 con el formulario de apuestas o generarla al azar
-Apuesta 2
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 2
+Apuesta 2 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 2 con el formulario de apuestas o generarla al azar
-Apuesta 3
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 3
+Apuesta 3 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 3 con el formulario de apuestas o generarla al azar
-Apuesta 4
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 4
+Apuesta 4 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 4 con el formulario de apuestas o generarla al azar
-Apuesta 5
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 5
+Apuesta 5 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 5 con el formulario de apuestas o generarla al azar
-Apuesta 6
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 6
+Apuesta 6 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 6 con el formulario de apuestas o generarla al azar
-Apuesta 7
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 7
+Apuesta 7 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 7 con el formulario de apuestas o generarla al azar
-Apuesta 8
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 8
+Apuesta 8 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 8 con el formulario de apuestas o generarla al azar
-Apuesta 9
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 9
+Apuesta 9 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 9 con el formulario de apuestas o generarla al azar
-Apuesta 10
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 10
+Apuesta 10 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 10 con el formulario de apuestas o generarla al azar
-Apuesta 11
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 11
+Apuesta 11 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 11 con el formulario de apuestas o generarla al azar
-Apuesta 12
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 12
+Apuesta 12 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 12 con el formulario de apuestas o generarla al azar
-Apuesta 13
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 13
+Apuesta 13 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 13 con el formulario de apuestas o generarla al azar
-Apuesta 14
-Si «Apuesta» aparece en rojo, esta línea no se vuelve a calcular.
+Ap. 14
+Apuesta 14 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
 Haga clic aquí para modificar la apuesta 14 con el formulario de apuestas o generarla al azar
 Borrar
@@ -196,14 +196,14 @@ Aplicar mín./máx. a la relación de cada apuesta con cada una de las demás
 
 Optimización de cada apuesta frente a los sorteos anteriores
 
-La apuesta no coincide con ningún sorteo de la base de datos con 
-La apuesta no debe coincidir con X aciertos con ningún sorteo de la base de datos, empezando por la fecha de la vista del gráfico
+Ningún sorteo de la base de datos con 
+La apuesta no coincide con ningún sorteo de la base de datos con X aciertos - a partir de la fecha elegida en la vista del gráfico
 Ponga el valor en 5 o 6 si utiliza la base de datos completa
 Ponga el valor en 5 o 6 si utiliza la base de datos completa
 aciertos
 
-La apuesta no obtiene 
-La apuesta no debe coincidir con X aciertos con ningún sorteo de la base de datos, empezando por la fecha de la vista del gráfico
+Apuesta sin 
+La apuesta no obtiene X aciertos en los últimos Y sorteos - comprobado con la base de datos a partir de la fecha de la vista del gráfico
 Ponga el valor en 4 o 5 si elige un número de sorteos muy grande
 Ponga el valor en 4 o 5 si elige un número de sorteos muy grande
 aciertos en los últimos
@@ -212,8 +212,8 @@ Aquí puede excluir además, p. ej. a partir de 3 o 4 aciertos, los últimos sor
 Aquí puede excluir además, p. ej. a partir de 3 o 4 aciertos, los últimos sorteos
 sorteos
 
-La apuesta no obtiene
-La apuesta no debe coincidir con X aciertos con ningún sorteo de la base de datos, empezando por la fecha de la vista del gráfico
+Apuesta sin
+La apuesta no obtiene X aciertos en los últimos Y sorteos - comprobado con la base de datos a partir de la fecha de la vista del gráfico
 Ponga el valor en 4 o 5 si elige un número de sorteos muy grande
 Ponga el valor en 4 o 5 si elige un número de sorteos muy grande
 aciertos en los últimos
@@ -236,7 +236,7 @@ Permitir sumas de
 
 ▮
 Distribución de la suma
-La distribución de sumas de los sorteos anteriores se ve en el gráfico, en «Suma»  
+La distribución de sumas de los sorteos anteriores se ve en el gráfico, en «Σ»  
 
 Mínimo de números primos en cada apuesta
 
@@ -280,7 +280,7 @@ Superzahl
 
 Opción Superzahl
 
-Superzahl poco sorteada
+Superzahl rara
 
 Superzahl atrasada
 
@@ -310,25 +310,25 @@ Evolución
 Evolución del gráfico a lo largo del tiempo
 Parar
 Evolución del gráfico a lo largo del tiempo
-Números
-Distribución de los números sorteados
+Núm.
+Números - Distribución de los números sorteados
 Atrasados
 
+Σ
 Suma
-
+de 2
 Parejas
-
+de 3
 Tríos
-
+de 4
 Cuartetos
-
 Superzahl
 
-Super atrasada
-Cuánto tiempo lleva atrasada cada Superzahl
+Super atr.
+Super atrasada - Cuánto tiempo lleva atrasada cada Superzahl
 Sin datos en el período
 
-Pasos de la evolución:
+Pasos de evolución:
 
 Período: 09.10.1955 a 22.07.2026
 La fecha final hasta la que el gráfico cuenta los sorteos
@@ -336,7 +336,7 @@ Base de datos
 
 Fecha final:
 
-Comprobar
+Verificar
 Evaluación de la apuesta para el sorteo de la fecha elegida
 Mié 22.07.26    3  5  10  14  25  49    S:3
 
@@ -458,12 +458,12 @@ Solo juego los sábados (sábado preseleccionado al enviar)
 
 Activar la página de enlaces
 
-Servidor de productos:
-
+Serv. productos:
+Servidor de productos
 El servidor que proporciona el enlace para enviar la apuesta al portal
 El servidor que proporciona el enlace para enviar la apuesta al portal
-Servidor de actualizaciones:
-
+Serv. actualiz.:
+Servidor de actualizaciones
 Sábado
 
 Miércoles
@@ -476,8 +476,8 @@ Glücksspirale
 
 Extra
 
-Número de boleto:
-
+N.º boleto:
+Número de boleto
 Nuevo número
 Generar un nuevo número de boleto que nunca haya salido
 Buscar número
@@ -498,12 +498,12 @@ Elección de la lotería estatal
 
 Arriba:
 
+Izq.
 Izquierda
-
 Fuente
 
-Mostrar también el boleto de prueba
-
+Mostrar el boleto de prueba
+Mostrar también el boleto para la prueba
 ajustar
 
 Las posiciones se aplican a la impresión del boleto.
