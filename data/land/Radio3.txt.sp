@@ -1,2 +1,2 @@
-﻿Frecuencia
+﻿Veces
 Atrasados

@@ -56,8 +56,8 @@ N.º de la suerte
 Número de la suerte - Aquí puede echarle una mano al azar y generar una apuesta realmente suya
 N.º de apuestas:
 
-&Generar apuestas
-Se calcula el número de apuestas indicado con los parámetros establecidos
+&Calcular
+Calcular apuestas - Se calcula el número de apuestas indicado con los parámetros establecidos
 Ap. 1
 Apuesta 1 - Si «Ap.» aparece en rojo, esta línea no se vuelve a calcular.
 …
@@ -316,11 +316,11 @@ Atrasados
 
 Σ
 Suma
-de 2
+x2
 Parejas
-de 3
+x3
 Tríos
-de 4
+x4
 Cuartetos
 Superzahl
 
@@ -458,7 +458,7 @@ Solo juego los sábados (sábado preseleccionado al enviar)
 
 Activar la página de enlaces
 
-Serv. productos:
+Serv. producto:
 Servidor de productos
 El servidor que proporciona el enlace para enviar la apuesta al portal
 El servidor que proporciona el enlace para enviar la apuesta al portal
