@@ -309,6 +309,10 @@ void TForm1::chooseLanguage(int index) {
                      QString::fromLatin1(language->code));
     fields.Sprache = index;
     findChild<QAction*>(QString::fromLatin1(language->menuItem))->setChecked(true);
+    // The texts the program composed from the catalogue follow the new catalogue.
+    ui->Losnummer->setText(ticket.LosNr.isEmpty() ? catalogue.text(54)
+                                                  : catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+    Komplettcheck();
 }
 
 void TForm1::DateiLaden1Click(const QString& Dateiname, const QString& Sprache) {

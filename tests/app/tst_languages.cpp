@@ -163,6 +163,12 @@ void TestLanguages::translationsRadioGroupsAndCatalogue() {
     QCOMPARE(w.form->catalogue.text(1), QString("Draws"));
     QCOMPARE(w.form->catalogue.text(16), MessageCatalogue::designTexts().at(16));
     QCOMPARE(w.child<QPlainTextEdit>("Memo2")->toPlainText().section('\n', 1, 1), QString("Draws"));
+    // The ticket label the program composes from the catalogue follows it.
+    LanguageWindow v({{"bezeich.txt", records({{"Form1", "Englisch1", "Englisch", "", "1"}})},
+                      {"meldungen.txt.en", QStringList(54, "x") << "Ticket number?"}});
+    QCOMPARE(v.text("Losnummer"), QString("Scheinnummer?"));
+    v.child<QAction>("Englisch1")->trigger();
+    QCOMPARE(v.text("Losnummer"), QString("Ticket number?"));
 }
 
 void TestLanguages::searchWindowOfElevenRecords() {
