@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QVariant>
 
 namespace {
 
@@ -51,6 +52,15 @@ QString captionBeside(const QWidget* field) {
     return best ? captionText(best) : QString();
 }
 
+// Names and descriptions this file derived carry a mark, so that they can be derived again.
+constexpr const char* DerivedName = "derivedAccessibleName";
+constexpr const char* DerivedDescription = "derivedAccessibleDescription";
+
+void setDerivedName(QWidget* widget, const QString& name) {
+    widget->setAccessibleName(name);
+    widget->setProperty(DerivedName, true);
+}
+
 bool isField(const QWidget* widget) {
     return qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLineEdit*>(widget) ||
            qobject_cast<const QComboBox*>(widget);
@@ -60,8 +70,10 @@ bool isField(const QWidget* widget) {
 
 void nameControls(QWidget* root) {
     for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (widget->accessibleDescription().isEmpty() && !widget->toolTip().isEmpty())
+        if (widget->accessibleDescription().isEmpty() && !widget->toolTip().isEmpty()) {
             widget->setAccessibleDescription(widget->toolTip());
+            widget->setProperty(DerivedDescription, true);
+        }
         if (saysSomething(widget->accessibleName()))
             continue;
         // The line edit inside a spin box or combo box is named with its control.
@@ -70,7 +82,7 @@ void nameControls(QWidget* root) {
             continue;
         if (auto* pages = qobject_cast<QTabWidget*>(widget)) {
             for (int i = 0; i < pages->count(); ++i)
-                pages->widget(i)->setAccessibleName(pages->tabText(i).remove(QLatin1Char('&')));
+                setDerivedName(pages->widget(i), pages->tabText(i).remove(QLatin1Char('&')));
             continue;
         }
         QString name;
@@ -82,6 +94,20 @@ void nameControls(QWidget* root) {
         if (!saysSomething(name))
             name = widget->toolTip().simplified();
         if (saysSomething(name))
-            widget->setAccessibleName(name);
+            setDerivedName(widget, name);
     }
+}
+
+void renameControls(QWidget* root) {
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        if (widget->property(DerivedName).toBool()) {
+            widget->setAccessibleName(QString());
+            widget->setProperty(DerivedName, QVariant());
+        }
+        if (widget->property(DerivedDescription).toBool()) {
+            widget->setAccessibleDescription(QString());
+            widget->setProperty(DerivedDescription, QVariant());
+        }
+    }
+    nameControls(root);
 }

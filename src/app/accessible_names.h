@@ -7,3 +7,7 @@ class QWidget;
 // other control its hint; a page its tab's caption. Names set before are kept. Every control without
 // a description gets its hint as description.
 void nameControls(QWidget* root);
+
+// Derives again what `nameControls` derived (after the captions and hints changed, as with another
+// interface language); names set elsewhere stay.
+void renameControls(QWidget* root);

@@ -277,6 +277,7 @@ private:
     void setupUpdate();
     void setupAnalysis();
     void setupLanguages();
+    void applyLanguageTexts(QWidget* window, const QString& owner);
     struct LanguageWindows;
     std::unique_ptr<LanguageWindows> languageWindows();
     struct DesignText {

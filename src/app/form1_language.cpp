@@ -1,4 +1,5 @@
 // The interface languages of the main window and its dialogs.
+#include "app/accessible_names.h"
 #include "app/form1.h"
 #include "app/language_files.h"
 #include "calc/tform6.h"
@@ -376,6 +377,11 @@ void TForm1::DateiLaden1Click(const QString& Dateiname, const QString& Sprache) 
 }
 
 void TForm1::applyLanguageTo(QWidget* window, const QString& owner) {
+    applyLanguageTexts(window, owner);
+    renameControls(window); // screen readers read the new texts
+}
+
+void TForm1::applyLanguageTexts(QWidget* window, const QString& owner) {
     for (const Component& c : componentsOf(window, owner)) {
         const QString key = keyOf(owner, c.name);
         if (!takesPart(c))

@@ -88,6 +88,7 @@ private slots:
     void onlyTheComponentList();
     void translationsRadioGroupsAndCatalogue();
     void searchWindowOfElevenRecords();
+    void accessibleNamesFollowTheLanguage();
     void tagEightKeepsItsTexts();
     void switchingBackGivesTheDesignTexts();
     void shortFilesKeepTheDesignTexts();
@@ -195,6 +196,18 @@ void TestLanguages::searchWindowOfElevenRecords() {
         v.child<QAction>("Englisch1")->trigger();
         QCOMPARE(v.text("BitBtn1"), gap == 9 ? QString("Update the draws") : QString("&Datenbank aktualisieren"));
     }
+}
+
+void TestLanguages::accessibleNamesFollowTheLanguage() {
+    LanguageWindow w({{"bezeich.txt", records({{"Form1", "SpeedButton26", "", "Verteilung", "0"},
+                                               {"Form1", "ProxyHostLabel", "Proxy-Server:", "", "0"}})},
+                      {"bezeich.txt.en", {"", "Distribution of the drawn numbers", "Proxy server:", ""}}});
+    QCOMPARE(w.child("ProxyHostEdit")->accessibleName(), QString("Proxy-Server"));
+    w.child<QAction>("Englisch1")->trigger();
+    QCOMPARE(w.child("ProxyHostEdit")->accessibleName(), QString("Proxy server"));
+    QCOMPARE(w.child("SpeedButton26")->accessibleDescription(), QString("Distribution of the drawn numbers"));
+    w.child<QAction>("Deutsch1")->trigger();
+    QCOMPARE(w.child("ProxyHostEdit")->accessibleName(), QString("Proxy-Server"));
 }
 
 void TestLanguages::tagEightKeepsItsTexts() {
