@@ -252,6 +252,7 @@ void TestSettings::windowRoundTrip() {
         first.child<QSpinBox>("UpDown12")->setValue(40);
         first.child<QSpinBox>("UpDown7")->setValue(200);
         first.child<QCheckBox>("CheckBox14")->setChecked(false);
+        first.child<QCheckBox>("CheckBox31")->setChecked(true); // the analysis' box on "Datenbank"
         first.child<QCheckBox>("CheckBox16")->setChecked(false);
         first.child<QCheckBox>("CheckBox17")->setChecked(false);
         first.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2000, 1, 1));
@@ -267,6 +268,8 @@ void TestSettings::windowRoundTrip() {
     QCOMPARE(second.child<QSpinBox>("UpDown12")->value(), 40);
     QCOMPARE(second.form->fields.LaufMax, 200000);
     QVERIFY(!second.child<QCheckBox>("CheckBox14")->isChecked());
+    QVERIFY(second.child<QCheckBox>("CheckBox31")->isChecked());
+    QCOMPARE(second.child<QCheckBox>("CheckBox31")->parentWidget()->objectName(), QString("TabSheet4"));
     QVERIFY(second.child<QCheckBox>("CheckBox16")->isChecked()); // both off: both on again
     QVERIFY(second.child<QCheckBox>("CheckBox17")->isChecked());
     QCOMPARE(second.child<QDateEdit>("DateTimePicker2")->date(), QDate(2000, 1, 1));
