@@ -15,10 +15,15 @@ public:
     QList<ParsedResult> storedResults;
     int stopAfterRequests = -1;
     int requests = 0;
+    int timeScale = 1;  // a test may shrink the update's time limit by this factor
+    QList<HttpClient::Options> asked; // the limits the update asked for
 
     HttpClient::Response get(const QUrl& url, const HttpClient::Options& options) override {
         ++requests;
-        return http.get(url, options);
+        asked << options;
+        HttpClient::Options scaled = options;
+        scaled.totalTimeoutMs /= timeScale;
+        return http.get(url, scaled);
     }
     bool stopRequested() override { return stopAfterRequests >= 0 && requests >= stopAfterRequests; }
     void status(int panel, const QString& text) override { (panel == 0 ? panel0 : panel1) << text; }
@@ -67,6 +72,8 @@ private slots:
     void stopBeforeTheNextRequest();
     void proxyPortMustBeANumber();
     void aCutAnswerStoresNothing();
+    void aFailedTransferStoresNothingAndIsAskedAgain_data();
+    void aFailedTransferStoresNothingAndIsAskedAgain();
     void boundedRequests();
     void outOfRangeNumbersAreRefused_data();
     void outOfRangeNumbersAreRefused();
@@ -254,6 +261,53 @@ void TestDrawUpdate::aCutAnswerStoresNothing() {
     // The next update asks for that date again and gets it.
     update.server.replies["20150422"] = body("x,3,14,19,27,33,45,0,8;1234567;123456;\r\n");
     update.server.requestedDates.clear();
+    QVERIFY(!update.run().failed);
+    QCOMPARE(update.server.requestedDates.first(), QString("20150422"));
+    QCOMPARE(int(update.draws().size()), 2);
+}
+
+void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut body") << "cut" << "Verbindung vorzeitig beendet";
+    QTest::newRow("reset") << "reset" << "Verbindung vorzeitig beendet";
+    QTest::newRow("slow drip past the limit") << "drip" << "länger als 0.3 s";
+    QTest::newRow("2 MB body") << "big" << "länger als 1048576 Bytes";
+}
+
+void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain() {
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    const QByteArray line = "x,3,14,19,27,33,45,0,8;1234567;123456;\r\n";
+    Update update;
+    ScriptedHttpServer::Reply reply = body(line);
+    if (fault == "cut") {
+        reply.cutShort = true;
+    } else if (fault == "reset") {
+        reply = body(line + QByteArray(4000, ' ') + line);
+        reply.reset = true;
+    } else if (fault == "drip") {
+        reply.dripMs = 20; // 40 bytes: 0.8 s, past the limit (30 s, shrunk 100 times here)
+        update.host.timeScale = 100;
+    } else {
+        reply = body(line + QByteArray(2 * 1024 * 1024, ' '));
+    }
+    update.server.replies["20150422"] = reply;
+    const UpdateResult result = update.run();
+    QCOMPARE(update.host.asked.first().totalTimeoutMs, 30000);
+    QCOMPARE(update.host.asked.first().maxBodyBytes, qint64(1 << 20));
+    QVERIFY(result.failed && result.requestFailed);
+    QCOMPARE(result.stored, 0);
+    QCOMPARE(int(update.draws().size()), 1);
+    QVERIFY2(result.failure.startsWith("Die Antwort für den 22.04.2015 kam nicht vollständig an") &&
+                 result.failure.contains(reason) && result.failure.endsWith("nichts davon wurde gespeichert."),
+             qPrintable(result.failure));
+    QCOMPARE(result.lastDate, QDate(2015, 4, 22));
+
+    // The next update asks for the date again and stores its draw.
+    update.server.replies["20150422"] = body(line);
+    update.server.requestedDates.clear();
+    update.host.timeScale = 1;
     QVERIFY(!update.run().failed);
     QCOMPARE(update.server.requestedDates.first(), QString("20150422"));
     QCOMPARE(int(update.draws().size()), 2);

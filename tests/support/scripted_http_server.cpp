@@ -1,5 +1,7 @@
 #include "support/scripted_http_server.h"
 
+#include <sys/socket.h>
+
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -60,6 +62,15 @@ void ScriptedHttpServer::serve(QTcpSocket* socket) {
                 socket->write(reply.body.mid((*sent)++, 1));
             });
             drip->start(reply.dripMs);
+            return;
+        }
+        if (reply.reset) {
+            socket->write(response + reply.body.left(reply.body.size() / 2));
+            socket->flush();
+            // No lingering: closing now sends a reset, not an orderly end.
+            const linger abortive{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+            socket->abort();
             return;
         }
         socket->write(response + reply.body);

@@ -18,6 +18,7 @@ public:
         int delayMs = 0;
         bool cutShort = false;   // announces more bytes than it sends, then closes
         int dripMs = 0;          // sends the body one byte at a time, one every dripMs
+        bool reset = false;      // sends half the body, then resets the connection
         QByteArray lastModified; // a Last-Modified header, e.g. "Wed, 01 Jul 2026 10:00:00 GMT"
 
         static Reply ok(const QByteArray& body) {
