@@ -362,16 +362,19 @@ void TestLanguages::shippedTextsFit() {
             if (code == QLatin1String(language.code))
                 index = language.index;
         w.form->chooseLanguage(index);
-        w.form->resize(TForm1::DesignWidth, TForm1::DesignHeight);
-        QCoreApplication::processEvents();
-        for (const Page& page : pagesOf(*w.form)) {
-            page.show();
+        // At the design size and half as large again (the pages scale their fonts with the height).
+        for (const double factor : {1.5, 1.0}) {
+            w.form->resize(int(TForm1::DesignWidth * factor), int(TForm1::DesignHeight * factor));
             QCoreApplication::processEvents();
-            for (const QString& problem : problemsOn(page.widget))
-                problems << QString("%1 %2: %3").arg(code, page.name, problem);
+            for (const Page& page : pagesOf(*w.form)) {
+                page.show();
+                QCoreApplication::processEvents();
+                for (const QString& problem : problemsOn(page.widget))
+                    problems << QString("%1 %2 at %3: %4").arg(code, page.name).arg(factor).arg(problem);
+            }
+            for (const QString& problem : crowdedBars(w.form.get()))
+                problems << QString("%1 at %2: %3").arg(code).arg(factor).arg(problem);
         }
-        for (const QString& problem : crowdedBars(w.form.get()))
-            problems << code + ": " + problem;
         TForm3 entry;
         TForm8 positions;
         TQCSForm chooser;
