@@ -159,6 +159,9 @@ public:
 
     // The search of the tips through the draw history (check/form1_search.cpp).
     void SpeedButton4Click();
+    // The threshold question (title entry 4, prompt `promptEntry`, default "6"); nullopt after a message
+    // when the answer is no integer.
+    std::optional<int> askThreshold(int promptEntry);
 
     // The hand-over (handover/form1_handover.cpp).
     void OnlineTippClick();    // propose a ticket, show the submission dialog, hand over, keep the ticket
@@ -279,7 +282,8 @@ private:
     void setupLanguages();
     void applyLanguageTexts(QWidget* window, const QString& owner);
     struct LanguageWindows;
-    std::unique_ptr<LanguageWindows> languageWindows();
+    std::unique_ptr<LanguageWindows> languageWindows();            // all, in creation order
+    std::vector<std::pair<QString, QWidget*>> liveLanguageWindows(); // those that live with the main window
     struct DesignText {
         QString caption, hint;
         int charSet = 0;

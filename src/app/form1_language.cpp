@@ -250,6 +250,10 @@ struct TForm1::LanguageWindows {
     std::vector<std::pair<QString, QWidget*>> windows;
 };
 
+std::vector<std::pair<QString, QWidget*>> TForm1::liveLanguageWindows() {
+    return {{QStringLiteral("Form1"), this}, {QStringLiteral("Form5"), form5_.get()}, {QStringLiteral("Form6"), form6_.get()}};
+}
+
 std::unique_ptr<TForm1::LanguageWindows> TForm1::languageWindows() {
     auto made = std::make_unique<LanguageWindows>();
     made->form3 = std::make_unique<TForm3>(nullptr);
@@ -288,9 +292,8 @@ void TForm1::setupLanguages() {
     }
     connect(ui->Export1, &QAction::triggered, this, [this] { Export1Click(); });
 
-    // The design texts, to which every choice of language returns first.
-    const std::unique_ptr<LanguageWindows> windows = languageWindows();
-    for (const auto& [owner, window] : windows->windows) {
+    // The design texts, to which every choice of language returns first (dialogs made later have them).
+    for (const auto& [owner, window] : liveLanguageWindows()) {
         for (const Component& c : componentsOf(window, owner))
             designTexts_[keyOf(owner, c.name)] = {captionOf(c), hintOf(c), charSetOf(c)};
     }
@@ -345,9 +348,8 @@ void TForm1::DateiLaden1Click(const QString& Dateiname, const QString& Sprache) 
             }
         }
     }
-    applyLanguageTo(this, QStringLiteral("Form1"));
-    applyLanguageTo(form5_.get(), QStringLiteral("Form5"));
-    applyLanguageTo(form6_.get(), QStringLiteral("Form6"));
+    for (const auto& [owner, window] : liveLanguageWindows())
+        applyLanguageTo(window, owner);
     for (std::size_t group = 0; group < std::size(RadioGroups); ++group)
         setRadioItems(this, QString::fromLatin1(RadioGroups[group]), languageRadioItems_[group]);
 

@@ -185,20 +185,15 @@ void TForm1::BitBtn19Click() {
     }
     SpeedButton5Click();
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
-    const QString text = desktop_.inputBox(catalogue.text(4), catalogue.text(39), QStringLiteral("6"))
-                             .value_or(QStringLiteral("6"));
-    bool ok = false;
-    const int threshold = text.trimmed().toInt(&ok);
-    if (!ok) {
-        desktop_.showMessage(QStringLiteral("\"%1\" ist keine gültige ganze Zahl.").arg(text));
+    const std::optional<int> threshold = askThreshold(39);
+    if (!threshold)
         return;
-    }
     DrawStudyInput input;
     input.start = ui->DateTimePicker1->date();
     input.windowStart = ui->DateTimePicker2->date();
     input.weekendDraws = ui->CheckBox16->isChecked();
     input.wednesdayDraws = ui->CheckBox17->isChecked();
-    input.threshold = threshold;
+    input.threshold = *threshold;
 
     std::optional<DrawStudyResult> result;
     std::vector<DrawRecord> draws;

@@ -53,17 +53,24 @@ void TForm1::setupSearch() {
     connect(ui->SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });
 }
 
-void TForm1::SpeedButton4Click() {
-    if (searchRunning_)
-        return; // a click while the search runs starts no second one
-    const QString text = desktop_.inputBox(catalogue.text(4), catalogue.text(5), QStringLiteral("6"))
+std::optional<int> TForm1::askThreshold(int promptEntry) {
+    const QString text = desktop_.inputBox(catalogue.text(4), catalogue.text(promptEntry), QStringLiteral("6"))
                              .value_or(QStringLiteral("6"));
     bool ok = false;
     const int threshold = text.trimmed().toInt(&ok);
     if (!ok) {
         desktop_.showMessage(QStringLiteral("\"%1\" ist keine gültige ganze Zahl.").arg(text));
-        return;
+        return std::nullopt;
     }
+    return threshold;
+}
+
+void TForm1::SpeedButton4Click() {
+    if (searchRunning_)
+        return; // a click while the search runs starts no second one
+    const std::optional<int> threshold = askThreshold(5);
+    if (!threshold)
+        return;
     searchRunning_ = true;
     runAction([&] {
         const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
@@ -79,7 +86,7 @@ void TForm1::SpeedButton4Click() {
 
         Form1SearchHost host(*this, *ui, desktop_);
         const HistorySearch::Result result =
-            HistorySearch::search(draws, sheetRows(), ticket.LosNr, threshold, period, host);
+            HistorySearch::search(draws, sheetRows(), ticket.LosNr, *threshold, period, host);
 
         // At the end of the draws the chart shows how often the rows reached each hit count; a search
         // ended with "No" leaves it empty.
@@ -97,7 +104,7 @@ void TForm1::SpeedButton4Click() {
         setStatusPanelText(1, QStringLiteral("%1 Ziehungen durchsucht, %2-mal mindestens %3 Richtige.")
                                   .arg(result.searched)
                                   .arg(result.stops.size())
-                                  .arg(threshold));
+                                  .arg(*threshold));
     });
     searchRunning_ = false;
 }
