@@ -371,6 +371,10 @@ void TestLanguages::shippedTextsFit() {
                 QCoreApplication::processEvents();
                 for (const QString& problem : problemsOn(page.widget))
                     problems << QString("%1 %2 at %3: %4").arg(code, page.name).arg(factor).arg(problem);
+                if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty())
+                    w.form->grab().save(QString("%1/%2-%3-%4.png")
+                                            .arg(shots, code, QString(page.name).replace('/', '_'))
+                                            .arg(factor));
             }
             for (const QString& problem : crowdedBars(w.form.get()))
                 problems << QString("%1 at %2: %3").arg(code).arg(factor).arg(problem);
@@ -399,13 +403,6 @@ void TestLanguages::shippedTextsFit() {
                 for (const QString& problem : problemsOn(dialog))
                     problems << QString("%1 %2: %3").arg(code, dialog->objectName(), problem);
                 dialog->hide();
-            }
-        }
-        if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty()) {
-            for (const Page& page : pagesOf(*w.form)) {
-                page.show();
-                QCoreApplication::processEvents();
-                w.form->grab().save(shots + "/" + code + "-" + QString(page.name).replace('/', '_') + ".png");
             }
         }
     }
