@@ -4,6 +4,12 @@
 
 &Wyślij
 
+&Edycja
+
+&Cofnij
+Cofa ostatni krok w zakładach
+&Ponów
+Ponawia ostatnio cofnięty krok w zakładach
 Sprache/Language/Langue
 
 Deutsch

@@ -4,6 +4,12 @@
 
 &Enviar
 
+E&ditar
+
+&Deshacer
+Deshace el último paso en las apuestas
+&Rehacer
+Rehace el último paso deshecho en las apuestas
 Sprache/Language/Langue
 
 Deutsch

@@ -54,3 +54,19 @@ Superzahl
 Numer losu
 Numer kuponu?
 Nie można utworzyć pliku do przekazania zakładów. Sprawdź uprawnienia programu lub uruchom go jako administrator
+Oblicz zakłady
+Wczytaj plik zakładów
+Usuń wszystkie zakłady
+Edytuj zakład
+Wpisanie
+Analiza historyczna
+Wpisz numer losu
+Analiza zastąpiła zakłady. Edycja → Cofnij (Ctrl+Z) przywraca Twoje zakłady.
+Obliczanie przerwane: zakłady są bez zmian.
+Mimo to przyjąć znalezione zakłady? Przy "Nie" zostają poprzednie zakłady.
+Poprzednie zakłady zostały zachowane.
+Przyjęto wynik częściowy; Edycja → Cofnij (Ctrl+Z) przywraca poprzednie zakłady.
+Nieprawidłowa data (DD.MM.RRRR)
+Pęk kluczy pulpitu nie odpowiada: hasło zostanie zapisane w pliku ustawień, który możesz czytać tylko Ty.
+Dla tego dnia zapisano już losowanie. Zastąpić je?
+Zastąpić losowanie?

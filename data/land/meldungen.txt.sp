@@ -54,3 +54,19 @@ Superzahl
 Número de boleto
 ¿Número de boleto?
 No se pudo crear el archivo para enviar la apuesta. Compruebe los permisos de acceso del programa o inícielo como administrador
+Calcular apuestas
+Cargar archivo de apuestas
+Borrar todas las apuestas
+Editar apuesta
+Entrada
+Análisis histórico
+Introducir número de boleto
+El análisis ha reemplazado las apuestas. Editar → Deshacer (Ctrl+Z) recupera sus apuestas.
+Cálculo cancelado: las apuestas no han cambiado.
+¿Aceptar de todos modos las apuestas encontradas? Con "No" se mantienen las apuestas anteriores.
+Se han mantenido las apuestas anteriores.
+Se ha aceptado el resultado parcial; Editar → Deshacer (Ctrl+Z) recupera las apuestas anteriores.
+Fecha no válida (DD.MM.AAAA)
+Ningún llavero del escritorio responde: la contraseña se guarda en el archivo de configuración que solo usted puede leer.
+Ya hay un sorteo guardado para este día. ¿Reemplazarlo?
+¿Reemplazar sorteo?

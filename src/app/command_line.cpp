@@ -5,6 +5,7 @@ StartMode startModeFromArguments(const QStringList& arguments) {
     if (arguments.isEmpty() || arguments.first() == QLatin1String("D"))
         return mode;
     mode.handOver = true;
-    mode.tipFile = arguments.value(1);
+    // "quintora x FILE" as designed; "quintora FILE" as a desktop's file association passes it.
+    mode.tipFile = arguments.size() == 1 ? arguments.first() : arguments.value(1);
     return mode;
 }

@@ -107,7 +107,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
     if (ui->BitBtn4->text() == catalogue.text(16))
         ui->BitBtn4->setText(QString());
     stopAnalysis();
-    if (startupDone_)
+    if (startupDone_ && !keepStoredSettings_)
         saveSettings();
     QMainWindow::closeEvent(event);
 }
@@ -166,10 +166,15 @@ void TForm1::FormShow() {
 
     // Started with a tip file to hand over: load it, show the submission dialog (print layout), hand
     // over, and close, which saves the settings.
+    // A file that cannot be read changes nothing: its message shows, nothing is handed over, and the
+    // settings are not written back.
     if (startMode_.handOver) {
-        runAction([this] { Textladen(startMode_.tipFile); });
-        SpeedButton5Click();
-        SpeedButton12Click();
+        if (runAction([this] { Textladen(startMode_.tipFile); })) {
+            SpeedButton5Click();
+            SpeedButton12Click();
+        } else {
+            keepStoredSettings_ = true;
+        }
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     }
 }

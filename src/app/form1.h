@@ -21,6 +21,7 @@
 #include "stats/statistics.h"
 #include "tips/tip_files.h"
 #include "tips/tip_sheet.h"
+#include "tips/tip_sheet_model.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -133,7 +134,13 @@ public:
     void Label43Click();
     void Label52Click(const QString& caption);
 
-    // Tip sheet (tips/form1_tips.cpp). Rows 1..14, positions 1..6.
+    // Tip sheet (tips/form1_tips.cpp). Rows 1..14, positions 1..6. The model holds the numbers, the
+    // locks and the ticket number with the undo history; the cells and row labels show and edit it.
+    TipSheetModel& tipSheet() { return tipSheet_; }
+    const TipSheetModel& tipSheet() const { return tipSheet_; }
+    const QString& losNr() const { return tipSheet_.ticketNumber(); }
+    // Shows the ticket number on the label "Losnummer" ("Scheinnummer?" when there is none).
+    void showTicketNumber();
     QLineEdit* tipCell(int row, int position) const;
     std::array<QString, TipSheet::Positions> rowCells(int row) const;
     void setRowCells(int row, const std::array<QString, TipSheet::Positions>& cells);
@@ -147,6 +154,8 @@ public:
     void TippEdit(int Anfang, int Ende);
     void SpeedButton11Click();
     void Loeschendertipp();
+    void undoTips(); // "Bearbeiten" → "Rückgängig"
+    void redoTips(); // "Bearbeiten" → "Wiederherstellen"
 
     // Tip files and tip text (tips/form1_tipfiles.cpp).
     SheetRows sheetRows() const;
@@ -165,12 +174,14 @@ public:
 
     // The hand-over (handover/form1_handover.cpp).
     void OnlineTippClick();    // propose a ticket, show the submission dialog, hand over, keep the ticket
-    void SpeedButton12Click(); // fill and show the submission dialog, then hand over
+    bool SpeedButton12Click(); // fill and show the submission dialog, then hand over; true when handed over
     void SpeedButton17Click(); // the hand-over by the dialog's way
     void AutoWebScript();      // the click-script hand-over
     void anpassenClick();      // the print-positioning window
     void chooseFontForPrint(); // "Schriftart": the print font
     void LosnummerClick();     // type the ticket number
+    // The ticket number was typed or loaded from a tip file in this run: the dialog starts from it.
+    bool ticketNumberChosenByUser() const;
     TForm5& form5() { return *form5_; }
 
     // Draw browser (draws/form1_browser.cpp).
@@ -267,6 +278,7 @@ private:
     void setupSearch();
     void setupHandOver();
     int chooseSuperzahlDigit();
+    bool usersTicketNumber_ = false;
     void prepareTicket();
     // The checked item of a radio group ("<group>Item<i>"), or -1.
     int radioIndex(const QString& group, int items) const;
@@ -309,6 +321,11 @@ private:
     void showDrawTexts(const DrawTexts& texts);
     void setCellColour(QLineEdit* cell, CellMark mark);
     int rowOfCell(int cellNumber) const;
+    void cellTextChanged(int row, int position);
+    void showTipSheet(); // the cells and the row labels as the model holds them
+    void showUndoItems();
+    TipSheetModel tipSheet_;
+    bool showingTipSheet_ = false; // while the cells are written from the model
 
     struct RowWidgets {
         std::array<QLineEdit*, TipSheet::Positions> cells{};
@@ -344,6 +361,7 @@ private:
     QString programPath_;
     StartMode startMode_;
     bool startupDone_ = false;
+    bool keepStoredSettings_ = false; // a command-line start whose tip file could not be read
     PageScaler scaler_;
     QLabel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;

@@ -313,9 +313,12 @@ void TForm1::chooseLanguage(int index) {
                      QString::fromLatin1(language->code));
     fields.Sprache = index;
     findChild<QAction*>(QString::fromLatin1(language->menuItem))->setChecked(true);
-    // The texts the program composed from the catalogue follow the new catalogue.
-    ui->Losnummer->setText(ticket.LosNr.isEmpty() ? catalogue.text(54)
-                                                  : catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+    // The texts the program composed from the catalogue follow the new catalogue; the undo items
+    // start again from their captions in the new language.
+    showTicketNumber();
+    for (QAction* item : {ui->Rueckgaengig1, ui->Wiederherstellen1})
+        item->setProperty("ownCaption", QVariant());
+    showUndoItems();
     Komplettcheck();
 }
 

@@ -63,7 +63,7 @@ ControlSettings TForm1::controlValues() const {
     values.setInteger(QStringLiteral("TippTop"), handover.TippTop);
     values.setInteger(QStringLiteral("TippLeft"), handover.TippLeft);
     values.setInteger(QStringLiteral("Sprache"), fields.Sprache);
-    values.setText(QStringLiteral("Losnummer"), ticket.LosNr);
+    values.setText(QStringLiteral("Losnummer"), losNr());
     values.setInteger(QStringLiteral("Spiel77Ja"), ticket.SPiel77Ja);
     values.setInteger(QStringLiteral("Super6Ja"), ticket.Super6Ja);
     values.setInteger(QStringLiteral("GlueckJa"), ticket.GlueckJa);
@@ -97,12 +97,11 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     handover.TippTop = values.integer(QStringLiteral("TippTop"));
     handover.TippLeft = values.integer(QStringLiteral("TippLeft"));
     fields.Sprache = values.integer(QStringLiteral("Sprache"));
-    ticket.LosNr = values.text(QStringLiteral("Losnummer"));
+    tipSheet_.setTicketNumber(values.text(QStringLiteral("Losnummer")));
     ticket.SPiel77Ja = values.integer(QStringLiteral("Spiel77Ja"));
     ticket.Super6Ja = values.integer(QStringLiteral("Super6Ja"));
     ticket.GlueckJa = values.integer(QStringLiteral("GlueckJa"));
-    ui->Losnummer->setText(ticket.LosNr.isEmpty() ? catalogue.text(54)
-                                                  : catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+    showTicketNumber();
 }
 
 int TForm1::radioIndex(const QString& group, int items) const {

@@ -152,7 +152,7 @@ void TForm1::BitBtn9Click() {
         if (isRowLocked(row))
             input.locked[std::size_t(row - 1)] = rowCells(row);
     }
-    input.losNr = ticket.LosNr;
+    input.losNr = losNr();
 
     std::optional<ParameterTestResult> result;
     runAnalysis(Analysis::Parameters, ui->BitBtn9, [&] {
@@ -164,13 +164,20 @@ void TForm1::BitBtn9Click() {
     if (!result || result->stopped)
         return;
 
-    // The window ends as the replay did: the last tips on the sheet, checked against the last draw.
-    for (int row = 1; row <= TipSheet::Rows; ++row) {
-        if (!isRowLocked(row))
-            setRowCells(row, result->lastTips[std::size_t(row - 1)]);
+    // The window ends as the replay did: the last tips on the sheet, checked against the last draw. One
+    // step: Ctrl+Z brings the user's tips back.
+    const TipSheetModel::State before = tipSheet_.state();
+    {
+        TipSheetModel::Step step(tipSheet_, catalogue.text(61));
+        for (int row = 1; row <= TipSheet::Rows; ++row) {
+            if (!isRowLocked(row))
+                setRowCells(row, result->lastTips[std::size_t(row - 1)]);
+        }
+        ui->DateTimePicker1->setDate(result->lastDate);
+        SpeedButton5Click();
     }
-    ui->DateTimePicker1->setDate(result->lastDate);
-    SpeedButton5Click();
+    if (tipSheet_.state().rows != before.rows)
+        setStatusPanelText(1, catalogue.text(63));
     runAction([&] {
         writeParameterTestReport(fields.Home, parameterTestReport(*result, catalogue));
         desktop_.openDocument(parameterTestReportPath(fields.Home));
@@ -208,6 +215,8 @@ void TForm1::BitBtn19Click() {
     // The last draw compared stands in row 1 and is the current draw.
     if (result->lastPosition >= 0) {
         const DrawRecord& last = draws[std::size_t(result->lastPosition)];
+        const TipSheetModel::State before = tipSheet_.state();
+        TipSheetModel::Step step(tipSheet_, catalogue.text(61));
         SpeedButton11Click();
         std::array<QString, TipSheet::Positions> cells;
         for (std::size_t i = 0; i < cells.size(); ++i)
@@ -216,6 +225,8 @@ void TForm1::BitBtn19Click() {
         if (last.date().isValid())
             ui->DateTimePicker1->setDate(last.date());
         SpeedButton5Click();
+        if (tipSheet_.state().rows != before.rows)
+            setStatusPanelText(1, catalogue.text(63));
     }
     runAction([&] {
         writeDrawStudyReport(fields.Home, drawStudyReportLines(*result, catalogue));

@@ -276,6 +276,9 @@ void TForm1::Label28Click() {
     rethrowIoErrors_ = false;
     ui->DateTimePicker1->setDate(endDate);
     SpeedButton5Click();
+    // From here on the calculation is one step of the tip sheet: undone as a whole, or taken back at
+    // once when it ends without a result the user wants.
+    std::optional<TipSheetModel::Step> step(std::in_place, tipSheet_, catalogue.text(56));
     SpeedButton11Click();
 
     for (int row = 1; row <= TipSheet::Rows; ++row) {
@@ -298,12 +301,29 @@ void TForm1::Label28Click() {
     fields.sortieren = true;
     QApplication::restoreOverrideCursor();
     ui->BitBtn4->setText(caption);
-    if (!cancelled) {
-        SpeedButton5Click();
+    if (cancelled) {
+        // "Abbrechen" in the number list: the sheet as it was before.
+        step->cancel();
+        step.reset();
         Komplettcheck();
+        setStatusPanelText(1, catalogue.text(64));
+        return;
     }
-    if (gaveUp)
-        desktop_.showMessage(*gaveUp);
+    SpeedButton5Click();
+    Komplettcheck();
+    if (gaveUp) {
+        // Not every row found a tip: the partial result only when the user wants it.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const bool keep = desktop_.askYesNo(*gaveUp + QStringLiteral("\n\n") + catalogue.text(65),
+                                            catalogue.text(56));
+        QApplication::restoreOverrideCursor();
+        if (!keep) {
+            step->cancel();
+            step.reset();
+            Komplettcheck();
+        }
+        setStatusPanelText(1, catalogue.text(keep ? 67 : 66));
+    }
 }
 
 void TForm1::SpeedButton13Click() {

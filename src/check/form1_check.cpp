@@ -13,7 +13,7 @@ const QColor RepeatedNumberColour(255, 150, 150);
 } // namespace
 
 void TForm1::Zettelcheck(const std::array<QString, 6>& tip) {
-    checkResult = ::Zettelcheck(tip, current, ticket.LosNr);
+    checkResult = ::Zettelcheck(tip, current, losNr());
 }
 
 void TForm1::setCellColour(QLineEdit* cell, CellMark mark) {
@@ -47,8 +47,16 @@ void TForm1::Komplettcheck() {
     statistik.reset();
     if (!fields.sortieren)
         return;
+    // Every complete row sorted ascending: part of the step that left it unsorted.
+    tipSheet_.tidyLatestStep([this] {
+        for (int row = 1; row <= TipSheet::Rows; ++row) {
+            const RowCheck check = checkRow(rowCells(row), current, losNr());
+            if (check.complete)
+                tipSheet_.setRow(row, check.numbers);
+        }
+    });
     for (int row = 1; row <= TipSheet::Rows; ++row) {
-        const RowCheck check = checkRow(rowCells(row), current, ticket.LosNr);
+        const RowCheck check = checkRow(rowCells(row), current, losNr());
         if (!check.complete) {
             for (int position = 1; position <= TipSheet::Positions; ++position)
                 setCellColour(tipCell(row, position), CellMark::None);
@@ -59,7 +67,6 @@ void TForm1::Komplettcheck() {
         crossSumLabel(row)->setText(QString::number(check.crossSum));
         for (int position = 1; position <= TipSheet::Positions; ++position) {
             QLineEdit* cell = tipCell(row, position);
-            cell->setText(QString::number(check.numbers[static_cast<std::size_t>(position - 1)]));
             setCellColour(cell, check.marks[static_cast<std::size_t>(position - 1)]);
         }
         checkResult = check.result;
@@ -74,7 +81,7 @@ void TForm1::Komplettcheck() {
             desktop_.playSound(fields.Home + fields.SoundName);
     }
 
-    if (const std::optional<TicketLabel> label = ticketLabel(ticket.LosNr, current, ticket.SPiel77Ja == 1,
+    if (const std::optional<TicketLabel> label = ticketLabel(losNr(), current, ticket.SPiel77Ja == 1,
                                                              ticket.Super6Ja == 1, catalogue.text(12))) {
         ui->Losnummer->setText(label->caption);
         QPalette palette = ui->Losnummer->palette();

@@ -86,7 +86,7 @@ void TForm1::SpeedButton4Click() {
 
         Form1SearchHost host(*this, *ui, desktop_);
         const HistorySearch::Result result =
-            HistorySearch::search(draws, sheetRows(), ticket.LosNr, *threshold, period, host);
+            HistorySearch::search(draws, sheetRows(), losNr(), *threshold, period, host);
 
         // At the end of the draws the chart shows how often the rows reached each hit count; a search
         // ended with "No" leaves it empty.

@@ -69,22 +69,28 @@ int TForm1::chooseSuperzahlDigit() {
                                          form5_->draws(), drawWindow(false), random, catalogue);
 }
 
+bool TForm1::ticketNumberChosenByUser() const {
+    return usersTicketNumber_ && TicketNumber::digitsOf(losNr()).has_value();
+}
+
 void TForm1::OnlineTippClick() {
     TForm5& dialog = *form5_;
     dialog.setHandOverLayout(true);
-    prepareTicket();
-    runAction([&] { dialog.SpeedButton2Click(); });
+    if (!ticketNumberChosenByUser()) {
+        prepareTicket();
+        runAction([&] { dialog.SpeedButton2Click(); });
+    }
     dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox7"))->setChecked(false);
     ticket.GlueckJa = 0;
-    SpeedButton12Click();
+    const bool handedOver = SpeedButton12Click();
 
-    // The ticket stays: in the window and in the settings store (a failure there is ignored).
-    if (!dialog.LosNr.isEmpty()) {
-        ticket.LosNr = dialog.LosNr;
-        ui->Losnummer->setText(catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+    // The ticket handed over stays: in the window and in the settings store (a failure there is
+    // ignored). Without a hand-over the number the user had stays.
+    if (handedOver && !dialog.LosNr.isEmpty()) {
+        tipSheet_.setTicketNumber(dialog.LosNr);
         try {
             SettingsStore store;
-            store.writeString(QStringLiteral("Losnummer"), ticket.LosNr);
+            store.writeString(QStringLiteral("Losnummer"), losNr());
             store.writeBool(QStringLiteral("Spiel77Ja"), ticket.SPiel77Ja == 1);
             store.writeBool(QStringLiteral("Super6Ja"), ticket.Super6Ja == 1);
             store.writeBool(QStringLiteral("GlueckJa"), ticket.GlueckJa == 1);
@@ -96,9 +102,16 @@ void TForm1::OnlineTippClick() {
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
 }
 
-void TForm1::SpeedButton12Click() {
+bool TForm1::SpeedButton12Click() {
     TForm5& dialog = *form5_;
-    prepareTicket();
+    if (const std::optional<TicketNumber::Digits> users =
+            ticketNumberChosenByUser() ? TicketNumber::digitsOf(losNr()) : std::nullopt) {
+        dialog.setDigits(*users); // the number the user typed or loaded is the one to play
+    } else {
+        prepareTicket();
+        // The seventh digit was chosen anew: the number stays one that was never drawn.
+        runAction([&] { dialog.keepProposalNeverDrawn(); });
+    }
     const TicketNumber::Days days = TicketNumber::presetDays(Clock::today(), ui->CheckBox32->isChecked());
     dialog.setChoice(
         {days.saturday, days.wednesday, ticket.SPiel77Ja == 1, ticket.Super6Ja == 1, ticket.GlueckJa == 1});
@@ -111,7 +124,7 @@ void TForm1::SpeedButton12Click() {
         state->setChecked(true);
     dialog.Tipp = 0;
     for (int row = 1; row <= 12; ++row)
-        dialog.Tipp += rowCells(row)[0].isEmpty() ? 0 : 1;
+        dialog.Tipp += tipSheet_.isPresent(row) ? 1 : 0;
     dialog.showPrice(false);
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
 
@@ -125,8 +138,10 @@ void TForm1::SpeedButton12Click() {
     handover.neuerSchein = dialog.stateLottery();
     handover.TippTop = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value();
     handover.TippLeft = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown2"))->value();
-    if (dialog.handedOver())
-        SpeedButton17Click();
+    if (!dialog.handedOver())
+        return false;
+    SpeedButton17Click();
+    return true;
 }
 
 void TForm1::SpeedButton17Click() {
@@ -193,9 +208,13 @@ void TForm1::openPortalLink() {
 
 void TForm1::LosnummerClick() {
     const std::optional<QString> answer =
-        desktop_.inputBox(catalogue.text(54), catalogue.text(12) + QStringLiteral(": "), ticket.LosNr);
-    ticket.LosNr = answer.value_or(ticket.LosNr);
-    ui->Losnummer->setText(catalogue.text(12) + QStringLiteral(": ") + ticket.LosNr);
+        desktop_.inputBox(catalogue.text(54), catalogue.text(12) + QStringLiteral(": "), losNr());
+    if (answer) {
+        TipSheetModel::Step step(tipSheet_, catalogue.text(62));
+        tipSheet_.setTicketNumber(*answer);
+        usersTicketNumber_ = true;
+    }
+    showTicketNumber();
 }
 
 namespace {

@@ -7,7 +7,11 @@
 #include "platform/io_error.h"
 #include "ui_tform5.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -65,10 +69,13 @@ TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
             SpeedButton1Click();
     });
     connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] {
-        aborted_ = true;
-        reject();
-    });
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { reject(); });
+    // Enter hands nothing over by itself: no button is the default; Enter presses only the button
+    // that has the focus (keyPressEvent).
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     for (int item = 0; item < 16; ++item) {
         auto* radio = findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item));
         connect(radio, &QRadioButton::clicked, this, [this, item] { RadioGroup1Click(item); });
@@ -207,7 +214,25 @@ void TForm5::handOver(int way) {
         SpeedButton2Click();
     LosNr = TicketNumber::text(digits());
     setHandOverWay(way);
+    handedOver_ = true;
     accept();
+}
+
+void TForm5::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isVisible())
+            button->click();
+        event->accept(); // never the dialog's default action
+        return;
+    }
+    QDialog::keyPressEvent(event); // Escape: cancel
+}
+
+void TForm5::keepProposalNeverDrawn() {
+    const TicketNumber::Digits shown = digits();
+    if (L > 0 && std::any_of(draws().begin(), draws().end(),
+                             [&](const DrawRecord& record) { return TicketNumber::matches(shown, record, L); }))
+        SpeedButton2Click();
 }
 
 void TForm5::BitBtn3Click() {

@@ -52,10 +52,13 @@ public:
     void setDigits(const TicketNumber::Digits& digits);
     int handOverWay() const;
     void setHandOverWay(int way);
-    // Whether the dialog ended with a hand-over: by a hand-over button or by the window's close button,
-    // as designed; only "Abbrechen" ends without one.
-    bool handedOver() const { return !aborted_; }
-    void prepareShowing() { aborted_ = false; }
+    // Whether the dialog ended with a hand-over. Only the two hand-over buttons hand over; "Abbrechen",
+    // Escape and the window's close button end without one, and no hand-over button is the default.
+    bool handedOver() const { return handedOver_; }
+    void prepareShowing() { handedOver_ = false; }
+    // Proposes again when the digits shown were drawn before at level L (the seventh digit may have
+    // changed since the proposal).
+    void keepProposalNeverDrawn();
 
     void SpeedButton2Click(); // a new proposal
     void SpeedButton3Click(); // search the number in the draws
@@ -67,13 +70,16 @@ public:
     void BitBtn3Click(); // hand over by the click script
     void BitBtn4Click(); // hand over by the portal link
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void handOver(int way);
 
     std::unique_ptr<Ui::TForm5> ui;
     SeededRandom& random_;
     Desktop& desktop_;
-    bool aborted_ = false;
+    bool handedOver_ = false;
     std::function<std::vector<DrawRecord>()> readDraws_;
     std::optional<std::vector<DrawRecord>> draws_;
 };

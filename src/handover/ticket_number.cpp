@@ -7,6 +7,19 @@
 
 namespace TicketNumber {
 
+std::optional<Digits> digitsOf(const QString& number) {
+    if (number.size() != 7)
+        return std::nullopt;
+    Digits digits{};
+    for (int i = 0; i < 7; ++i) {
+        const QChar c = number.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        digits[std::size_t(i)] = c.unicode() - '0';
+    }
+    return digits;
+}
+
 QString text(const Digits& digits) {
     QString result;
     for (const int digit : digits)

@@ -19,6 +19,8 @@ namespace TicketNumber {
 using Digits = std::array<int, 7>;
 
 QString text(const Digits& digits); // "1234567"
+// The digits of a ticket number of exactly seven decimal digits; nullopt for anything else.
+std::optional<Digits> digitsOf(const QString& number);
 
 // The Superzahl rules of "Superzahl Option".
 enum class SuperzahlRule { Random = 0, LeastFrequent = 1, LongestOverdue = 2 };

@@ -1,5 +1,6 @@
 // Tip files and the tip text: handlers of the main window.
 #include "app/form1.h"
+#include "handover/tform5.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/io_error.h"
@@ -28,9 +29,8 @@ SheetRows TForm1::sheetRows() const {
 }
 
 int TForm1::superzahlDigit() const {
-    // The seventh digit of the ticket number; the submission settings will set it.
-    const QString& number = ticket.LosNr;
-    return number.size() >= 7 && number.at(6).isDigit() ? number.at(6).digitValue() : 0;
+    // The seventh digit of the ticket of this hand-over, as the submission dialog shows it.
+    return form5_->digits()[6];
 }
 
 void TForm1::SpeedButton15Click() {
@@ -38,7 +38,7 @@ void TForm1::SpeedButton15Click() {
     const QString fileName = desktop_.saveFileName(QString(), proposal, TipFileFilter, QStringLiteral("qtf"));
     if (fileName.isEmpty())
         return;
-    runAction([&] { TextFile::write(fileName, TipFiles::tipFileLines(sheetRows(), ticket.LosNr)); });
+    runAction([&] { TextFile::write(fileName, TipFiles::tipFileLines(sheetRows(), losNr())); });
 }
 
 void TForm1::SpeedButton16Click() {
@@ -50,14 +50,21 @@ void TForm1::SpeedButton16Click() {
 }
 
 void TForm1::Textladen(const QString& Dateiname) {
+    // The file is read whole before anything changes: a file that cannot be read leaves the sheet.
+    const QStringList lines = TextFile::read(Dateiname);
+    if (!TipFiles::isTipText(lines))
+        throw IoError(Dateiname, QStringLiteral("Die Datei ist keine Tippdatei (sie enthält keinen Text)."));
+    const TipFiles::LoadedTips loaded = TipFiles::readTipFile(lines);
+    TipSheetModel::Step step(tipSheet_, catalogue.text(57));
     SpeedButton11Click();
-    const TipFiles::LoadedTips loaded = TipFiles::readTipFile(TextFile::read(Dateiname));
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         if (const auto& cells = loaded.rows[std::size_t(row - 1)])
             setRowCells(row, *cells); // a locked row too
     }
-    if (loaded.losNr)
-        ticket.LosNr = *loaded.losNr;
+    if (loaded.losNr) {
+        tipSheet_.setTicketNumber(*loaded.losNr);
+        usersTicketNumber_ = true;
+    }
 }
 
 bool TForm1::OnlineSpielClick() {

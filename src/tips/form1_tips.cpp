@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -15,7 +16,24 @@
 
 namespace {
 const QColor lockedColour(255, 0, 0);
-}
+
+// A line edit keeps Ctrl+Z and Ctrl+Y for its own undo; in a tip cell they undo the sheet's steps.
+class UndoKeysToMenu : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore(); // not taken by the cell: the shortcut of the menu item runs
+            return true;
+        }
+        return false;
+    }
+};
+} // namespace
 
 void TForm1::setupTipSheet() {
     for (int row = 1; row <= TipSheet::Rows; ++row) {
@@ -25,7 +43,10 @@ void TForm1::setupTipSheet() {
             QLineEdit* cell = findChild<QLineEdit*>(TipSheet::cellName(row, position));
             widgets.cells[static_cast<std::size_t>(position - 1)] = cell;
             cell->setAccessibleName(QStringLiteral("Tipp %1, Zahl %2").arg(row).arg(position));
-            connect(cell, &QLineEdit::textChanged, this, [this, cell] { Edit1Change(cell); });
+            connect(cell, &QLineEdit::textChanged, this,
+                    [this, row, position] { cellTextChanged(row, position); });
+            // The sheet's own undo serves the cells too: Ctrl+Z and Ctrl+Y in a cell reach the menu.
+            cell->installEventFilter(new UndoKeysToMenu(cell));
             // Leaving the cell for another control checks the tips; the window losing the focus, a
             // menu or a popup does not.
             onEventWith(cell, QEvent::FocusOut, [this](QEvent* event) {
@@ -51,6 +72,69 @@ void TForm1::setupTipSheet() {
                 [this, names] { TippEdit(names.firstCell, names.firstCell + 5); });
     }
     connect(ui->SpeedButton11, &QToolButton::clicked, this, [this] { Loeschendertipp(); });
+
+    connect(&tipSheet_, &TipSheetModel::changed, this, [this] { showTipSheet(); });
+    connect(&tipSheet_, &TipSheetModel::historyChanged, this, [this] { showUndoItems(); });
+    ui->Rueckgaengig1->setShortcut(QKeySequence::Undo);
+    ui->Wiederherstellen1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(ui->Rueckgaengig1, &QAction::triggered, this, [this] { undoTips(); });
+    connect(ui->Wiederherstellen1, &QAction::triggered, this, [this] { redoTips(); });
+    showUndoItems();
+}
+
+void TForm1::showTipSheet() {
+    showingTipSheet_ = true;
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        for (int position = 1; position <= TipSheet::Positions; ++position) {
+            const int number = tipSheet_.number(row, position);
+            const QString text = number ? QString::number(number) : QString();
+            QLineEdit* cell = tipCell(row, position);
+            if (cell->text() != text)
+                cell->setText(text);
+        }
+        QLabel* label = rowLabel(row);
+        QPalette palette = label->palette();
+        const QColor colour = tipSheet_.isLocked(row) ? lockedColour
+                                                      : QApplication::palette().color(QPalette::WindowText);
+        if (palette.color(QPalette::WindowText) != colour) {
+            palette.setColor(QPalette::WindowText, colour);
+            label->setPalette(palette);
+        }
+    }
+    showingTipSheet_ = false;
+    showTicketNumber();
+}
+
+void TForm1::showTicketNumber() {
+    const QString& number = tipSheet_.ticketNumber();
+    ui->Losnummer->setText(number.isEmpty() ? catalogue.text(54)
+                                            : catalogue.text(12) + QStringLiteral(": ") + number);
+}
+
+void TForm1::showUndoItems() {
+    // "Rückgängig: Tipps berechnen": the item's own caption (in the chosen language) and the step.
+    const auto show = [](QAction* item, bool possible, const QString& step) {
+        QString caption = item->property("ownCaption").toString();
+        if (caption.isEmpty()) {
+            caption = item->text();
+            item->setProperty("ownCaption", caption);
+        }
+        item->setEnabled(possible);
+        item->setText(possible ? caption + QStringLiteral(": ") + step : caption);
+    };
+    show(ui->Rueckgaengig1, tipSheet_.canUndo(), tipSheet_.undoName());
+    show(ui->Wiederherstellen1, tipSheet_.canRedo(), tipSheet_.redoName());
+}
+
+void TForm1::undoTips() {
+    tipSheet_.undo();
+    Komplettcheck();
+}
+
+void TForm1::redoTips() {
+    tipSheet_.redo();
+    Komplettcheck();
 }
 
 QLineEdit* TForm1::tipCell(int row, int position) const {
@@ -68,18 +152,22 @@ QLabel* TForm1::crossSumLabel(int row) const {
 
 std::array<QString, TipSheet::Positions> TForm1::rowCells(int row) const {
     std::array<QString, TipSheet::Positions> cells;
-    for (int position = 1; position <= TipSheet::Positions; ++position)
-        cells[static_cast<std::size_t>(position - 1)] = tipCell(row, position)->text();
+    for (int position = 1; position <= TipSheet::Positions; ++position) {
+        const int number = tipSheet_.number(row, position);
+        cells[static_cast<std::size_t>(position - 1)] = number ? QString::number(number) : QString();
+    }
     return cells;
 }
 
 void TForm1::setRowCells(int row, const std::array<QString, TipSheet::Positions>& cells) {
-    for (int position = 1; position <= TipSheet::Positions; ++position)
-        tipCell(row, position)->setText(cells[static_cast<std::size_t>(position - 1)]);
+    TipSheetModel::Row numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = TipSheet::normalizedCell(cells[i]).toInt();
+    tipSheet_.setRow(row, numbers);
 }
 
 bool TForm1::isRowLocked(int row) const {
-    return rowLabel(row)->palette().color(QPalette::WindowText) == lockedColour;
+    return tipSheet_.isLocked(row);
 }
 
 int TForm1::rowOfCell(int cellNumber) const {
@@ -97,19 +185,33 @@ void TForm1::Edit1Change(QLineEdit* cell) {
         cell->setText(normalized);
 }
 
+// A cell's text changed: typed by the user (one undo step per cell until it is left) or set by the
+// program; either way the cell keeps only a number from 1 to 49, and the model takes it.
+void TForm1::cellTextChanged(int row, int position) {
+    if (showingTipSheet_)
+        return;
+    QLineEdit* cell = tipCell(row, position);
+    const bool typed = cell->isModified();
+    showingTipSheet_ = true;
+    Edit1Change(cell);
+    showingTipSheet_ = false;
+    const int number = cell->text().toInt();
+    if (typed) {
+        cell->setModified(true);
+        tipSheet_.typeNumber(row, position, number, catalogue.text(60));
+    } else {
+        tipSheet_.setNumber(row, position, number);
+    }
+}
+
 void TForm1::Edit1Exit() {
     if (fields.sortieren)
         Komplettcheck();
+    tipSheet_.endTyping();
 }
 
 void TForm1::Label30Click(int row) {
-    QLabel* label = rowLabel(row);
-    QPalette palette = label->palette();
-    const bool unlocked =
-        palette.color(QPalette::WindowText) == QApplication::palette().color(QPalette::WindowText);
-    palette.setColor(QPalette::WindowText,
-                     unlocked ? lockedColour : QApplication::palette().color(QPalette::WindowText));
-    label->setPalette(palette);
+    tipSheet_.setLocked(row, !tipSheet_.isLocked(row));
 }
 
 void TForm1::TippEdit(int Anfang, int Ende) {
@@ -127,6 +229,7 @@ void TForm1::TippEdit(int Anfang, int Ende) {
         dialog.markNumber(number);
 
     if (runDialog_(dialog) == TForm6::Ok) {
+        TipSheetModel::Step step(tipSheet_, catalogue.text(59));
         setRowCells(row, TipSheet::cellsFromChosen(rowCells(row), dialog.checkedNumbers()));
         Komplettcheck(); // hit count and cross sum of the changed row
     }
@@ -137,10 +240,10 @@ void TForm1::TippEdit(int Anfang, int Ende) {
 }
 
 void TForm1::SpeedButton11Click() {
+    tipSheet_.clearUnlocked();
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         if (isRowLocked(row))
             continue;
-        setRowCells(row, {});
         hitLabel(row)->clear();
         crossSumLabel(row)->clear();
     }
@@ -151,6 +254,8 @@ void TForm1::SpeedButton11Click() {
 }
 
 void TForm1::Loeschendertipp() {
-    if (desktop_.askYesNo(catalogue.text(50), catalogue.text(51)))
+    if (desktop_.askYesNo(catalogue.text(50), catalogue.text(51))) {
+        TipSheetModel::Step step(tipSheet_, catalogue.text(58));
         SpeedButton11Click();
+    }
 }

@@ -66,6 +66,16 @@ LoadedTips readTipFile(const QStringList& lines) {
     return loaded;
 }
 
+bool isTipText(const QStringList& lines) {
+    for (const QString& line : lines) {
+        for (const QChar c : line) {
+            if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f || c == QChar::ReplacementCharacter)
+                return false;
+        }
+    }
+    return true;
+}
+
 QStringList handOverLines(const SheetRows& rows, int superzahlDigit) {
     QStringList lines;
     for (const auto& row : rows) {

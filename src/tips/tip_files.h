@@ -37,6 +37,9 @@ struct LoadedTips {
     std::optional<QString> losNr;
 };
 LoadedTips readTipFile(const QStringList& lines);
+// Whether the lines can be a tip file at all: text without control characters (a binary file, an
+// image, is none). Loading such a file would only empty the sheet.
+bool isTipText(const QStringList& lines);
 
 // The hand-over tip file: one line per present row (first cell not empty), the six cells each
 // followed by a comma, then the Superzahl digit: "3,11,17,28,40,49,7".

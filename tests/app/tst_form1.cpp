@@ -275,8 +275,8 @@ void TestForm1::menuItems() {
     QStringList topLevel;
     for (QAction* item : f.form->menuBar()->actions())
         topLevel << item->text();
-    QCOMPARE(topLevel, (QStringList{"&Aktualisieren", "&Berechnen", "Ab&geben", "Sprache/Language/Langue",
-                                    "Hilfe", "S&chließen"}));
+    QCOMPARE(topLevel, (QStringList{"&Aktualisieren", "&Berechnen", "Ab&geben", "B&earbeiten",
+                                    "Sprache/Language/Langue", "Hilfe", "S&chließen"}));
 }
 
 void TestForm1::languageSubmenu() {

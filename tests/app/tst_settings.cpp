@@ -258,7 +258,7 @@ void TestSettings::windowRoundTrip() {
         first.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2000, 1, 1));
         first.child<QLineEdit>("ProxyHostEdit")->setText("proxy.example");
         first.child<QLineEdit>("ProxyPortEdit")->setText("3128");
-        first.form->ticket.LosNr = "7654321";
+        first.form->tipSheet().setTicketNumber("7654321");
         first.form->resize(700, 650);
         first.form->close();
     }
@@ -274,7 +274,7 @@ void TestSettings::windowRoundTrip() {
     QVERIFY(second.child<QCheckBox>("CheckBox17")->isChecked());
     QCOMPARE(second.child<QDateEdit>("DateTimePicker2")->date(), QDate(2000, 1, 1));
     QCOMPARE(second.child<QLineEdit>("ProxyPortEdit")->text(), QString("3128"));
-    QCOMPARE(second.form->ticket.LosNr, QString("7654321"));
+    QCOMPARE(second.form->losNr(), QString("7654321"));
     QCOMPARE(second.child<QLabel>("Losnummer")->text(), QString("Schein Nr : 7654321"));
     QCOMPARE(second.form->size(), QSize(700, 650));
     QVERIFY(second.desktop.messages.isEmpty());

@@ -129,17 +129,33 @@ void TestForm1Calc::secondClickStops() {
 
 void TestForm1Calc::aCalculationThatGivesUpSaysSo() {
     Window w;
+    w.form->setRowCells(1, {"1", "2", "3", "4", "5", "6"});
+    w.form->setRowCells(3, {"7", "8", "9", "10", "11", "12"});
+    const QList<QList<int>> before = w.rows();
     // No cross sum is allowed and the budget is the smallest: no row can be filled.
     w.upDown(1)->setValue(279);
     w.upDown(2)->setValue(21);
     w.upDown(7)->setValue(1);
+
+    // Asked whether to take the partial result; No keeps the tips from before.
     QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
-    QCOMPARE(w.form->statusPanelText(1), QString("Ändern Sie die Parameter um 12 Tipps zuberechnen"));
-    QCOMPARE(w.desktop.messages.size(), 1);
-    QVERIFY2(
-        w.desktop.messages[0].startsWith("Die Berechnung hat nach 1.000 Versuchen aufgegeben: nur 0 von 12 "
-                                         "Tipps erfüllen alle Bedingungen."),
-        qPrintable(w.desktop.messages[0]));
+    QVERIFY2(w.desktop.log.last().startsWith("question: Tipps berechnen | Die Berechnung hat nach 1.000 Versuchen "
+                                             "aufgegeben: nur 0 von 12 Tipps erfüllen alle Bedingungen."),
+             qPrintable(w.desktop.log.last()));
+    QVERIFY(w.desktop.log.last().endsWith("Mit \"Nein\" bleiben die Tipps von vorher."));
+    QCOMPARE(w.rows(), before);
+    QCOMPARE(w.form->statusPanelText(1), QString("Die Tipps von vorher sind geblieben."));
+    QVERIFY(!w.form->tipSheet().canUndo());
+
+    // Yes takes the partial result (here none at all), and one undo brings the tips back.
+    w.desktop.yesNoAnswers = {true};
+    QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+    for (const QList<int>& row : w.rows())
+        QVERIFY(row.isEmpty());
+    QCOMPARE(w.form->statusPanelText(1), QString("Das Teilergebnis wurde übernommen; Bearbeiten → Rückgängig "
+                                                 "(Strg+Z) holt die Tipps von vorher zurück."));
+    w.form->undoTips();
+    QCOMPARE(w.rows(), before);
 }
 
 void TestForm1Calc::numberListDialog() {
@@ -169,11 +185,12 @@ void TestForm1Calc::numberListDialog() {
         QVERIFY(w.rows()[row].last() <= 9);
     }
 
-    // Aborting the dialog ends the calculation without tips; the unlocked rows were cleared.
+    // Aborting the dialog ends the calculation without tips; the rows are as they were before.
+    const QList<QList<int>> before = w.rows();
     w.form->setDialogRunner([](QDialog&) { return int(TForm6::Abort); });
     QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
-    for (const QList<int>& row : w.rows())
-        QVERIFY(row.isEmpty());
+    QCOMPARE(w.rows(), before);
+    QCOMPARE(w.form->statusPanelText(1), QString("Berechnung abgebrochen: die Tipps sind unverändert."));
     QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
     QVERIFY(w.form->fields.sortieren);
 }

@@ -51,7 +51,10 @@ private slots:
     void forwardingPageAndMessagePage();
     void tipFileWayAndAbort();
     void typingTheTicketNumber();
+    void commandLineHandOver_data();
     void commandLineHandOver();
+    void commandLineStartWithAFileThatCannotBeRead_data();
+    void commandLineStartWithAFileThatCannotBeRead();
     void clickScriptHandOver();
     void missingClickScriptProgram();
     void printSettingsAreKept();
@@ -80,7 +83,7 @@ void TestForm1HandOver::portalHandOver() {
     QVERIFY(link.startsWith(base + "tag_teilnahme%3DS%26spiel77_teilnahme%3D0"));
     QVERIFY(link.contains("%26kasten1%3D3%2C11%2C17%2C28%2C40%2C49%26kasten2%3D%2C"));
     // The proposed ticket number is kept: on the link, in the window, in the settings store.
-    const QString losNr = w.form->ticket.LosNr;
+    const QString losNr = w.form->losNr();
     QCOMPARE(losNr.size(), 7);
     QVERIFY(link.contains("%26spielscheinnummer%3D" + losNr + "%26"));
     QCOMPARE(w.child<QLabel>("Losnummer")->text(), "Schein Nr : " + losNr);
@@ -129,13 +132,9 @@ void TestForm1HandOver::tipFileWayAndAbort() {
     QVERIFY(w.server.requestTargets().isEmpty());
     QVERIFY(w.desktop.openedDocuments.isEmpty());
 
-    // The hidden way 0 and the window's close button: the hand-over tip file, no request.
-    w.form->setDialogRunner([](QDialog& dialog) {
-        static_cast<TForm5&>(dialog).setHandOverWay(0);
-        dialog.close();
-        return int(QDialog::Rejected);
-    });
-    w.form->OnlineTippClick();
+    // The hidden way 0: the hand-over tip file, no request.
+    w.form->form5().setHandOverWay(0);
+    w.form->SpeedButton17Click();
     QVERIFY(w.server.requestTargets().isEmpty());
     const QStringList lines = TextFile::read(w.form->fields.Home + "Tipps/19551009.qtf");
     QCOMPARE(lines.size(), 1);
@@ -144,35 +143,93 @@ void TestForm1HandOver::tipFileWayAndAbort() {
 
 void TestForm1HandOver::typingTheTicketNumber() {
     Window w;
-    w.form->ticket.LosNr = "1111111";
+    w.form->tipSheet().setTicketNumber("1111111");
     w.desktop.inputAnswers = {std::nullopt};
     w.form->LosnummerClick();
-    QCOMPARE(w.form->ticket.LosNr, QString("1111111"));
+    QCOMPARE(w.form->losNr(), QString("1111111"));
     QCOMPARE(w.desktop.log.last(), QString("input: Scheinnummer? | Schein Nr :  | 1111111"));
     w.desktop.inputAnswers = {QString("7654321")};
     w.form->LosnummerClick();
     QCOMPARE(w.child<QLabel>("Losnummer")->text(), QString("Schein Nr : 7654321"));
 }
 
+void TestForm1HandOver::commandLineHandOver_data() {
+    QTest::addColumn<bool>("fileFirst");
+    QTest::newRow("x FILE") << false;
+    QTest::newRow("FILE, as a file association passes it") << true;
+}
+
 void TestForm1HandOver::commandLineHandOver() {
+    QFETCH(bool, fileFirst);
     QTemporaryDir home, config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    ScriptedHttpServer server;
+    server.replies[""] = ScriptedHttpServer::Reply::ok(base.toUtf8());
     writeDrawFile(home.filePath("Zahlen08.dat"), {{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
-    TextFile::write(home.filePath("tips.txt"), {"3,11,17,28,40,49", ",,,,,"});
+    const QString tips = home.filePath("tips.txt");
+    TextFile::write(tips, {"3,11,17,28,40,49", ",,,,,"});
     ScriptedDesktop desktop;
-    TForm1 form(desktop, home.filePath("quintora"), {"x", home.filePath("tips.txt")});
+    TForm1 form(desktop, home.filePath("quintora"), fileFirst ? QStringList{tips} : QStringList{"x", tips});
     bool printLayout = false;
     form.setDialogRunner([&](QDialog& dialog) {
         printLayout = dialog.findChild<QWidget*>("RadioGroup1")->isVisibleTo(&dialog);
-        static_cast<TForm5&>(dialog).setHandOverWay(0);
-        return int(QDialog::Rejected); // closed by the window's button: a hand-over
+        form.findChild<QLineEdit*>("ProductServer")->setText(server.baseUrl());
+        dialog.findChild<QPushButton*>("BitBtn4")->click();
+        return dialog.result();
     });
     form.show();
     QTRY_VERIFY(!form.isVisible()); // the program closes after the hand-over
     QVERIFY(printLayout);
     QCOMPARE(form.rowCells(1)[0], QString("3"));
-    QVERIFY(QFile::exists(home.filePath("Tipps/19551009.qtf")));
+    QCOMPARE(server.requestTargets().size(), 1);
+    QVERIFY(desktop.openedDocuments.last().contains("%26kasten1%3D3%2C11%2C17%2C28%2C40%2C49%26"));
     QVERIFY(QFile::exists(config.filePath("Brennwald/Ruzoz.json"))); // the settings were saved
+}
+
+void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead_data() {
+    QTest::addColumn<QByteArray>("content"); // empty: no file at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\x01\0", 20);
+}
+
+void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir home, config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    writeDrawFile(home.filePath("Zahlen08.dat"), {{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
+    {
+        SettingsStore store;
+        const QStringList numbers = {"3", "11", "17", "28", "40", "49"};
+        for (int n = 1; n <= 6; ++n)
+            store.writeString(QString("Edit%1").arg(n), numbers[n - 1]);
+        store.writeString("Losnummer", "1234567");
+        store.save();
+    }
+    QFile settings(config.filePath("Brennwald/Ruzoz.json"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    const QByteArray stored = settings.readAll();
+    settings.close();
+    const QString tips = home.filePath("tips.qtf");
+    if (!content.isEmpty()) {
+        QFile file(tips);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+
+    ScriptedDesktop desktop;
+    TForm1 form(desktop, home.filePath("quintora"), {"x", tips});
+    bool dialogShown = false;
+    form.setDialogRunner([&](QDialog&) {
+        dialogShown = true;
+        return int(QDialog::Rejected);
+    });
+    form.show();
+    QTRY_VERIFY(!form.isVisible());
+    QVERIFY(!dialogShown);
+    QCOMPARE(desktop.messages.size(), 1);
+    QVERIFY2(desktop.messages[0].contains("tips.qtf"), qPrintable(desktop.messages[0]));
+    QCOMPARE(form.rowCells(1)[0], QString("3")); // the sheet was never emptied
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QCOMPARE(settings.readAll(), stored);
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "handover/tform5.h"
 #include "app/formats.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
@@ -167,7 +168,7 @@ void TestTipFiles::windowSavesAndLoads() {
     MainWindow w(QDate(2015, 4, 25), recordsFromRows(draws));
     TForm1& form = *w.form;
     form.setRowCells(1, cells({"3", "11", "17", "28", "40", "49"}));
-    form.ticket.LosNr = "1234567";
+    form.tipSheet().setTicketNumber("1234567");
     const QString saved = w.dir.filePath("mine.qtf");
     w.desktop.fileNameAnswers = {saved};
     QTest::mouseClick(w.named<QToolButton>("Speichern"), Qt::LeftButton);
@@ -193,7 +194,7 @@ void TestTipFiles::windowSavesAndLoads() {
     QCOMPARE(form.rowCells(1), cells({"1", "2", "3", "4", "5", "6"}));
     QCOMPARE(form.rowCells(2), Cells());
     QCOMPARE(form.rowCells(5), cells({"5", "6", "7", "8", "9", "10"}));
-    QCOMPARE(form.ticket.LosNr, QString("7654321"));
+    QCOMPARE(form.losNr(), QString("7654321"));
     QCOMPARE(form.hitLabel(1)->text(), QString("0")); // checked against the draw again
 
     // A file that cannot be read ends the loading with its message.
@@ -218,7 +219,9 @@ void TestTipFiles::handOverFileFailureEndsTheHandOver() {
     MainWindow w(QDate(2015, 4, 25), recordsFromRows(draws));
     TForm1& form = *w.form;
     form.setRowCells(3, cells({"3", "11", "17", "28", "40", "49"}));
-    form.ticket.LosNr = "1234568";
+    // The Superzahl digit is the seventh digit of this hand-over's ticket, not of the one kept before.
+    form.tipSheet().setTicketNumber("1234560");
+    form.form5().setDigits({9, 9, 9, 9, 9, 9, 8});
     QVERIFY(form.OnlineSpielClick());
     const QString path = w.dir.filePath("Tipps/19551009.qtf");
     QCOMPARE(TextFile::read(path), QStringList{"3,11,17,28,40,49,8"});

@@ -313,7 +313,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
 void TestTipSheet::checkAfterTheCutover() {
     Window w;
     TForm1& form = *w.form;
-    form.ticket.LosNr = "1234567";
+    form.tipSheet().setTicketNumber("1234567");
     form.ticket.SPiel77Ja = 1;
     w.setRow(1, {"3", "9", "17", "22", "30", "41"});
     w.setRow(2, {"1", "2", "3", "4", "9", "17"});

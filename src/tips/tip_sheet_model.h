@@ -1,0 +1,109 @@
+#pragma once
+
+#include "tips/tip_sheet.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// The tip sheet as the program holds it: 14 rows of six numbers (0 for an empty cell, else 1 to 49),
+// the row locks and the ticket number, with an undo history of the user's steps. The cells of the
+// window show and edit it; every reader (checks, files, hand-over) reads it.
+//
+// A step is one action of the user that replaces rows (a calculation, a load, clearing, the number
+// dialog, typing into a cell). Undoing a step puts back what the step changed and what still stands as
+// the step left it, so a later change that is no step of its own (a lock, say) is never overwritten.
+class TipSheetModel : public QObject {
+    Q_OBJECT
+
+public:
+    using Row = std::array<int, TipSheet::Positions>;
+    struct State {
+        std::array<Row, TipSheet::Rows> rows{};
+        std::array<bool, TipSheet::Rows> locked{};
+        QString ticketNumber;
+        bool operator==(const State&) const = default;
+    };
+
+    // The undo history keeps this many steps; older ones are forgotten.
+    static constexpr int HistoryLimit = 100;
+
+    explicit TipSheetModel(QObject* parent = nullptr);
+
+    const State& state() const { return state_; }
+    // Rows 1 to 14, positions 1 to 6.
+    int number(int row, int position) const;
+    const Row& row(int row) const;
+    bool isLocked(int row) const;
+    // A row counts on a ticket when its first cell holds a number.
+    bool isPresent(int row) const { return number(row, 1) != 0; }
+    const QString& ticketNumber() const { return state_.ticketNumber; }
+
+    // Changes. A number outside 1 to 49 makes the cell empty. Each emits changed() when it changed
+    // something; none of them is a step on its own (see Step).
+    void setNumber(int row, int position, int number);
+    void setRow(int row, const Row& numbers);
+    void setLocked(int row, bool locked);
+    void setTicketNumber(const QString& number);
+    // Empties every unlocked row.
+    void clearUnlocked();
+    void setState(const State& state);
+
+    // One step of the user: what changes while it lives becomes one entry of the undo history, named
+    // `name`, when it ends (nothing when nothing changed). Steps inside a step belong to the outer one.
+    // cancel() puts everything back as it was when the step began and records nothing.
+    class Step {
+    public:
+        Step(TipSheetModel& model, const QString& name);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+        void cancel();
+
+    private:
+        TipSheetModel& model_;
+        bool outer_;
+    };
+
+    // Typing into a cell: the changes of one cell follow one another into one step until the cell is
+    // left (endTyping) or another step begins.
+    void typeNumber(int row, int position, int number, const QString& stepName);
+    void endTyping() { typingCell_ = -1; }
+    // Changes that only tidy what a step left (sorting a row after typing into it) belong to the latest
+    // step when nothing else happened since; otherwise they are no step at all.
+    void tidyLatestStep(const std::function<void()>& tidy);
+
+    bool canUndo() const { return index_ > 0; }
+    bool canRedo() const { return index_ < int(steps_.size()); }
+    QString undoName() const;
+    QString redoName() const;
+    void undo();
+    void redo();
+    void clearHistory();
+    int historySize() const { return int(steps_.size()); }
+
+signals:
+    void changed();
+    void historyChanged();
+
+private:
+    struct Entry {
+        QString name;
+        State before, after;
+    };
+    void apply(const State& from, const State& to);
+    void record(const QString& name, const State& before);
+    void setLockedQuietly(int row, bool locked);
+
+    State state_;
+    std::vector<Entry> steps_;
+    int index_ = 0; // steps before this index are done, the rest undone
+    int stepDepth_ = 0;
+    QString stepName_;
+    State stepBefore_;
+    bool stepCancelled_ = false;
+    int typingCell_ = -1; // (row - 1) * 6 + position - 1 of the cell being typed into, or -1
+};
