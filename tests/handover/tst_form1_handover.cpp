@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -57,6 +58,9 @@ private slots:
     void commandLineStartWithAFileThatCannotBeRead();
     void clickScriptHandOver();
     void missingClickScriptProgram();
+    void dismissingTheDialogHandsNothingOver_data();
+    void dismissingTheDialogHandsNothingOver();
+    void aTypedTicketNumberIsKept();
     void printSettingsAreKept();
 };
 
@@ -355,6 +359,93 @@ void TestForm1HandOver::printSettingsAreKept() {
     QCOMPARE(store.readString("Edit3F8"), QString("7"));
     QCOMPARE(store.readInteger("RadioF8"), 0); // reset by "Bayern"
     QCOMPARE(store.readString("DruckFontName"), QString("Arial"));
+}
+
+void TestForm1HandOver::dismissingTheDialogHandsNothingOver_data() {
+    QTest::addColumn<QString>("gesture");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("the window's close button") << "close";
+    QTest::newRow("Enter on the opening focus") << "enter";
+}
+
+void TestForm1HandOver::dismissingTheDialogHandsNothingOver() {
+    QFETCH(QString, gesture);
+    Window w;
+    // The click-script program is installed: a hand-over by way 2 would start it.
+    const QString programDir = w.dir.filePath("Klickwerk");
+    QDir().mkpath(programDir);
+    QVERIFY(QFile::copy(QStringLiteral(QUINTORA_STANDIN), programDir + "/Klickwerk"));
+    SettingsStore installation(
+        QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot/Settings.json"));
+    installation.writeString("Path", programDir);
+    installation.save();
+    w.form->form5().setHandOverWay(2);
+
+    // The dialog runs as it does for the user (modal, its own event loop); the gesture is typed into it.
+    w.form->setDialogRunner([](QDialog& dialog) { return dialog.exec(); });
+    bool stillOpenAfterEnter = false;
+    QTimer::singleShot(0, w.form.get(), [&] {
+        QDialog* dialog = &w.form->form5();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        if (gesture == "escape") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else if (gesture == "close") {
+            dialog->close();
+        } else {
+            QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Enter);
+            stillOpenAfterEnter = dialog->isVisible();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    QTest::mouseClick(w.named<QPushButton>("Tipp abgeben"), Qt::LeftButton);
+
+    QVERIFY(!w.form->form5().isVisible());
+    if (gesture == "enter")
+        QVERIFY(stillOpenAfterEnter);
+    QVERIFY(w.server.requestTargets().isEmpty()); // the product server was never asked
+    QVERIFY(w.desktop.startedPrograms.isEmpty());  // the click-script program was not started
+    QVERIFY(w.desktop.openedDocuments.isEmpty());
+    QVERIFY(!QDir(w.dir.filePath("Tipps")).exists());
+    QCOMPARE(w.form->losNr(), QString()); // no ticket was kept
+}
+
+void TestForm1HandOver::aTypedTicketNumberIsKept() {
+    Window w;
+    w.desktop.inputAnswers = {QString("7654321")};
+    QTest::mouseClick(w.child<QLabel>("Losnummer"), Qt::LeftButton);
+    QCOMPARE(w.child<QLabel>("Losnummer")->text(), QString("Schein Nr : 7654321"));
+
+    // The dialog starts from the typed number; "Abbrechen" keeps it in the window and in the store.
+    QString shown;
+    w.form->setDialogRunner([&](QDialog& dialog) {
+        shown = TicketNumber::text(static_cast<TForm5&>(dialog).digits());
+        dialog.findChild<QPushButton*>("BitBtn1")->click();
+        return dialog.result();
+    });
+    QTest::mouseClick(w.named<QPushButton>("Tipp abgeben"), Qt::LeftButton);
+    QCOMPARE(shown, QString("7654321"));
+    QCOMPARE(w.child<QLabel>("Losnummer")->text(), QString("Schein Nr : 7654321"));
+    w.form->close();
+    QCOMPARE(SettingsStore().readString("Losnummer"), QString("7654321"));
+
+    // A proposal replaces it only when the user hands over with it.
+    Window again;
+    again.desktop.inputAnswers = {QString("7654321")};
+    again.form->LosnummerClick();
+    QString proposed;
+    again.form->setDialogRunner([&](QDialog& dialog) {
+        auto& submission = static_cast<TForm5&>(dialog);
+        submission.findChild<QToolButton*>("SpeedButton2")->click(); // "new number"
+        proposed = TicketNumber::text(submission.digits());
+        submission.findChild<QPushButton*>("BitBtn4")->click();
+        return dialog.result();
+    });
+    again.form->OnlineTippClick();
+    QVERIFY(proposed != "7654321");
+    QCOMPARE(again.form->losNr(), proposed);
+    QCOMPARE(SettingsStore().readString("Losnummer"), proposed);
 }
 
 QTEST_MAIN(TestForm1HandOver)
