@@ -297,14 +297,16 @@ void TForm1::AutoWebScript() {
     runAction([&] {
         const ClickScript::Ticket scriptTicket{form5_->choice(), form5_->digits()};
         bool usesTipFile = false;
+        // The filled script keeps the template's encoding.
+        const TextFile::EncodedText templateText = TextFile::readKeepingEncoding(templatePath);
         const QString filled = ClickScript::fill(
-            TextFile::read(templatePath).join(QStringLiteral("\r\n")), sheetRows(), scriptTicket,
+            templateText.lines.join(QStringLiteral("\r\n")), sheetRows(), scriptTicket,
             TipFiles::handOverPath(fields.Home, fields.aktDatum), &usesTipFile);
         if (usesTipFile && !OnlineSpielClick())
             return; // the tip file the script names could not be written: message 55 was shown
         const QString script = ClickScript::filledScriptPath(fields.Home, Clock::today());
         QDir(fields.Home).mkpath(QStringLiteral("Tipps"));
-        TextFile::write(script, filled.split(QStringLiteral("\r\n")));
+        TextFile::writeInEncoding(script, filled.split(QStringLiteral("\r\n")), templateText.encoding);
         if (!desktop_.startProgram(*program,
                                    ClickScript::programArguments(script, parameters[0], parameters[1],
                                                                  parameters[2], parameters[3])))

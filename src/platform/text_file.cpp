@@ -2,6 +2,8 @@
 
 #include "platform/io_error.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -9,13 +11,10 @@
 
 namespace TextFile {
 
-void write(const QString& path, const QStringList& lines) {
-    QStringEncoder encoder("windows-1252");
-    QByteArray data;
-    for (const QString& line : lines) {
-        data += encoder.encode(line);
-        data += "\r\n";
-    }
+namespace {
+
+// Replaces the file with `data` only when all of it was written.
+void replaceFile(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw IoError(path,
@@ -24,32 +23,10 @@ void write(const QString& path, const QStringList& lines) {
         throw IoError(path, QStringLiteral("Schreibfehler (%1).").arg(file.errorString()));
 }
 
-void writeKeepingEveryCharacter(const QString& path, const QStringList& lines) {
-    const QString text = lines.join(QStringLiteral("\r\n")) + (lines.isEmpty() ? QString() : QStringLiteral("\r\n"));
-    QStringEncoder ansi("windows-1252");
-    QByteArray data = ansi.encode(text);
-    QStringDecoder check("windows-1252");
-    if (ansi.hasError() || QString(check.decode(data)) != text)
-        data = QByteArray("\xef\xbb\xbf") + text.toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(path,
-                      QStringLiteral("Die Datei kann nicht angelegt werden (%1).").arg(file.errorString()));
-    if (file.write(data) != data.size() || !file.commit())
-        throw IoError(path, QStringLiteral("Schreibfehler (%1).").arg(file.errorString()));
-}
-
-QStringList decode(const QByteArray& data) {
-    QString text;
-    if (const auto bom = QStringConverter::encodingForData(data)) {
-        QStringDecoder decoder(*bom);
-        text = decoder.decode(data);
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-    } else {
-        QStringDecoder decoder("windows-1252");
-        text = decoder.decode(data);
-    }
+// The lines of a decoded text, without a byte-order mark and line ends.
+QStringList splitLines(QString text) {
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
     if (text.isEmpty())
         return {};
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -62,7 +39,105 @@ QStringList decode(const QByteArray& data) {
     return lines;
 }
 
-QStringList read(const QString& path) {
+} // namespace
+
+void write(const QString& path, const QStringList& lines) {
+    QStringEncoder encoder("windows-1252");
+    QByteArray data;
+    for (const QString& line : lines) {
+        data += encoder.encode(line);
+        data += "\r\n";
+    }
+    replaceFile(path, data);
+}
+
+void writeKeepingEveryCharacter(const QString& path, const QStringList& lines) {
+    const QString text = lines.join(QStringLiteral("\r\n")) + (lines.isEmpty() ? QString() : QStringLiteral("\r\n"));
+    QStringEncoder ansi("windows-1252");
+    QByteArray data = ansi.encode(text);
+    QStringDecoder check("windows-1252");
+    if (ansi.hasError() || QString(check.decode(data)) != text)
+        data = QByteArray("\xef\xbb\xbf") + text.toUtf8();
+    replaceFile(path, data);
+}
+
+QStringList decode(const QByteArray& data) {
+    if (const auto bom = QStringConverter::encodingForData(data)) {
+        QStringDecoder decoder(*bom);
+        return splitLines(decoder.decode(data));
+    }
+    QStringDecoder decoder("windows-1252");
+    return splitLines(decoder.decode(data));
+}
+
+namespace {
+QByteArray readWhole(const QString& path);
+} // namespace
+
+EncodedText decodeKeepingEncoding(const QByteArray& data) {
+    using Encoding = EncodedText::Encoding;
+    EncodedText result;
+    if (const auto bom = QStringConverter::encodingForData(data)) {
+        QStringDecoder decoder(*bom);
+        result.lines = splitLines(decoder.decode(data));
+        result.encoding = *bom == QStringConverter::Utf16LE   ? Encoding::Utf16LeWithMark
+                          : *bom == QStringConverter::Utf16BE ? Encoding::Utf16BeWithMark
+                                                              : Encoding::Utf8WithMark;
+        return result;
+    }
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString asUtf8 = utf8.decode(data);
+    const bool ascii = std::all_of(data.begin(), data.end(), [](char c) { return uchar(c) < 0x80; });
+    if (!ascii && !utf8.hasError()) {
+        result.lines = splitLines(asUtf8);
+        result.encoding = Encoding::Utf8;
+        return result;
+    }
+    result.lines = decode(data);
+    result.encoding = Encoding::Ansi;
+    return result;
+}
+
+EncodedText readKeepingEncoding(const QString& path) {
+    return decodeKeepingEncoding(readWhole(path));
+}
+
+void writeInEncoding(const QString& path, const QStringList& lines, EncodedText::Encoding encoding) {
+    using Encoding = EncodedText::Encoding;
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    QByteArray data;
+    switch (encoding) {
+    case Encoding::Ansi: {
+        QStringEncoder ansi("windows-1252");
+        data = ansi.encode(text);
+        QStringDecoder check("windows-1252");
+        if (ansi.hasError() || QString(check.decode(data)) != text)
+            throw IoError(path, QStringLiteral("Der Text enthält Zeichen, die die Kodierung der Vorlage "
+                                               "(Windows-1252) nicht kennt."));
+        break;
+    }
+    case Encoding::Utf8:
+        data = text.toUtf8();
+        break;
+    case Encoding::Utf8WithMark:
+        data = QByteArray("\xef\xbb\xbf") + text.toUtf8();
+        break;
+    case Encoding::Utf16LeWithMark:
+    case Encoding::Utf16BeWithMark: {
+        QStringEncoder utf16(encoding == Encoding::Utf16LeWithMark ? QStringConverter::Utf16LE
+                                                                   : QStringConverter::Utf16BE,
+                             QStringConverter::Flag::WriteBom);
+        data = utf16.encode(text);
+        break;
+    }
+    }
+    replaceFile(path, data);
+}
+
+namespace {
+QByteArray readWhole(const QString& path) {
     QFile file(path);
     if (!file.exists())
         throw IoError(path, QStringLiteral("Datei nicht gefunden."));
@@ -74,7 +149,12 @@ QStringList read(const QString& path) {
                                            "höchstens %2 Bytes.")
                                 .arg(file.size())
                                 .arg(MaximumSize));
-    return decode(file.readAll());
+    return file.readAll();
+}
+} // namespace
+
+QStringList read(const QString& path) {
+    return decode(readWhole(path));
 }
 
 } // namespace TextFile

@@ -25,4 +25,17 @@ QStringList read(const QString& path);
 // The lines of a file's bytes, decoded as `read` decodes them.
 QStringList decode(const QByteArray& data);
 
+// A file that goes back out in the encoding it came in (a click-script template and the script filled
+// from it): UTF-8 or UTF-16 by its byte-order mark, UTF-8 without one when its bytes are UTF-8 and not
+// plain ASCII, otherwise the ANSI code page.
+struct EncodedText {
+    QStringList lines;
+    enum class Encoding { Ansi, Utf8, Utf8WithMark, Utf16LeWithMark, Utf16BeWithMark } encoding = Encoding::Ansi;
+};
+EncodedText decodeKeepingEncoding(const QByteArray& data);
+EncodedText readKeepingEncoding(const QString& path);
+// Writes the lines (each followed by CR LF) in `encoding`; a character the ANSI code page lacks is
+// refused with an IoError rather than written as something else.
+void writeInEncoding(const QString& path, const QStringList& lines, EncodedText::Encoding encoding);
+
 } // namespace TextFile

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +16,8 @@ class TestClickScript : public QObject {
 private slots:
     void replacing();
     void fillingEveryPlaceholder();
+    void theFilledScriptKeepsTheTemplatesEncoding_data();
+    void theFilledScriptKeepsTheTemplatesEncoding();
     void theSampleTemplate();
     void arguments();
     void findingTheProgram();
@@ -48,6 +51,42 @@ void TestClickScript::fillingEveryPlaceholder() {
     filled = fill("[TIPPDATEI]\r\nrest [tippdatei]", rows, ticket, "/q/Tipps/19551009.qtf", &usesTipFile);
     QVERIFY(usesTipFile);
     QCOMPARE(filled, QString("/q/Tipps/19551009.qtf\r\nrest /q/Tipps/19551009.qtf"));
+}
+
+void TestClickScript::theFilledScriptKeepsTheTemplatesEncoding_data() {
+    QTest::addColumn<QByteArray>("templateBytes");
+    QTest::addColumn<QByteArray>("expected"); // the filled script's bytes
+    const QByteArray message = "Bitte überprüfen Sie jetzt den Tipp und dann können Sie ihn abgeben!";
+    QTest::newRow("UTF-8") << QByteArray("ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\n")
+                           << QByteArray("ausfüllen 3\r\n" + message + "\r\n");
+    QTest::newRow("UTF-8 with byte-order mark")
+        << QByteArray("\xef\xbb\xbf" "ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")
+        << QByteArray("\xef\xbb\xbf" "ausfüllen 3\r\n" + message + "\r\n");
+    QStringEncoder ansi("windows-1252");
+    QTest::newRow("Windows-1252") << QByteArray(ansi.encode(QString("ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")))
+                                  << QByteArray(ansi.encode(QString("ausfüllen 3\r\n") +
+                                                            QString::fromUtf8(message) + "\r\n"));
+    QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
+    QTest::newRow("UTF-16") << QByteArray(utf16.encode(QString("ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")))
+                            << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                                              .encode(QString("ausfüllen 3\r\n") + QString::fromUtf8(message) +
+                                                      "\r\n"));
+}
+
+void TestClickScript::theFilledScriptKeepsTheTemplatesEncoding() {
+    QFETCH(QByteArray, templateBytes);
+    QFETCH(QByteArray, expected);
+    const TextFile::EncodedText text = TextFile::decodeKeepingEncoding(templateBytes);
+    SheetRows rows;
+    rows[0] = {"3", "11", "17", "28", "40", "49"};
+    bool usesTipFile = false;
+    const QString filled = fill(text.lines.join("\r\n"), rows, Ticket{}, "/q/t.qtf", &usesTipFile);
+    QTemporaryDir dir;
+    const QString script = dir.filePath("20261213.qcs");
+    TextFile::writeInEncoding(script, filled.split("\r\n"), text.encoding);
+    QFile file(script);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
 }
 
 void TestClickScript::theSampleTemplate() {
