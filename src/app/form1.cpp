@@ -1,6 +1,7 @@
 #include "app/form1.h"
 
 #include "app/accessible_names.h"
+#include "app/date_field.h"
 #include "app/formats.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
@@ -66,6 +67,9 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     setupAnalysis();
     setupLanguages();
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
+    // A typed date that is none says so in the status bar as well.
+    for (DateField* field : findChildren<DateField*>())
+        connect(field, &DateField::dateRefused, this, [this](const QString& refusal) { setStatusPanelText(1, refusal); });
     ui->PageControl1->setAccessibleName(QStringLiteral("Seiten"));
     ui->PageControl2->setAccessibleName(QStringLiteral("Seiten der Berechnung"));
     nameControls(this);

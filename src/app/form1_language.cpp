@@ -1,6 +1,7 @@
 // The interface languages of the main window and its dialogs.
 #include "app/accessible_names.h"
 #include "app/form1.h"
+#include "app/date_field.h"
 #include "app/language_files.h"
 #include "calc/tform6.h"
 #include "draws/tform3.h"
@@ -67,6 +68,8 @@ std::optional<Kind> kindOf(const QWidget* widget) {
         return isRadioGroupItem(widget) ? std::nullopt : std::optional(Kind::RadioButton);
     if (qobject_cast<const QGroupBox*>(widget))
         return Kind::RadioGroup;
+    if (qobject_cast<const DateField*>(widget))
+        return std::nullopt; // a date picker, as designed: no part of the language files
     if (qobject_cast<const QLineEdit*>(widget))
         return Kind::TextEdit;
     if (qstrcmp(widget->metaObject()->className(), "QFrame") == 0)
@@ -319,6 +322,8 @@ void TForm1::chooseLanguage(int index) {
     for (QAction* item : {ui->Rueckgaengig1, ui->Wiederherstellen1})
         item->setProperty("ownCaption", QVariant());
     showUndoItems();
+    for (DateField* field : findChildren<DateField*>())
+        field->setRefusalHint(catalogue.text(68));
     Komplettcheck();
 }
 

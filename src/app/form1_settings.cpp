@@ -5,7 +5,7 @@
 #include "ui_form1.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>

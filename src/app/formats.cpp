@@ -24,6 +24,15 @@ std::optional<QDate> parseDate(const QString& text) {
     return day;
 }
 
+std::optional<QDate> parseTypedDate(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^\\s*(\\d{2})(\\d{2})(\\d{4})\\s*$"));
+    if (const QRegularExpressionMatch m = digits.match(text); m.hasMatch()) {
+        const QDate day(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+        return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+    }
+    return parseDate(text);
+}
+
 QString drawDate(const QDate& day) {
     if (!day.isValid())
         return QStringLiteral("?? ??.??.??"); // a damaged record's date

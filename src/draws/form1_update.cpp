@@ -129,6 +129,7 @@ void TForm1::BitBtn8Click() {
         TForm3 dialog; // a window of its own: its control names never shadow the main window's
         dialog.setWindowModality(Qt::ApplicationModal);
         applyLanguageTo(&dialog, QStringLiteral("Form3"));
+        dialog.findChild<DateField*>(QStringLiteral("DateTimePicker1"))->setRefusalHint(catalogue.text(68));
         dialog.setDraw(prefilled);
         dialog.showProblem = [this](const QString& problem) { desktop_.showMessage(problem); };
         // A refused entry goes back to the dialog with everything typed.
@@ -141,7 +142,15 @@ void TForm1::BitBtn8Click() {
                 continue;
             }
             QString unused;
-            entered = dialog.enteredDraw(&unused);
+            const std::optional<DrawRecord> candidate = dialog.enteredDraw(&unused);
+            // A draw already stored for that day is replaced only when the user says so.
+            if (const std::optional<DrawRecord> stored = drawReplacedBy(drawFilePath(), *candidate);
+                stored && !desktop_.askYesNo(catalogue.text(70) + QStringLiteral("\n\n") +
+                                                 drawDescription(*stored) + QStringLiteral("\n→ ") +
+                                                 drawDescription(*candidate),
+                                             catalogue.text(71)))
+                continue;
+            entered = candidate;
         }
         storeEnteredDraw(drawFilePath(), *entered);
     });

@@ -1,11 +1,14 @@
 #include "draws/manual_entry.h"
 
+#include "app/formats.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
 #include "platform/io_error.h"
 
 #include <algorithm>
 #include <bit>
+
+#include <QStringList>
 
 DrawRecord prefillDraw(const QString& drawPath, const QDate& date) {
     const std::vector<DrawRecord> draws = readAllDraws(drawPath);
@@ -44,10 +47,42 @@ std::optional<int> enteredDigit(const QString& text) {
     return digit.at(0).digitValue();
 }
 
-void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
+namespace {
+DrawRecord withSortedNumbers(DrawRecord record) {
     std::array<int, 6> numbers = record.numbers();
     std::sort(numbers.begin(), numbers.end());
     record.setNumbers(numbers);
+    return record;
+}
+} // namespace
+
+std::optional<DrawRecord> drawReplacedBy(const QString& drawPath, const DrawRecord& record) {
+    const DrawRecord entered = withSortedNumbers(record);
+    for (const DrawRecord& stored : readAllDraws(drawPath)) {
+        if (stored.date() == record.date() && withSortedNumbers(stored) != entered)
+            return stored;
+    }
+    return std::nullopt;
+}
+
+QString drawDescription(const DrawRecord& record) {
+    QStringList numbers;
+    for (const int number : record.numbers())
+        numbers << QString::number(number);
+    QString digits77, digits6;
+    for (const int digit : record.spiel77())
+        digits77 += QString::number(digit);
+    for (const int digit : record.super6())
+        digits6 += QString::number(digit);
+    return QStringLiteral("%1: %2, Zusatzzahl %3, Superzahl %4, Spiel 77 %5, Super 6 %6")
+        .arg(Formats::drawDate(record.date()), numbers.join(QLatin1Char(' ')))
+        .arg(record.byte(7))
+        .arg(record.byte(8))
+        .arg(digits77, digits6);
+}
+
+void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
+    record = withSortedNumbers(record);
 
     const std::vector<DrawRecord> stored = readAllDraws(drawPath);
     if (stored.empty() || record.date() > stored.back().date()) {

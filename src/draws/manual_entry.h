@@ -18,6 +18,12 @@ std::optional<QString> enteredDrawProblem(const DrawRecord& record);
 // Reads one add-on digit as typed: a single digit 0 to 9.
 std::optional<int> enteredDigit(const QString& text);
 
+// The draw stored for `date` that entering `record` would replace: nullopt when none is stored for that
+// date, or when the stored one is the entered draw itself (winning numbers in any order).
+std::optional<DrawRecord> drawReplacedBy(const QString& drawPath, const DrawRecord& record);
+// "Sa 25.04.15: 3 5 10 14 25 49, Zusatzzahl 7, Superzahl 3, Spiel 77 1234567, Super 6 123456".
+QString drawDescription(const DrawRecord& record);
+
 // Stores an entered draw with its winning numbers sorted: appended when it is later than the newest
 // draw; otherwise the file is rewritten through "<draw file>~" with the draw at its place, every
 // stored draw of its date replaced, and the Wednesday draws before 04.06.1986 left out.

@@ -50,6 +50,10 @@ void TForm3::setDraw(const DrawRecord& record) {
 }
 
 std::optional<DrawRecord> TForm3::enteredDraw(QString* problem) const {
+    if (!ui->DateTimePicker1->holdsDate()) {
+        *problem = ui->DateTimePicker1->refusal();
+        return std::nullopt;
+    }
     DrawRecord record;
     record.setDate(ui->DateTimePicker1->date());
     for (int k = 1; k <= 8; ++k)

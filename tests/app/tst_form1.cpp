@@ -7,7 +7,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -105,14 +105,14 @@ void TestForm1::startupConvertsTheLegacyFile() {
     // The start ends on the newest draw, which the date picker then shows.
     QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
     QCOMPARE(form.current.Position, 1);
-    QCOMPARE(f.child<QDateEdit>("DateTimePicker1")->date(), QDate(2015, 4, 15));
+    QCOMPARE(f.child<DateField>("DateTimePicker1")->date(), QDate(2015, 4, 15));
     // The start ends with the frequency chart over the whole period up to the newest draw.
     QCOMPARE(form.fields.aktDatum, QDate(1955, 10, 9));
     QCOMPARE(form.fields.dfb, QDate(2015, 4, 15));
     QCOMPARE(int(form.lastChart().points.size()), 49);
     QCOMPARE(form.lastChart().points[2].value, 2.0);  // number 3 in both draws
     QCOMPARE(form.lastChart().points[11].value, 1.0); // number 12 in one
-    QCOMPARE(f.child<QDateEdit>("DateTimePicker2")->minimumDate(), QDate(1955, 10, 9));
+    QCOMPARE(f.child<DateField>("DateTimePicker2")->minimumDate(), QDate(1955, 10, 9));
     QVERIFY(f.desktop.messages.isEmpty());
 
     // German number and date conventions are in force process-wide.
@@ -133,7 +133,7 @@ void TestForm1::startupWithoutDrawFiles() {
     QVERIFY(!QFileInfo::exists(f.home() + "Zahlen08.dat~"));
     QCOMPARE(f.form->current.Datum1, QDate(2026, 7, 22));
     QCOMPARE(f.form->current.Position, 5030);
-    QCOMPARE(f.child<QDateEdit>("DateTimePicker1")->date(), QDate(2026, 7, 22));
+    QCOMPARE(f.child<DateField>("DateTimePicker1")->date(), QDate(2026, 7, 22));
     QCOMPARE(f.child<QLabel>("Label35")->text(), QString("Mi 22.07.26    3  5  10  14  25  49    S:3"));
     // The start ends on the frequency chart over all 5031 draws.
     QCOMPARE(int(f.form->lastChart().points.size()), 49);

@@ -17,7 +17,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "support/scripted_desktop.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -255,7 +255,7 @@ void TestSettings::windowRoundTrip() {
         first.child<QCheckBox>("CheckBox31")->setChecked(true); // the analysis' box on "Datenbank"
         first.child<QCheckBox>("CheckBox16")->setChecked(false);
         first.child<QCheckBox>("CheckBox17")->setChecked(false);
-        first.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2000, 1, 1));
+        first.child<DateField>("DateTimePicker2")->setDate(QDate(2000, 1, 1));
         first.child<QLineEdit>("ProxyHostEdit")->setText("proxy.example");
         first.child<QLineEdit>("ProxyPortEdit")->setText("3128");
         first.form->tipSheet().setTicketNumber("7654321");
@@ -272,7 +272,7 @@ void TestSettings::windowRoundTrip() {
     QCOMPARE(second.child<QCheckBox>("CheckBox31")->parentWidget()->objectName(), QString("TabSheet4"));
     QVERIFY(second.child<QCheckBox>("CheckBox16")->isChecked()); // both off: both on again
     QVERIFY(second.child<QCheckBox>("CheckBox17")->isChecked());
-    QCOMPARE(second.child<QDateEdit>("DateTimePicker2")->date(), QDate(2000, 1, 1));
+    QCOMPARE(second.child<DateField>("DateTimePicker2")->date(), QDate(2000, 1, 1));
     QCOMPARE(second.child<QLineEdit>("ProxyPortEdit")->text(), QString("3128"));
     QCOMPARE(second.form->losNr(), QString("7654321"));
     QCOMPARE(second.child<QLabel>("Losnummer")->text(), QString("Schein Nr : 7654321"));
@@ -291,7 +291,7 @@ void TestSettings::firstStartAndDamagedStore() {
     QVERIFY(started.form->startupDone());
     QVERIFY(started.desktop.messages.isEmpty());
     QVERIFY(started.form->width() >= 580 && started.form->height() >= 556);
-    QCOMPARE(started.child<QDateEdit>("DateTimePicker2")->date(), QDate(1955, 10, 9));
+    QCOMPARE(started.child<DateField>("DateTimePicker2")->date(), QDate(1955, 10, 9));
     QCOMPARE(started.child<QLineEdit>("ProxyPortEdit")->text(), QString("80"));
     QCOMPARE(started.form->fields.LaufMax, 50000);
     QCOMPARE(started.child<QLabel>("Losnummer")->text(), QString("Scheinnummer?"));

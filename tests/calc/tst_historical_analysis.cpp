@@ -8,7 +8,7 @@
 #include "support/synthetic_history.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
@@ -265,7 +265,7 @@ void TestHistoricalAnalysis::windowParameterTest() {
     auto* listBox = w.child<QCheckBox>("CheckBox20");
     listBox->setChecked(true);
     QVERIFY(w.named<QCheckBox>("Neuberechnung  nur wenn ein 3er erzielt wurde") == w.child<QCheckBox>("CheckBox31"));
-    w.child<QDateEdit>("DateTimePicker1")->setDate(draws[100].date());
+    w.child<DateField>("DateTimePicker1")->setDate(draws[100].date());
     w.desktop.inputAnswers = {"4711"};
     QTest::mouseClick(w.named<QPushButton>("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
                       Qt::LeftButton);
@@ -275,7 +275,7 @@ void TestHistoricalAnalysis::windowParameterTest() {
     const QStringList report = TextFile::read(w.form->fields.Home + "Test.txt");
     QCOMPARE(report.size(), 16);
     QCOMPARE(report.last(), QString("20 Ziehungen"));
-    QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), draws.back().date());
+    QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), draws.back().date());
     QCOMPARE(w.form->analysisState().running, TForm1::Analysis::None);
 
     // The command-line companion runs the same replay: the same report.
@@ -306,7 +306,7 @@ void TestHistoricalAnalysis::windowLuckyNumberNotAnInteger() {
 void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
     MainWindow w(QDate(2040, 1, 1), wednesdaysAndSaturdays(400));
     const std::vector<DrawRecord> draws = readAllDraws(w.drawPath());
-    w.child<QDateEdit>("DateTimePicker1")->setDate(draws[10].date());
+    w.child<DateField>("DateTimePicker1")->setDate(draws[10].date());
     auto* listBox = w.child<QCheckBox>("CheckBox20");
     listBox->setChecked(true);
     w.desktop.inputAnswers = {"4711"};
@@ -318,7 +318,7 @@ void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
         if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty())
             w.form->grab().save(shots + "/analysis-running.png");
         QTest::mouseClick(otherButton, Qt::LeftButton);
-        QTest::keyClick(w.child<QDateEdit>("DateTimePicker1"), Qt::Key_Escape);
+        QTest::keyClick(w.child<DateField>("DateTimePicker1"), Qt::Key_Escape);
     });
     w.form->BitBtn9Click();
     const TForm1::AnalysisState state = w.form->analysisState();
@@ -335,7 +335,7 @@ void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
 
 void TestHistoricalAnalysis::windowDrawStudy() {
     MainWindow w(QDate(2040, 1, 1), recordsFromRows(handMade));
-    w.child<QDateEdit>("DateTimePicker1")->setDate(QDate(2014, 1, 4));
+    w.child<DateField>("DateTimePicker1")->setDate(QDate(2014, 1, 4));
     auto* button = w.named<QPushButton>("Historische Analyse beginnend mit dem oben gewähltem Datum");
 
     // No: the question names the earlier draw, and nothing is written.

@@ -5,7 +5,7 @@
 #include "support/main_window.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,7 +127,7 @@ void TestHistorySearch::windowSearch() {
     const SheetRows rows = twoRows();
     form.setRowCells(1, rows[0]);
     form.setRowCells(2, rows[1]);
-    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2015, 4, 15));
+    w.child<DateField>("DateTimePicker2")->setDate(QDate(2015, 4, 15));
 
     // A threshold that is no number: a message, nothing searched.
     w.desktop.inputAnswers = {QString("sechs")};

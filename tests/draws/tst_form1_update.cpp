@@ -8,7 +8,7 @@
 #include "support/scripted_desktop.h"
 #include "support/scripted_http_server.h"
 
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,7 +59,7 @@ void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
     QCOMPARE(w.server.requestedDates, (QStringList{"20150422", "20150425"}));
     QCOMPARE(int(readAllDraws(w.path()).size()), 4);
     QCOMPARE(w.form->current.Datum1, QDate(2015, 4, 25));
-    QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), QDate(2015, 4, 25));
+    QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2015, 4, 25));
     QCOMPARE(w.child<QLabel>("Label35")->text(), w.child<QLabel>("Label29")->text());
     QVERIFY(w.child<QPushButton>("BitBtn1")->isEnabled());
     QVERIFY(w.child<QToolButton>("SpeedButton10")->isEnabled());
@@ -142,7 +142,7 @@ void TestForm1Update::manualEntry() {
     QString title;
     int zusatzzahl = -1;
     form.setDialogRunner([&](QDialog& dialog) {
-        prefilled = dialog.findChild<QDateEdit*>("DateTimePicker1")->date();
+        prefilled = dialog.findChild<DateField*>("DateTimePicker1")->date();
         title = dialog.windowTitle();
         zusatzzahl = dialog.findChild<QSpinBox*>("UpDown7")->value();
         return int(QDialog::Rejected);
@@ -178,11 +178,42 @@ void TestForm1Update::manualEntry() {
     QCOMPARE(w.desktop.messages[1], QString("Die sechs Gewinnzahlen müssen verschieden sein."));
     QCOMPARE(fileNow(), before);
 
+    // Replacing a stored draw is asked first, naming both draws; No goes back to the dialog with
+    // everything typed, and "Abbrechen" there stores nothing.
+    const QByteArray storedBytes = [&] {
+        QFile file(w.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    int shown = 0;
+    int superzahlShownAgain = -1;
+    form.setDialogRunner([&](QDialog& dialog) {
+        if (++shown == 2) {
+            superzahlShownAgain = dialog.findChild<QSpinBox*>("UpDown8")->value();
+            return int(QDialog::Rejected);
+        }
+        dialog.findChild<QSpinBox*>("UpDown8")->setValue(9);
+        return int(QDialog::Accepted);
+    });
+    w.desktop.yesNoAnswers = {false};
+    form.BitBtn8Click();
+    QCOMPARE(shown, 2);
+    QCOMPARE(superzahlShownAgain, 9);
+    QVERIFY2(w.desktop.log.last().startsWith("question: Ziehung ersetzen? | Für diesen Tag ist schon eine Ziehung "
+                                             "gespeichert. Soll sie ersetzt werden?\n\nSa 18.04.15: 7 8 9 10 11 12,"),
+             qPrintable(w.desktop.log.last()));
+    QVERIFY(w.desktop.log.last().contains("\n→ Sa 18.04.15: 7 8 9 10 11 12, Zusatzzahl 0, Superzahl 9,"));
+    {
+        QFile file(w.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), storedBytes);
+    }
+
     // Correcting a draw after the cut-over keeps its Zusatzzahl 0.
     form.setDialogRunner([](QDialog& dialog) {
         dialog.findChild<QSpinBox*>("UpDown8")->setValue(9);
         return int(QDialog::Accepted);
     });
+    w.desktop.yesNoAnswers = {true};
     form.BitBtn8Click();
     std::vector<DrawRecord> corrected = readAllDraws(w.path());
     QCOMPARE(int(corrected.size()), 2); // both draws of 18.04.2015 replaced by the corrected one
@@ -192,7 +223,7 @@ void TestForm1Update::manualEntry() {
 
     // Entering a new draw after the newest appends it, sorted.
     form.setDialogRunner([](QDialog& dialog) {
-        dialog.findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(2015, 4, 22));
+        dialog.findChild<DateField*>("DateTimePicker1")->setDate(QDate(2015, 4, 22));
         const int numbers[] = {45, 3, 27, 14, 33, 19};
         for (int n = 1; n <= 6; ++n)
             dialog.findChild<QSpinBox*>(QString("UpDown%1").arg(n))->setValue(numbers[n - 1]);
@@ -252,12 +283,12 @@ void TestForm1Update::deletion() {
 void TestForm1Update::entryAndDeletionWithoutDraws() {
     Window w;
     TForm1& form = *w.form;
-    const QDate shown = w.child<QDateEdit>("DateTimePicker1")->date();
+    const QDate shown = w.child<DateField>("DateTimePicker1")->date();
     writeDrawFile(w.path(), {});
     form.BitBtn8Click();
     QCOMPARE(w.desktop.messages.size(), 1);
     QVERIFY(w.desktop.messages.first().contains("Zahlen08.dat"));
-    QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), shown);
+    QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), shown);
 
     w.desktop.yesNoAnswers = {true, true};
     form.BitBtn4Click();
@@ -279,7 +310,7 @@ void TestForm1Update::noRewriteWhileAnUpdateAppends() {
     bool dialogShown = false;
     form.setDialogRunner([&](QDialog& dialog) {
         dialogShown = true;
-        dialog.findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(2015, 4, 16));
+        dialog.findChild<DateField*>("DateTimePicker1")->setDate(QDate(2015, 4, 16));
         return int(QDialog::Accepted);
     });
 

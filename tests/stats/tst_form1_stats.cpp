@@ -9,7 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -29,7 +29,7 @@ struct Window : MainWindow {
                      recordsFromRows({{"27.04.2013", {1, 2, 3, 4, 5, 6}, 7, 1, "1234567", "123456"},
                                       {"01.05.2013", {30, 9, 44, 17, 5, 12}, 22, 7, "7654321", "654321"},
                                       {"04.05.2013", {30, 9, 44, 17, 5, 12}, 0, 7, "1111111", "111111"}})) {}
-    QDateEdit* endDate() const { return child<QDateEdit>("DateTimePicker1"); }
+    DateField* endDate() const { return child<DateField>("DateTimePicker1"); }
 };
 
 // The bars as the chart shows them: per category the value and the colour of the set it is in.
@@ -99,7 +99,7 @@ void TestForm1Stats::toolBarButtonsDrawTheCharts() {
     QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 3);
 
     // A period without draws says so over the chart.
-    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2014, 1, 1));
+    w.child<DateField>("DateTimePicker2")->setDate(QDate(2014, 1, 1));
     QTest::mouseClick(w.child<QToolButton>("SpeedButton200"), Qt::LeftButton);
     QVERIFY(!w.child<QLabel>("Chart1Empty")->isHidden());
     QCOMPARE(w.child<QLabel>("Chart1Empty")->text(), QString("keine Daten im Zeitraum"));
@@ -109,7 +109,7 @@ void TestForm1Stats::toolBarButtonsDrawTheCharts() {
 void TestForm1Stats::animationStepsTheEndDateAndStops() {
     Window w;
     TForm1& form = *w.form;
-    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2013, 5, 2));
+    w.child<DateField>("DateTimePicker2")->setDate(QDate(2013, 5, 2));
     form.SpeedButton2Click();
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 4));
 
@@ -143,7 +143,7 @@ void TestForm1Stats::animationStepsTheEndDateAndStops() {
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 3));
 
     // Larger steps, chosen below the chart, never go past the date the animation started from.
-    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2013, 4, 1));
+    w.child<DateField>("DateTimePicker2")->setDate(QDate(2013, 4, 1));
     w.child<QComboBox>("AblaufSchritt")->setCurrentIndex(1); // a week
     w.endDate()->setDate(QDate(2013, 5, 4));
     QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
@@ -232,7 +232,7 @@ void TestForm1Stats::runAndSuperzahlCharts() {
     QCOMPARE(form.lastChart().points[7].value, 1.0);
 
     // The animation re-runs the Superzahl statistic named by the tag.
-    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2013, 4, 28));
+    w.child<DateField>("DateTimePicker2")->setDate(QDate(2013, 4, 28));
     form.BitBtn20Click();
     form.Timer1Timer();
     QCOMPARE(form.chart1Title(), QString("Welche Superzahl wurde am längsten nicht gezogen?"));
@@ -256,10 +256,10 @@ void TestForm1Stats::digitChartsOnTheirPages() {
     QVERIFY(w.child<QChartView>("Chart2")->chart()->title().contains("Losnummer"));
 
     // With the end date before the start date the start moves to one year before the end, and stays.
-    w.child<QDateEdit>("DateTimePicker2")->setDate(QDate(2014, 1, 1));
+    w.child<DateField>("DateTimePicker2")->setDate(QDate(2014, 1, 1));
     w.child<QRadioButton>("RadioGroup4Item0")->setChecked(true); // "wie oft"
     QTest::mouseClick(w.child<QPushButton>("BitBtn14"), Qt::LeftButton);
-    QCOMPARE(w.child<QDateEdit>("DateTimePicker2")->date(), QDate(2012, 5, 4));
+    QCOMPARE(w.child<DateField>("DateTimePicker2")->date(), QDate(2012, 5, 4));
     QCOMPARE(form.lastDigitChart().title.value_or(""),
              QString("Zahlenverteilung  Ziehungen: 3    Quersumme: 3"));
     QCOMPARE(form.lastDigitChart().points[1].value, 2.0);

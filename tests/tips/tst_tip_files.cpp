@@ -6,7 +6,7 @@
 #include "support/main_window.h"
 #include "tips/tip_files.h"
 
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>

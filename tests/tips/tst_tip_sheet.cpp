@@ -6,7 +6,7 @@
 #include "support/scripted_desktop.h"
 
 #include <QCheckBox>
-#include <QDateEdit>
+#include "app/date_field.h"
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +44,7 @@ struct Window : MainWindow {
         return form->tipCell(row, position)->palette().color(QPalette::Base);
     }
     void chooseDraw(const QDate& day) {
-        child<QDateEdit>("DateTimePicker1")->setDate(day);
+        child<DateField>("DateTimePicker1")->setDate(day);
         form->SpeedButton5Click();
     }
 };
@@ -259,7 +259,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
 
     QCOMPARE(form.current.Datum1, QDate(2013, 5, 1));
     QCOMPARE(form.current.Position, 1);
-    QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), QDate(2013, 5, 1));
+    QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2013, 5, 1));
     QCOMPARE(w.text("Label29"), QString("Mi 01.05.13    30  9  44  17  5  12 Z:22 S:7"));
     QCOMPARE(w.text("Label35"), w.text("Label29"));
     QCOMPARE(w.text("Label77"), QString("Mi 01.05.13   0 4 7 1 1 8 "));
@@ -307,7 +307,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     // A date after the last draw takes the last one.
     w.chooseDraw(QDate(2020, 1, 1));
     QCOMPARE(form.current.Datum1, QDate(2013, 5, 4));
-    QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), QDate(2013, 5, 4));
+    QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2013, 5, 4));
 }
 
 void TestTipSheet::checkAfterTheCutover() {
@@ -367,7 +367,7 @@ void TestTipSheet::browserStepsAndLabels() {
     QCOMPARE(w.text("Label35"), w.text("Label29"));
     QCOMPARE(w.text("Label77"), QString("Mi 01.05.13    0  4  7  1  1  8"));
     QCOMPARE(form.current.Super6Zahl, QString("047118"));
-    QCOMPARE(w.child<QDateEdit>("DateTimePicker1")->date(), QDate(2013, 5, 1));
+    QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2013, 5, 1));
     QCOMPARE(form.hitLabel(1)->text(), QString("3 + Z")); // the step re-checks the tips
     // After a step back the box follows the start date (09.10.1955): shown.
     QVERIFY(!checkBox35->isHidden());

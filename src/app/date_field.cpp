@@ -1,0 +1,146 @@
+#include "app/date_field.h"
+
+#include "app/formats.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTimer>
+#include <QToolTip>
+
+namespace {
+// At most "dd.mm.yyyy"; digits and dots only, so a letter never gets in.
+const QRegularExpression TypedDate(QStringLiteral("[0-9.]{0,10}"));
+} // namespace
+
+DateField::DateField(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new QRegularExpressionValidator(TypedDate, this));
+    setMaxLength(10);
+    connect(this, &QLineEdit::textEdited, this, [this] { typed(); });
+    connect(this, &QLineEdit::editingFinished, this, [this] { finishTyping(); });
+    QAction* calendar = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    calendar->setObjectName(QStringLiteral("calendar"));
+    calendar->setToolTip(QStringLiteral("Kalender"));
+    connect(calendar, &QAction::triggered, this, [this] { openCalendar(); });
+    setDate(QDate(2000, 1, 1));
+}
+
+void DateField::setDate(const QDate& date) {
+    if (!date.isValid())
+        return;
+    const QDate bounded = std::clamp(date, minimum_, maximum_);
+    const bool changed = bounded != date_;
+    date_ = bounded;
+    setText(Formats::date(date_));
+    showState(TextState::Date);
+    if (changed)
+        emit dateChanged(date_);
+}
+
+void DateField::setMinimumDate(const QDate& date) {
+    setDateRange(date, std::max(date, maximum_));
+}
+
+void DateField::setMaximumDate(const QDate& date) {
+    setDateRange(std::min(date, minimum_), date);
+}
+
+void DateField::setDateRange(const QDate& minimum, const QDate& maximum) {
+    minimum_ = minimum;
+    maximum_ = maximum;
+    if (date_.isValid() && (date_ < minimum_ || date_ > maximum_))
+        setDate(date_);
+}
+
+std::optional<QDate> DateField::inRange(const std::optional<QDate>& date) const {
+    if (!date || *date < minimum_ || *date > maximum_)
+        return std::nullopt;
+    return date;
+}
+
+DateField::TextState DateField::textState() const {
+    if (inRange(Formats::parseTypedDate(text())))
+        return TextState::Date;
+    // Still on the way to a date: fewer than eight digits in the shape "dd.mm.yyyy" or "ddmmyyyy".
+    static const QRegularExpression partial(
+        QStringLiteral("^(\\d{0,7}|\\d{1,2}\\.\\d{0,2}|\\d{1,2}\\.\\d{1,2}\\.\\d{0,3})$"));
+    return partial.match(text()).hasMatch() ? TextState::Partial : TextState::Refused;
+}
+
+bool DateField::holdsDate() const {
+    return textState() == TextState::Date;
+}
+
+QString DateField::refusal() const {
+    return showingRefusal_ ? refusalHint_ + QStringLiteral(": ") + text() : QString();
+}
+
+void DateField::typed() {
+    const TextState state = textState();
+    if (state == TextState::Date) {
+        const QDate day = *Formats::parseTypedDate(text());
+        if (day != date_) {
+            date_ = day;
+            emit dateChanged(date_);
+        }
+    }
+    const bool newlyRefused = state == TextState::Refused && !showingRefusal_;
+    showState(state);
+    if (newlyRefused)
+        emit dateRefused(refusal());
+}
+
+void DateField::finishTyping() {
+    if (textState() == TextState::Date) {
+        setText(Formats::date(date_)); // "05032019" shows as "05.03.2019"
+        showState(TextState::Date);
+        return;
+    }
+    // Left with a text that is no date (or not yet one): it stays, red, with the hint in sight a while;
+    // the field goes on meaning the date it held.
+    showState(TextState::Refused);
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal(), this, QRect(), 5000);
+    emit dateRefused(refusal());
+}
+
+void DateField::showState(TextState state) {
+    const bool refused = state == TextState::Refused;
+    if (refused == showingRefusal_) {
+        if (refused)
+            setToolTip(refusal());
+        return;
+    }
+    if (refused)
+        ownToolTip_ = toolTip();
+    showingRefusal_ = refused;
+    setStyleSheet(refused ? QStringLiteral("DateField { background: #ffc8c8; }") : QString());
+    setToolTip(refused ? refusal() : ownToolTip_);
+}
+
+void DateField::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // Typing replaces the date shown; after the mouse press that gave the focus has placed the cursor.
+    if (event->reason() != Qt::PopupFocusReason)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                selectAll();
+        });
+}
+
+void DateField::openCalendar() {
+    auto* calendar = new QCalendarWidget(this);
+    calendar->setWindowFlags(Qt::Popup);
+    calendar->setAttribute(Qt::WA_DeleteOnClose);
+    calendar->setObjectName(QStringLiteral("calendarPopup"));
+    calendar->setDateRange(minimum_, maximum_);
+    calendar->setSelectedDate(date_);
+    calendar->setGridVisible(true);
+    connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate& day) {
+        setDate(day);
+        calendar->close();
+    });
+    calendar->move(mapToGlobal(QPoint(0, height())));
+    calendar->show();
+}
