@@ -19,6 +19,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev
   libgl-dev libqt6opengl6-dev libbenchmark-dev
   qt6-qpa-plugins qt6-translations-l10n
+  qtkeychain-qt6-dev
+  # The tests run a secret service of their own (the portal password): a session bus and a keyring.
+  dbus-daemon gnome-keyring
 )
 
 if $fuzz; then

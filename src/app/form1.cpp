@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/io_error.h"
+#include "platform/keychain_secret_store.h"
 #include "stats/bar_chart.h"
 #include "ui_form1.h"
 
@@ -51,6 +52,7 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(150);
 
+    secrets_ = std::make_unique<KeychainSecretStore>();
     form6_ = std::make_unique<TForm6>(random, desktop_);
     form6_->setWindowModality(Qt::ApplicationModal);
     runDialog_ = [](QDialog& dialog) { return dialog.exec(); };

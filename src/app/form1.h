@@ -33,6 +33,7 @@
 #include <memory>
 
 class Desktop;
+class SecretStore;
 class QAbstractButton;
 class QDialog;
 class QApplication;
@@ -279,6 +280,8 @@ private:
     void setupHandOver();
     int chooseSuperzahlDigit();
     bool usersTicketNumber_ = false;
+    std::unique_ptr<SecretStore> secrets_; // the desktop's keyring, for the portal password
+    bool passwordInFileSaid_ = false;
     void prepareTicket();
     // The checked item of a radio group ("<group>Item<i>"), or -1.
     int radioIndex(const QString& group, int items) const;

@@ -4,6 +4,7 @@
 #include "draws/draw_file.h"
 #include "handover/click_script.h"
 #include "handover/portal_link.h"
+#include "handover/portal_password.h"
 #include "handover/tform5.h"
 #include "handover/tform8.h"
 #include "handover/tqcsform.h"
@@ -269,7 +270,7 @@ void TForm1::AutoWebScript() {
     chooser.scriptDirectory = fields.Home + QStringLiteral("Script");
     chooser.setParameters(
         {storedText(key, QStringLiteral("LottoZahl1")), storedText(key, QStringLiteral("LottoText1")),
-         storedText(key, QStringLiteral("LottoZahl2")), storedText(key, QStringLiteral("LottoText2"))});
+         storedText(key, QStringLiteral("LottoZahl2")), PortalPassword::load(*secrets_, key)});
     chooser.setTemplatePath(templatePath);
     chooser.browse = [this, &chooser] {
         return desktop_.openFileName(QString(), chooser.scriptDirectory,
@@ -289,8 +290,13 @@ void TForm1::AutoWebScript() {
         key.writeString(QStringLiteral("LottoZahl1"), parameters[0]);
         key.writeString(QStringLiteral("LottoText1"), parameters[1]);
         key.writeString(QStringLiteral("LottoZahl2"), parameters[2]);
-        key.writeString(QStringLiteral("LottoText2"), parameters[3]);
+        const PortalPassword::KeptIn keptIn = PortalPassword::keep(*secrets_, key, parameters[3]);
         key.save();
+        // No secret store answered: the password is in the owner-only settings file; said once.
+        if (keptIn == PortalPassword::KeptIn::SettingsKey && !parameters[3].isEmpty() && !passwordInFileSaid_) {
+            passwordInFileSaid_ = true;
+            desktop_.showMessage(catalogue.text(69));
+        }
     } catch (const std::exception&) {
     }
 

@@ -9,7 +9,7 @@ TQCSForm::TQCSForm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::T
     ui->setupUi(this);
     ui->LabeledEdit4->setPlaceholderText(QStringLiteral("Anmeldename beim Portal"));
     ui->LabeledEdit5->setPlaceholderText(QStringLiteral("Kennwort beim Portal"));
-    ui->LabeledEdit5->setEchoMode(QLineEdit::PasswordEchoOnEdit);
+    ui->LabeledEdit5->setEchoMode(QLineEdit::Password); // dots, also while typing
     ui->LabeledEdit1->setAccessibleName(QStringLiteral("Brennwalds Click-Script File"));
     connect(ui->BitBtn1, &QToolButton::clicked, this, [this] {
         if (!browse)

@@ -49,6 +49,7 @@ public:
     void writeString(const QString& name, const QString& value);
     void writeBinary(const QString& name, const QByteArray& value);
     void writeDate(const QString& name, const QDate& value);
+    void remove(const QString& name) { values_.remove(name); }
 
     // Writes the key to its file, replacing the old file in one step, readable by its owner only.
     // Throws IoError; the old file stays intact then.
