@@ -70,3 +70,4 @@ Nieprawidłowa data (DD.MM.RRRR)
 Pęk kluczy pulpitu nie odpowiada: hasło zostanie zapisane w pliku ustawień, który możesz czytać tylko Ty.
 Dla tego dnia zapisano już losowanie. Zastąpić je?
 Zastąpić losowanie?
+Hasło nie zostało zapisane: pęk kluczy pulpitu je odrzucił.

@@ -70,3 +70,4 @@ Fecha no válida (DD.MM.AAAA)
 Ningún llavero del escritorio responde: la contraseña se guarda en el archivo de configuración que solo usted puede leer.
 Ya hay un sorteo guardado para este día. ¿Reemplazarlo?
 ¿Reemplazar sorteo?
+La contraseña no se ha guardado: el llavero del escritorio la ha rechazado.

@@ -5,19 +5,12 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QFocusEvent>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
 
-namespace {
-// At most "dd.mm.yyyy"; digits and dots only, so a letter never gets in.
-const QRegularExpression TypedDate(QStringLiteral("[0-9.]{0,10}"));
-} // namespace
-
 DateField::DateField(QWidget* parent) : QLineEdit(parent) {
-    setValidator(new QRegularExpressionValidator(TypedDate, this));
-    setMaxLength(10);
     connect(this, &QLineEdit::textEdited, this, [this] { typed(); });
     connect(this, &QLineEdit::editingFinished, this, [this] { finishTyping(); });
     QAction* calendar = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
@@ -64,8 +57,9 @@ DateField::TextState DateField::textState() const {
     if (inRange(Formats::parseTypedDate(text())))
         return TextState::Date;
     // Still on the way to a date: fewer than eight digits in the shape "dd.mm.yyyy" or "ddmmyyyy".
+    // Anything else (a letter, a ninth digit, a pasted text that is no date) is refused, never cut.
     static const QRegularExpression partial(
-        QStringLiteral("^(\\d{0,7}|\\d{1,2}\\.\\d{0,2}|\\d{1,2}\\.\\d{1,2}\\.\\d{0,3})$"));
+        QStringLiteral("^\\s*(\\d{0,7}|\\d{1,2}\\.\\d{0,2}|\\d{1,2}\\.\\d{1,2}\\.\\d{0,3})\\s*$"));
     return partial.match(text()).hasMatch() ? TextState::Partial : TextState::Refused;
 }
 
@@ -98,11 +92,17 @@ void DateField::finishTyping() {
         showState(TextState::Date);
         return;
     }
-    // Left with a text that is no date (or not yet one): it stays, red, with the hint in sight a while;
-    // the field goes on meaning the date it held.
+    // Left with a text that is no date (or not yet one): the hint stays in sight a while. A field that
+    // keeps what was refused (a dialog's, whose OK refuses it) stays red; any other shows the date it
+    // goes on meaning again, so nothing acts on a date the field does not show.
     showState(TextState::Refused);
-    QToolTip::showText(mapToGlobal(QPoint(0, height())), refusal(), this, QRect(), 5000);
-    emit dateRefused(refusal());
+    const QString refused = refusal();
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), refused, this, QRect(), 5000);
+    if (!keepsRefusedText_) {
+        setText(Formats::date(date_));
+        showState(TextState::Date);
+    }
+    emit dateRefused(refused);
 }
 
 void DateField::showState(TextState state) {

@@ -11,7 +11,8 @@ class QCalendarWidget;
 // after selecting all, or pasted: "05.03.2019" and "05032019" are the 5th of March 2019. A text that
 // is no date, or a date outside the range, is refused with a visible hint (the field turns red, the
 // hint shows at the field and `dateRefused` says it) and never turned into another date: the field goes
-// on meaning the date it held until it holds a date again. A button at the right opens a calendar.
+// on meaning the date it held until it holds a date again, and shows that date again when it is left
+// (unless it keeps the refused text for a dialog to refuse). A button at the right opens a calendar.
 class DateField : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
@@ -41,6 +42,9 @@ public:
     bool calendarPopup() const { return true; }
     void setCalendarPopup(bool) {}
 
+    // Whether a refused text stays in the field when it is left (a dialog that checks holdsDate() before
+    // it accepts); otherwise the field shows its date again, the hint still said.
+    void setKeepsRefusedText(bool keeps) { keepsRefusedText_ = keeps; }
     // The hint for a refused text, in the chosen language ("Kein gültiges Datum (TT.MM.JJJJ)").
     void setRefusalHint(const QString& hint) { refusalHint_ = hint; }
     QString refusal() const; // the hint with the refused text, or empty
@@ -67,4 +71,5 @@ private:
     QString refusalHint_ = QStringLiteral("Kein gültiges Datum (TT.MM.JJJJ)");
     QString ownToolTip_;
     bool showingRefusal_ = false;
+    bool keepsRefusedText_ = false;
 };

@@ -176,8 +176,8 @@ public:
     // The hand-over (handover/form1_handover.cpp).
     void OnlineTippClick();    // propose a ticket, show the submission dialog, hand over, keep the ticket
     bool SpeedButton12Click(); // fill and show the submission dialog, then hand over; true when handed over
-    void SpeedButton17Click(); // the hand-over by the dialog's way
-    void AutoWebScript();      // the click-script hand-over
+    bool SpeedButton17Click(); // the hand-over by the dialog's way; true when it went out
+    bool AutoWebScript();      // the click-script hand-over; true when the program was started
     void anpassenClick();      // the print-positioning window
     void chooseFontForPrint(); // "Schriftart": the print font
     void LosnummerClick();     // type the ticket number
@@ -279,13 +279,12 @@ private:
     void setupSearch();
     void setupHandOver();
     int chooseSuperzahlDigit();
-    bool usersTicketNumber_ = false;
     std::unique_ptr<SecretStore> secrets_; // the desktop's keyring, for the portal password
     bool passwordInFileSaid_ = false;
     void prepareTicket();
     // The checked item of a radio group ("<group>Item<i>"), or -1.
     int radioIndex(const QString& group, int items) const;
-    void openPortalLink();
+    bool openPortalLink(); // true when the link (or its page) was opened
     void updateScriptTemplate(const QString& templatePath);
     std::unique_ptr<TForm5> form5_;
     bool searchRunning_ = false;

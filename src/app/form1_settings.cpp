@@ -42,10 +42,14 @@ ControlSettings TForm1::controlValues() const {
     }
     for (int n = 1; n <= 21; ++n)
         values.setInteger(QStringLiteral("UpDown%1").arg(n), upDowns_[std::size_t(n)]->value());
-    for (int n = 1; n <= 107; ++n) {
-        if (ControlSettings::isTipCell(n))
-            values.setText(QStringLiteral("Edit%1").arg(n),
-                           findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))->text());
+    // The tip cells as the tip sheet holds them.
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
+        for (int position = 1; position <= TipSheet::Positions; ++position) {
+            const int number = tipSheet_.number(row, position);
+            values.setText(QStringLiteral("Edit%1").arg(first + position - 1),
+                           number ? QString::number(number) : QString());
+        }
     }
     for (const auto& [name, control] : lineEdits)
         values.setText(QString::fromLatin1(name),
@@ -78,10 +82,12 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     }
     for (int n = 1; n <= 21; ++n)
         upDowns_[std::size_t(n)]->setValue(values.upDown(n));
-    for (int n = 1; n <= 107; ++n) {
-        if (ControlSettings::isTipCell(n))
-            findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n))
-                ->setText(values.text(QStringLiteral("Edit%1").arg(n)));
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
+        for (int position = 1; position <= TipSheet::Positions; ++position)
+            tipSheet_.setNumber(row, position,
+                                TipSheet::normalizedCell(values.text(QStringLiteral("Edit%1").arg(first + position - 1)))
+                                    .toInt());
     }
     for (const auto& [name, control] : lineEdits)
         findChild<QLineEdit*>(QString::fromLatin1(control))->setText(values.text(QString::fromLatin1(name)));

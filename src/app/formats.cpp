@@ -30,6 +30,11 @@ std::optional<QDate> parseTypedDate(const QString& text) {
         const QDate day(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
         return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
     }
+    static const QRegularExpression iso(QStringLiteral("^\\s*(\\d{4})-(\\d{2})-(\\d{2})\\s*$"));
+    if (const QRegularExpressionMatch m = iso.match(text); m.hasMatch()) {
+        const QDate day(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+    }
     return parseDate(text);
 }
 

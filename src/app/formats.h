@@ -14,7 +14,8 @@ void applyProcessWide();
 
 QString date(const QDate& day);                      // "dd.mm.yyyy"
 std::optional<QDate> parseDate(const QString& text); // "d.m.yyyy" with optional leading zeros
-// A date as a user types it: "d.m.yyyy" or the eight digits "ddmmyyyy"; nullopt for a date that
+// A date as a user types or pastes it: "d.m.yyyy", the eight digits "ddmmyyyy" or "yyyy-mm-dd", blanks
+// around it ignored; nullopt for a date that
 // cannot be (31.02.2024) or a text that is none.
 std::optional<QDate> parseTypedDate(const QString& text);
 QString drawDate(const QDate& day);                  // "DDD dd.mm.yy", e.g. "Sa 25.04.15"

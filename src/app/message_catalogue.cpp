@@ -85,6 +85,8 @@ QStringList MessageCatalogue::designTexts() {
                        "lesbaren Einstellungsdatei gespeichert."),                             // 69
         QStringLiteral("Für diesen Tag ist schon eine Ziehung gespeichert. Soll sie ersetzt werden?"), // 70
         QStringLiteral("Ziehung ersetzen?"),                                                   // 71
+        QStringLiteral("Das Kennwort wurde nicht gespeichert: der Schlüsselbund des Desktops hat es "
+                       "abgelehnt."),                                                          // 72
     };
 }
 

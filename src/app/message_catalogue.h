@@ -3,11 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The indexed list of run-time texts (entries 0 to 71: the design's 0 to 55, then the program's own). Operations read an entry at the moment they
+// The indexed list of run-time texts (entries 0 to 72: the design's 0 to 55, then the program's own). Operations read an entry at the moment they
 // compose a text, so a language switch takes effect at the next use.
 class MessageCatalogue {
 public:
-    static constexpr int EntryCount = 72;
+    static constexpr int EntryCount = 73;
 
     MessageCatalogue(); // the German design texts
 

@@ -34,6 +34,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
                 .arg(k - (spiel77 ? DrawRecord::Spiel77First : DrawRecord::Super6First) + 1));
     }
     ui->DateTimePicker1->setAccessibleName(QStringLiteral("Datum der Ziehung"));
+    ui->DateTimePicker1->setKeepsRefusedText(true); // OK refuses it with its hint
     nameControls(this);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->BitBtn1, &QPushButton::clicked, this, &QDialog::reject);

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSpinBox>
 
@@ -71,7 +72,7 @@ int TForm1::chooseSuperzahlDigit() {
 }
 
 bool TForm1::ticketNumberChosenByUser() const {
-    return usersTicketNumber_ && TicketNumber::digitsOf(losNr()).has_value();
+    return tipSheet_.ticketChosenByUser() && TicketNumber::digitsOf(losNr()).has_value();
 }
 
 void TForm1::OnlineTippClick() {
@@ -88,7 +89,8 @@ void TForm1::OnlineTippClick() {
     // The ticket handed over stays: in the window and in the settings store (a failure there is
     // ignored). Without a hand-over the number the user had stays.
     if (handedOver && !dialog.LosNr.isEmpty()) {
-        tipSheet_.setTicketNumber(dialog.LosNr);
+        // The user's own number stays theirs when it was the one handed over.
+        tipSheet_.setTicketNumber(dialog.LosNr, tipSheet_.ticketChosenByUser() && dialog.LosNr == losNr());
         try {
             SettingsStore store;
             store.writeString(QStringLiteral("Losnummer"), losNr());
@@ -139,29 +141,26 @@ bool TForm1::SpeedButton12Click() {
     handover.neuerSchein = dialog.stateLottery();
     handover.TippTop = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value();
     handover.TippLeft = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown2"))->value();
-    if (!dialog.handedOver())
-        return false;
-    SpeedButton17Click();
-    return true;
+    return dialog.handedOver() && SpeedButton17Click();
 }
 
-void TForm1::SpeedButton17Click() {
+bool TForm1::SpeedButton17Click() {
     switch (form5_->handOverWay()) {
     case 0:
-        OnlineSpielClick();
-        break;
-    case 1:
-        runAction([this] { openPortalLink(); });
-        break;
+        return OnlineSpielClick();
+    case 1: {
+        bool opened = false;
+        runAction([&] { opened = openPortalLink(); });
+        return opened;
+    }
     case 2:
-        AutoWebScript();
-        break;
+        return AutoWebScript();
     default:
-        break;
+        return false;
     }
 }
 
-void TForm1::openPortalLink() {
+bool TForm1::openPortalLink() {
     const int tips = ui->UpDown8->value();
     HttpClient::Options options;
     options.proxyHost = ui->ProxyHostEdit->text().trimmed();
@@ -170,14 +169,14 @@ void TForm1::openPortalLink() {
     if (!ok || port > 65535) {
         desktop_.showMessage(
             QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(ui->ProxyPortEdit->text()));
-        return;
+        return false;
     }
     options.proxyPort = quint16(port);
     const QUrl request = PortalLink::baseRequest(ui->ProductServer->text(), tips);
     const HttpClient::Response response = http_.get(request, options);
     if (response.status == 0) {
         desktop_.showMessage(response.reason);
-        return;
+        return false;
     }
     const QString body = QString::fromUtf8(response.body);
     if (response.status >= 400 && body.contains(QLatin1String("Mitteilung"))) {
@@ -185,7 +184,7 @@ void TForm1::openPortalLink() {
         const QString page = fields.Home + QStringLiteral("Meldung.htm");
         TextFile::write(page, body.split(QLatin1Char('\n')));
         desktop_.openDocument(page);
-        return;
+        return false;
     }
     const PortalLink::Ticket ticketOnLink{form5_->choice(), form5_->LosNr};
     QString problem;
@@ -194,7 +193,7 @@ void TForm1::openPortalLink() {
                          PortalLink::parameterTail(ticketOnLink, sheetRows(), tips), &problem);
     if (!link) {
         desktop_.showMessage(problem);
-        return;
+        return false;
     }
     if (ui->CheckBox21->isChecked()) {
         const QString page = fields.Home + QStringLiteral("tipp.htm");
@@ -205,15 +204,18 @@ void TForm1::openPortalLink() {
         setStatusPanelText(1, PortalLink::PortalAddress +
                                   QStringLiteral(" nicht geöffnet? => Linkseite aktivieren!"));
     }
+    return true;
 }
 
 void TForm1::LosnummerClick() {
     const std::optional<QString> answer =
         desktop_.inputBox(catalogue.text(54), catalogue.text(12) + QStringLiteral(": "), losNr());
     if (answer) {
+        // "765 4321" is the number 7654321: blanks are left out.
+        QString number = *answer;
+        number.remove(QRegularExpression(QStringLiteral("\\s")));
         TipSheetModel::Step step(tipSheet_, catalogue.text(62));
-        tipSheet_.setTicketNumber(*answer);
-        usersTicketNumber_ = true;
+        tipSheet_.setTicketNumber(number, true);
     }
     showTicketNumber();
 }
@@ -249,7 +251,7 @@ void TForm1::updateScriptTemplate(const QString& templatePath) {
         file.commit();
 }
 
-void TForm1::AutoWebScript() {
+bool TForm1::AutoWebScript() {
     const SettingsStore installation(klickRobotKey(QStringLiteral("KlickRobot/Settings.json")));
     const std::optional<QString> program =
         ClickScript::findProgram(storedText(installation, QStringLiteral("Path")), fields.Home);
@@ -257,7 +259,7 @@ void TForm1::AutoWebScript() {
         if (desktop_.askYesNo(QStringLiteral("Brennwalds Klickwerk installieren?"),
                               QStringLiteral("Klickwerk jetzt installieren?")))
             desktop_.openDocument(Links::KlickwerkDownload);
-        return;
+        return false;
     }
 
     SettingsStore key(klickRobotKey(QStringLiteral("KlickRobot.json")));
@@ -268,9 +270,10 @@ void TForm1::AutoWebScript() {
     chooser.setWindowModality(Qt::ApplicationModal);
     applyLanguageTo(&chooser, QStringLiteral("QCSForm"));
     chooser.scriptDirectory = fields.Home + QStringLiteral("Script");
+    const PortalPassword::Loaded password = PortalPassword::load(*secrets_, key);
     chooser.setParameters(
         {storedText(key, QStringLiteral("LottoZahl1")), storedText(key, QStringLiteral("LottoText1")),
-         storedText(key, QStringLiteral("LottoZahl2")), PortalPassword::load(*secrets_, key)});
+         storedText(key, QStringLiteral("LottoZahl2")), password.password});
     chooser.setTemplatePath(templatePath);
     chooser.browse = [this, &chooser] {
         return desktop_.openFileName(QString(), chooser.scriptDirectory,
@@ -281,7 +284,7 @@ void TForm1::AutoWebScript() {
     const bool chosen = runDialog_(chooser) == QDialog::Accepted;
     chooser.FormClose();
     if (!chosen)
-        return;
+        return false;
 
     const QStringList parameters = chooser.parameters();
     templatePath = chooser.templatePath();
@@ -290,16 +293,19 @@ void TForm1::AutoWebScript() {
         key.writeString(QStringLiteral("LottoZahl1"), parameters[0]);
         key.writeString(QStringLiteral("LottoText1"), parameters[1]);
         key.writeString(QStringLiteral("LottoZahl2"), parameters[2]);
-        const PortalPassword::KeptIn keptIn = PortalPassword::keep(*secrets_, key, parameters[3]);
+        const PortalPassword::KeptIn keptIn = PortalPassword::keep(*secrets_, key, password, parameters[3]);
         key.save();
         // No secret store answered: the password is in the owner-only settings file; said once.
         if (keptIn == PortalPassword::KeptIn::SettingsKey && !parameters[3].isEmpty() && !passwordInFileSaid_) {
             passwordInFileSaid_ = true;
             desktop_.showMessage(catalogue.text(69));
+        } else if (keptIn == PortalPassword::KeptIn::Nowhere) {
+            desktop_.showMessage(catalogue.text(72));
         }
     } catch (const std::exception&) {
     }
 
+    bool started = false;
     runAction([&] {
         const ClickScript::Ticket scriptTicket{form5_->choice(), form5_->digits()};
         bool usesTipFile = false;
@@ -313,12 +319,13 @@ void TForm1::AutoWebScript() {
         const QString script = ClickScript::filledScriptPath(fields.Home, Clock::today());
         QDir(fields.Home).mkpath(QStringLiteral("Tipps"));
         TextFile::writeInEncoding(script, filled.split(QStringLiteral("\r\n")), templateText.encoding);
-        if (!desktop_.startProgram(*program,
-                                   ClickScript::programArguments(script, parameters[0], parameters[1],
-                                                                 parameters[2], parameters[3])))
+        started = desktop_.startProgram(*program, ClickScript::programArguments(script, parameters[0], parameters[1],
+                                                                                parameters[2], parameters[3]));
+        if (!started)
             desktop_.showMessage(
                 QStringLiteral("Klickwerk (%1) konnte nicht gestartet werden.").arg(*program));
     });
+    return started;
 }
 
 void TForm1::anpassenClick() {

@@ -10,13 +10,20 @@ namespace PortalPassword {
 
 inline const QString Name = QStringLiteral("LottoText2");
 
-// The password: the secret store's, else the one still in the settings key (from before, or kept there
-// because no store answered); empty when there is none.
-QString load(SecretStore& secrets, const SettingsStore& key);
+// What the chooser shows: the secret store's password, else the one still in the settings key (from
+// before, or kept there because no store answered), else none.
+struct Loaded {
+    QString password;
+    SecretStore::Status store = SecretStore::Status::Unavailable; // how the store answered the reading
+    bool inKey = false;                                           // the password shown is the key's
+};
+Loaded load(SecretStore& secrets, const SettingsStore& key);
 
-enum class KeptIn { SecretStore, SettingsKey };
-// Keeps the password: in the secret store when it answers, and then no copy stays in the key (a
-// password found there moves on this first save); otherwise in the key. The caller saves the key.
-KeptIn keep(SecretStore& secrets, SettingsStore& key, const QString& password);
+enum class KeptIn { SecretStore, SettingsKey, Unchanged, Nowhere };
+// Keeps the password the user confirmed. Unchanged when it is the one shown and already where it
+// belongs (nothing is written over a password that could not be read). Otherwise into the secret store,
+// and then no copy stays in the key (a password found there moves on this save); where no store
+// answers, into the key; where the store refuses, nowhere. The caller saves the key.
+KeptIn keep(SecretStore& secrets, SettingsStore& key, const Loaded& shown, const QString& password);
 
 } // namespace PortalPassword

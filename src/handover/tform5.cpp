@@ -228,6 +228,13 @@ void TForm5::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event); // Escape: cancel
 }
 
+void TForm5::prepareShowing() {
+    handedOver_ = false;
+    QWidget* first = ui->UpDown3->isVisibleTo(this) ? static_cast<QWidget*>(ui->UpDown3)
+                                                    : static_cast<QWidget*>(ui->CheckBox1);
+    first->setFocus(Qt::OtherFocusReason);
+}
+
 void TForm5::keepProposalNeverDrawn() {
     const TicketNumber::Digits shown = digits();
     if (L > 0 && std::any_of(draws().begin(), draws().end(),

@@ -55,7 +55,9 @@ public:
     // Whether the dialog ended with a hand-over. Only the two hand-over buttons hand over; "Abbrechen",
     // Escape and the window's close button end without one, and no hand-over button is the default.
     bool handedOver() const { return handedOver_; }
-    void prepareShowing() { handedOver_ = false; }
+    // Before each showing: no hand-over yet, and the focus on the first digit (never on a hand-over
+    // button that kept it from the last showing).
+    void prepareShowing();
     // Proposes again when the digits shown were drawn before at level L (the seventh digit may have
     // changed since the proposal).
     void keepProposalNeverDrawn();

@@ -1,53 +1,70 @@
 #include "platform/keychain_secret_store.h"
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
-
-#include <memory>
 
 namespace {
 
 const QString Service = QStringLiteral("Quintora");
 
-// Runs the job to its end (or the time-out) and returns whether it finished.
-bool runToEnd(QKeychain::Job& job) {
+struct Outcome {
+    bool answered = false;
+    QKeychain::Error error = QKeychain::OtherError;
+    QString text;
+};
+
+// Starts the job (which deletes itself once it ends) and waits for its answer or the time-out.
+Outcome runToEnd(QKeychain::Job* job) {
+    job->setAutoDelete(true);
+    Outcome outcome;
     QEventLoop loop;
-    bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-        finished = true;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
+        outcome.answered = true;
+        outcome.error = done->error();
+        if (auto* reading = qobject_cast<QKeychain::ReadPasswordJob*>(done))
+            outcome.text = reading->textData();
         loop.quit();
     });
     QTimer::singleShot(KeychainSecretStore::TimeoutMs, &loop, &QEventLoop::quit);
-    job.start();
-    if (!finished)
+    job->start();
+    if (!outcome.answered)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished;
+    // A late answer finds the loop gone: the connection ends with it.
+    return outcome;
+}
+
+SecretStore::Status statusOf(const Outcome& outcome) {
+    if (!outcome.answered)
+        return SecretStore::Status::Unavailable;
+    switch (outcome.error) {
+    case QKeychain::NoError:
+        return SecretStore::Status::Found;
+    case QKeychain::EntryNotFound:
+        return SecretStore::Status::Missing;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+        return SecretStore::Status::Refused;
+    default:
+        return SecretStore::Status::Unavailable;
+    }
 }
 
 } // namespace
 
 SecretStore::Reading KeychainSecretStore::read(const QString& key) {
-    QKeychain::ReadPasswordJob job(Service);
-    job.setAutoDelete(false);
-    job.setKey(key);
-    if (!runToEnd(job))
-        return {Status::Unavailable, {}};
-    switch (job.error()) {
-    case QKeychain::NoError:
-        return {Status::Found, job.textData()};
-    case QKeychain::EntryNotFound:
-        return {Status::Missing, {}};
-    default:
-        return {Status::Unavailable, {}};
-    }
+    auto* job = new QKeychain::ReadPasswordJob(Service);
+    job->setKey(key);
+    const Outcome outcome = runToEnd(job);
+    const Status status = statusOf(outcome);
+    return {status, status == Status::Found ? outcome.text : QString()};
 }
 
-bool KeychainSecretStore::write(const QString& key, const QString& secret) {
-    QKeychain::WritePasswordJob job(Service);
-    job.setAutoDelete(false);
-    job.setKey(key);
-    job.setTextData(secret);
-    return runToEnd(job) && job.error() == QKeychain::NoError;
+SecretStore::Status KeychainSecretStore::write(const QString& key, const QString& secret) {
+    auto* job = new QKeychain::WritePasswordJob(Service);
+    job->setKey(key);
+    job->setTextData(secret);
+    return statusOf(runToEnd(job));
 }

@@ -61,10 +61,8 @@ void TForm1::Textladen(const QString& Dateiname) {
         if (const auto& cells = loaded.rows[std::size_t(row - 1)])
             setRowCells(row, *cells); // a locked row too
     }
-    if (loaded.losNr) {
-        tipSheet_.setTicketNumber(*loaded.losNr);
-        usersTicketNumber_ = true;
-    }
+    if (loaded.losNr)
+        tipSheet_.setTicketNumber(*loaded.losNr, true);
 }
 
 bool TForm1::OnlineSpielClick() {

@@ -67,10 +67,11 @@ void TipSheetModel::setLocked(int row, bool locked) {
     emit changed();
 }
 
-void TipSheetModel::setTicketNumber(const QString& number) {
-    if (state_.ticketNumber == number)
+void TipSheetModel::setTicketNumber(const QString& number, bool chosenByUser) {
+    if (state_.ticketNumber == number && state_.ticketChosen == chosenByUser)
         return;
     state_.ticketNumber = number;
+    state_.ticketChosen = chosenByUser;
     emit changed();
 }
 
@@ -166,19 +167,29 @@ QString TipSheetModel::redoName() const {
     return canRedo() ? steps_[std::size_t(index_)].name : QString();
 }
 
-// Puts back, of what a step turned from `from` into `to`, the parts that still stand as `from` left them.
+namespace {
+// A row as a set of numbers: sorting it (the tip check does) changes nothing that matters.
+TipSheetModel::Row sorted(TipSheetModel::Row row) {
+    std::sort(row.begin(), row.end());
+    return row;
+}
+} // namespace
+
+// Puts back, of what a step turned from `from` into `to`, the parts that still stand as `from` left them
+// (a row that holds the same numbers in another order counts as standing).
 void TipSheetModel::apply(const State& from, const State& to) {
     State next = state_;
     for (std::size_t r = 0; r < next.rows.size(); ++r) {
-        for (std::size_t p = 0; p < next.rows[r].size(); ++p) {
-            if (from.rows[r][p] != to.rows[r][p] && next.rows[r][p] == from.rows[r][p])
-                next.rows[r][p] = to.rows[r][p];
-        }
+        if (sorted(from.rows[r]) != sorted(to.rows[r]) && sorted(next.rows[r]) == sorted(from.rows[r]))
+            next.rows[r] = to.rows[r];
         if (from.locked[r] != to.locked[r] && next.locked[r] == from.locked[r])
             next.locked[r] = to.locked[r];
     }
-    if (from.ticketNumber != to.ticketNumber && next.ticketNumber == from.ticketNumber)
+    if ((from.ticketNumber != to.ticketNumber || from.ticketChosen != to.ticketChosen) &&
+        next.ticketNumber == from.ticketNumber && next.ticketChosen == from.ticketChosen) {
         next.ticketNumber = to.ticketNumber;
+        next.ticketChosen = to.ticketChosen;
+    }
     setState(next);
 }
 

@@ -25,6 +25,7 @@ public:
         std::array<Row, TipSheet::Rows> rows{};
         std::array<bool, TipSheet::Rows> locked{};
         QString ticketNumber;
+        bool ticketChosen = false; // the user typed or loaded the number (the dialog starts from it)
         bool operator==(const State&) const = default;
     };
 
@@ -41,13 +42,14 @@ public:
     // A row counts on a ticket when its first cell holds a number.
     bool isPresent(int row) const { return number(row, 1) != 0; }
     const QString& ticketNumber() const { return state_.ticketNumber; }
+    bool ticketChosenByUser() const { return state_.ticketChosen; }
 
     // Changes. A number outside 1 to 49 makes the cell empty. Each emits changed() when it changed
     // something; none of them is a step on its own (see Step).
     void setNumber(int row, int position, int number);
     void setRow(int row, const Row& numbers);
     void setLocked(int row, bool locked);
-    void setTicketNumber(const QString& number);
+    void setTicketNumber(const QString& number, bool chosenByUser = false);
     // Empties every unlocked row.
     void clearUnlocked();
     void setState(const State& state);

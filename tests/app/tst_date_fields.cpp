@@ -79,7 +79,17 @@ void TestDateFields::typedDates_data() {
             row("25.07.2026", QDate(2026, 7, 25));
             row("31.02.2024", QDate());
             row("01.01.1900", QDate());
+            if (way == Way::Paste)
+                row("05.03.20190", QDate()); // a ninth digit is refused, never cut off
         }
+    }
+    // Pasted as other programs write dates.
+    for (const QString field : {"end", "entry"}) {
+        QTest::addRow("%s, paste, ISO", qPrintable(field)) << field << int(Way::Paste) << "2019-03-05"
+                                                          << QDate(2019, 3, 5);
+        QTest::addRow("%s, paste, blanks", qPrintable(field)) << field << int(Way::Paste) << " 05.03.2019 "
+                                                             << QDate(2019, 3, 5);
+        QTest::addRow("%s, paste, words", qPrintable(field)) << field << int(Way::Paste) << "morgen" << QDate();
     }
 }
 
@@ -114,14 +124,22 @@ void TestDateFields::typedDates() {
         QCOMPARE(date->text(), expected.toString("dd.MM.yyyy"));
         QVERIFY(date->holdsDate());
     } else {
-        // Refused: the date held before stands, the typed text stays in sight with the hint.
+        // Refused: the date held before stands, and the hint says what was refused.
         QCOMPARE(date->date(), before);
-        QCOMPARE(date->text(), typed);
-        QVERIFY(!date->holdsDate());
-        QCOMPARE(date->refusal(), "Kein gültiges Datum (TT.MM.JJJJ): " + typed);
-        QCOMPARE(date->toolTip(), date->refusal());
-        if (field != "entry")
-            QCOMPARE(w.form->statusPanelText(1), date->refusal());
+        const QString refusal = "Kein gültiges Datum (TT.MM.JJJJ): " + typed;
+        if (field == "entry") {
+            // The dialog's field keeps the text in red; its OK refuses it.
+            QCOMPARE(date->text(), typed);
+            QVERIFY(!date->holdsDate());
+            QCOMPARE(date->refusal(), refusal);
+            QCOMPARE(date->toolTip(), refusal);
+            QCOMPARE(entry->entryProblem().value_or(""), refusal);
+        } else {
+            // The window's field shows again the date everything goes on using.
+            QCOMPARE(date->text(), before.toString("dd.MM.yyyy"));
+            QVERIFY(date->holdsDate());
+            QCOMPARE(w.form->statusPanelText(1), refusal);
+        }
     }
 }
 

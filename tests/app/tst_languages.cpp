@@ -348,6 +348,13 @@ void TestLanguages::shippedFilesAreComplete() {
         expectLines("Radio2.txt." + code, 5);
         expectLines("Radio3.txt." + code, 2);
     }
+    // The German catalogue is the program's own texts, character for character.
+    const QStringList german = TextFile::read(shippedDirectory + "meldungen.txt.de");
+    const QStringList design = MessageCatalogue::designTexts();
+    for (int i = 0; i < std::min(german.size(), design.size()); ++i) {
+        if (german[i] != design[i])
+            problems << QString("meldungen.txt.de line %1 differs from the program's text").arg(i + 1);
+    }
     if (!problems.isEmpty())
         QFAIL(qPrintable("\n" + problems.join('\n')));
 }

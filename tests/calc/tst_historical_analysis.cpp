@@ -266,10 +266,19 @@ void TestHistoricalAnalysis::windowParameterTest() {
     listBox->setChecked(true);
     QVERIFY(w.named<QCheckBox>("Neuberechnung  nur wenn ein 3er erzielt wurde") == w.child<QCheckBox>("CheckBox31"));
     w.child<DateField>("DateTimePicker1")->setDate(draws[100].date());
+    w.form->setRowCells(4, {"1", "2", "3", "4", "5", "6"});
+    const std::array<QString, 6> usersRow = w.form->rowCells(4);
     w.desktop.inputAnswers = {"4711"};
     QTest::mouseClick(w.named<QPushButton>("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
                       Qt::LeftButton);
     QVERIFY(listBox->isChecked()); // restored
+    // The replay's last tips replaced the user's: said at the end, and one undo brings them back.
+    QVERIFY(w.form->rowCells(4) != usersRow);
+    QCOMPARE(w.form->statusPanelText(1), QString("Die Analyse hat die Tipps ersetzt. Bearbeiten → Rückgängig "
+                                                 "(Strg+Z) holt Ihre Tipps zurück."));
+    w.form->undoTips();
+    QCOMPARE(w.form->rowCells(4), usersRow);
+    w.form->redoTips();
     QCOMPARE(w.desktop.log.filter("open: ").size(), 1);
     QCOMPARE(w.desktop.log.filter("open: ").first(), "open: " + w.form->fields.Home + "Test.txt");
     const QStringList report = TextFile::read(w.form->fields.Home + "Test.txt");

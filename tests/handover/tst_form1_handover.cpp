@@ -61,6 +61,9 @@ private slots:
     void dismissingTheDialogHandsNothingOver_data();
     void dismissingTheDialogHandsNothingOver();
     void aTypedTicketNumberIsKept();
+    void theProposalStaysNeverDrawnWithItsSeventhDigit();
+    void enterOnADialogOpenedAgainHandsNothingOver();
+    void theTipFileCarriesThisTicketsSuperzahlDigit();
     void printSettingsAreKept();
 };
 
@@ -258,13 +261,8 @@ void answerForClickScript(Window& w, std::function<void(QDialog&)> chooser = {})
 void TestForm1HandOver::clickScriptHandOver() {
     Window w;
     // The program is installed where the stored "Path" says; a template in "Script" uses placeholders.
-    const QString programDir = w.dir.filePath("Klickwerk");
-    QDir().mkpath(programDir);
-    QVERIFY(QFile::copy(QStringLiteral(QUINTORA_STANDIN), programDir + "/Klickwerk"));
-    SettingsStore installation(
-        QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot/Settings.json"));
-    installation.writeString("Path", programDir);
-    installation.save();
+    const QString programDir = w.installClickProgram(QStringLiteral(QUINTORA_STANDIN));
+    QVERIFY(QFile::exists(programDir + "/Klickwerk"));
     QDir().mkpath(w.dir.filePath("Script"));
     const QString templatePath = w.dir.filePath("Script/Lotto_de_lotto.qcs");
     TextFile::write(templatePath, {"[tippdatei]", "[Z1_1] [z6_1] [SA] [LOS7]"});
@@ -372,13 +370,8 @@ void TestForm1HandOver::dismissingTheDialogHandsNothingOver() {
     QFETCH(QString, gesture);
     Window w;
     // The click-script program is installed: a hand-over by way 2 would start it.
-    const QString programDir = w.dir.filePath("Klickwerk");
-    QDir().mkpath(programDir);
-    QVERIFY(QFile::copy(QStringLiteral(QUINTORA_STANDIN), programDir + "/Klickwerk"));
-    SettingsStore installation(
-        QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot/Settings.json"));
-    installation.writeString("Path", programDir);
-    installation.save();
+    const QString programDir = w.installClickProgram(QStringLiteral(QUINTORA_STANDIN));
+    QVERIFY(QFile::exists(programDir + "/Klickwerk"));
     w.form->form5().setHandOverWay(2);
 
     // The dialog runs as it does for the user (modal, its own event loop); the gesture is typed into it.
@@ -446,6 +439,75 @@ void TestForm1HandOver::aTypedTicketNumberIsKept() {
     QVERIFY(proposed != "7654321");
     QCOMPARE(again.form->losNr(), proposed);
     QCOMPARE(SettingsStore().readString("Losnummer"), proposed);
+}
+
+void TestForm1HandOver::theProposalStaysNeverDrawnWithItsSeventhDigit() {
+    Window w;
+    TForm5& dialog = w.form->form5();
+    // Digits 4 to 7 "4567" were drawn in Spiel 77 on 15.04.2015: at level 4 the number is proposed anew,
+    // keeping the seventh digit chosen last.
+    dialog.L = 4;
+    dialog.ss = 7;
+    dialog.setDigits({0, 0, 0, 4, 5, 6, 7});
+    dialog.keepProposalNeverDrawn();
+    const TicketNumber::Digits digits = dialog.digits();
+    QCOMPARE(digits[6], 7);
+    for (const DrawRecord& record : dialog.draws())
+        QVERIFY(!TicketNumber::matches(digits, record, dialog.L));
+    // A number never drawn stays as it is.
+    dialog.setDigits({9, 9, 9, 9, 9, 9, 7});
+    dialog.keepProposalNeverDrawn();
+    QCOMPARE(TicketNumber::text(dialog.digits()), QString("9999997"));
+}
+
+void TestForm1HandOver::enterOnADialogOpenedAgainHandsNothingOver() {
+    Window w;
+    w.form->setDialogRunner([](QDialog& dialog) { return dialog.exec(); });
+    // A hand-over by a click on "Lottohelden": the button takes the focus.
+    QTimer::singleShot(0, w.form.get(), [&] {
+        QDialog* dialog = &w.form->form5();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BitBtn4"), Qt::LeftButton);
+    });
+    w.form->OnlineTippClick();
+    QCOMPARE(w.server.requestTargets().size(), 1);
+    // Opened again, Enter on the opening focus hands nothing over.
+    bool stillOpen = false;
+    QTimer::singleShot(0, w.form.get(), [&] {
+        QDialog* dialog = &w.form->form5();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QVERIFY(!qobject_cast<QPushButton*>(dialog->focusWidget()));
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Return);
+        stillOpen = dialog->isVisible();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    w.form->OnlineTippClick();
+    QVERIFY(stillOpen);
+    QCOMPARE(w.server.requestTargets().size(), 1);
+}
+
+void TestForm1HandOver::theTipFileCarriesThisTicketsSuperzahlDigit() {
+    Window w;
+    w.installClickProgram(QStringLiteral(QUINTORA_STANDIN));
+    QDir().mkpath(w.dir.filePath("Script"));
+    TextFile::write(w.dir.filePath("Script/Lotto_de_lotto.qcs"), {"[TIPPDATEI] [LOS7]"});
+    w.desktop.inputAnswers = {QString("1111110")}; // the stored ticket number ends in 0
+    w.form->LosnummerClick();
+    w.form->setDialogRunner([](QDialog& dialog) -> int {
+        if (auto* submission = qobject_cast<TForm5*>(&dialog)) {
+            submission->setDigits({2, 2, 2, 2, 2, 2, 8}); // this ticket's seventh digit: 8
+            submission->findChild<QPushButton*>("BitBtn3")->click();
+            return dialog.result();
+        }
+        dialog.findChild<QPushButton*>("BitBtn2")->click();
+        return dialog.result();
+    });
+    w.form->OnlineTippClick();
+    const QStringList tips = TextFile::read(w.form->fields.Home + "Tipps/19551009.qtf");
+    QCOMPARE(tips, QStringList{"3,11,17,28,40,49,8"});
+    const QStringList script = TextFile::read(w.form->fields.Home + "Tipps/20150423.qcs");
+    QVERIFY2(script.value(0).endsWith(" 8"), qPrintable(script.value(0)));
+    QCOMPARE(w.form->losNr(), QString("2222228"));
 }
 
 QTEST_MAIN(TestForm1HandOver)

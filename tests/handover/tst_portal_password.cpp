@@ -3,6 +3,7 @@
 // program twice: once with a secret service of its own (with_secret_service.sh sets
 // QUINTORA_EXPECT_SECRET_SERVICE=1) and once without any session bus.
 #include "app/form1.h"
+#include "handover/portal_password.h"
 #include "handover/tform5.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
@@ -22,12 +23,7 @@ struct Window : MainWindow {
         : MainWindow(QDate(2015, 4, 23), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}})) {
         form->setRowCells(1, {"3", "11", "17", "28", "40", "49"});
         // The click-script program is installed; the template names the password.
-        const QString programDir = dir.filePath("Klickwerk");
-        QDir().mkpath(programDir);
-        QFile::copy(QStringLiteral(QUINTORA_STANDIN), programDir + "/Klickwerk");
-        SettingsStore installation(QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot/Settings.json"));
-        installation.writeString("Path", programDir);
-        installation.save();
+        installClickProgram(QStringLiteral(QUINTORA_STANDIN));
         QDir().mkpath(dir.filePath("Script"));
         TextFile::write(dir.filePath("Script/Lotto_de_lotto.qcs"), {"[Z1_1]"});
     }
@@ -57,6 +53,18 @@ struct Window : MainWindow {
     }
 };
 
+// A secret store that answers as told and counts what it was asked to write.
+struct ScriptedStore : SecretStore {
+    Reading reading;
+    Status writeAnswer = Status::Found;
+    QStringList written;
+    Reading read(const QString&) override { return reading; }
+    Status write(const QString&, const QString& secret) override {
+        written << secret;
+        return writeAnswer;
+    }
+};
+
 bool secretServiceExpected() {
     return qEnvironmentVariable("QUINTORA_EXPECT_SECRET_SERVICE") == "1";
 }
@@ -69,6 +77,7 @@ class TestPortalPassword : public QObject {
 private slots:
     void aPasswordInTheSettingsFileMovesOnTheNextSave();
     void roundTrip();
+    void whatIsKeptWhereWhenTheStoreFails();
 };
 
 void TestPortalPassword::roundTrip() {
@@ -102,6 +111,41 @@ void TestPortalPassword::aPasswordInTheSettingsFileMovesOnTheNextSave() {
     QCOMPARE(w.handOver({}), QString("alt"));
     QCOMPARE(Window::key().exists("LottoText2"), !secretServiceExpected());
     QCOMPARE(w.handOver({}), QString("alt"));
+}
+
+void TestPortalPassword::whatIsKeptWhereWhenTheStoreFails() {
+    using Status = SecretStore::Status;
+    using PortalPassword::KeptIn;
+    ScriptedStore store;
+    SettingsStore key = SettingsStore::fromData({});
+
+    // The store could not be read: the field opens empty, and confirming it overwrites nothing.
+    store.reading = {Status::Unavailable, {}};
+    PortalPassword::Loaded shown = PortalPassword::load(store, key);
+    QCOMPARE(shown.password, QString());
+    QCOMPARE(PortalPassword::keep(store, key, shown, ""), KeptIn::Unchanged);
+    QVERIFY(store.written.isEmpty());
+
+    // A new password where no store answers goes into the key.
+    store.writeAnswer = Status::Unavailable;
+    QCOMPARE(PortalPassword::keep(store, key, shown, "neu"), KeptIn::SettingsKey);
+    QCOMPARE(key.readString("LottoText2"), QString("neu"));
+
+    // A store that refuses (the user said no at its prompt) keeps nothing, and the key is not used.
+    store.reading = {Status::Missing, {}};
+    store.writeAnswer = Status::Refused;
+    shown = PortalPassword::load(store, key);
+    QCOMPARE(shown.password, QString("neu"));
+    QCOMPARE(PortalPassword::keep(store, key, shown, "anders"), KeptIn::Nowhere);
+    QCOMPARE(key.readString("LottoText2"), QString("neu"));
+
+    // The store's own password, confirmed as it is, is not written again.
+    store.reading = {Status::Found, "im Schlüsselbund"};
+    store.written.clear();
+    shown = PortalPassword::load(store, key);
+    QCOMPARE(shown.password, QString("im Schlüsselbund"));
+    QCOMPARE(PortalPassword::keep(store, key, shown, "im Schlüsselbund"), KeptIn::Unchanged);
+    QVERIFY(store.written.isEmpty());
 }
 
 QTEST_MAIN(TestPortalPassword)

@@ -2,6 +2,11 @@
 
 #include "draws/draw_file.h"
 #include "platform/clock.h"
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 MainWindow::MainWindow(const QDate& today, const std::optional<std::vector<DrawRecord>>& draws) {
     Clock::setToday(today);
@@ -15,6 +20,16 @@ MainWindow::MainWindow(const QDate& today, const std::optional<std::vector<DrawR
     }
     form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
     form->show();
+}
+
+QString MainWindow::installClickProgram(const QString& standIn) const {
+    const QString programDir = dir.filePath("Klickwerk");
+    QDir().mkpath(programDir);
+    QFile::copy(standIn, programDir + "/Klickwerk");
+    SettingsStore installation(QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot/Settings.json"));
+    installation.writeString("Path", programDir);
+    installation.save();
+    return programDir;
 }
 
 MainWindow::~MainWindow() {

@@ -24,6 +24,9 @@ struct MainWindow {
     ~MainWindow();
 
     QString drawPath() const { return dir.filePath("Zahlen08.dat"); }
+    // Installs the stand-in click-script program (`standIn`) in "<dir>/Klickwerk" and records it where
+    // the program looks for it ("Path" of the KlickRobot settings); returns its directory.
+    QString installClickProgram(const QString& standIn) const;
     template <typename T = QWidget> T* child(const QString& name) const { return form->findChild<T*>(name); }
     // The control a screen reader reads as `accessibleName` (its own name, or its caption).
     template <typename T = QWidget> T* named(const QString& accessibleName) const {

@@ -22,6 +22,7 @@ private slots:
     void undoKeepsWhatChangedOutsideTheStep();
     void typingIntoOneCellIsOneStep();
     void tidyingBelongsToTheLatestStep();
+    void sortingAfterAnUndoDoesNotStopTheRedo();
     void aNewStepDropsWhatWasUndone();
     void theHistoryKeepsItsLimit();
 };
@@ -137,6 +138,23 @@ void TestTipSheetModel::tidyingBelongsToTheLatestStep() {
     model.tidyLatestStep([&] { model.setRow(1, {2, 3, 4, 5, 6, 30}); });
     model.undo();
     QCOMPARE(model.row(1), (Row{0, 2, 3, 4, 5, 6}));
+}
+
+void TestTipSheetModel::sortingAfterAnUndoDoesNotStopTheRedo() {
+    TipSheetModel model;
+    model.setRow(1, {10, 20, 30, 40, 45, 49});
+    model.typeNumber(1, 1, 48, "Eingabe"); // not sorted yet: the cell was never left
+    {
+        TipSheetModel::Step step(model, "Alle Tipps löschen");
+        model.clearUnlocked();
+    }
+    model.undo();
+    QCOMPARE(model.row(1), (Row{48, 20, 30, 40, 45, 49}));
+    model.setRow(1, {20, 30, 40, 45, 48, 49}); // the tip check sorts the row back on the sheet
+    model.redo();
+    QCOMPARE(model.row(1), Row{});
+    model.undo();
+    QCOMPARE(model.row(1), (Row{48, 20, 30, 40, 45, 49}));
 }
 
 void TestTipSheetModel::aNewStepDropsWhatWasUndone() {
