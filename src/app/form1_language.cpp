@@ -10,6 +10,7 @@
 #include "handover/tqcsform.h"
 #include "platform/desktop.h"
 #include "platform/io_error.h"
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
 #include "ui_form1.h"
 
@@ -25,7 +26,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStringEncoder>
@@ -421,10 +421,7 @@ void TForm1::Export1Click() {
         QByteArray data;
         for (const QString& line : exported.translation)
             data += utf16.encode(line + QStringLiteral("\r\n"));
-        QSaveFile file(fileName + QStringLiteral(".trans"));
-        if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-            throw IoError(fileName + QStringLiteral(".trans"),
-                          QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(file.errorString()));
+        SafeFile::replace(fileName + QStringLiteral(".trans"), data);
     });
 }
 

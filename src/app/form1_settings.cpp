@@ -2,6 +2,8 @@
 #include "app/form1.h"
 #include "app/stored_settings.h"
 #include "platform/clock.h"
+#include "platform/desktop.h"
+#include "platform/io_error.h"
 #include "ui_form1.h"
 
 #include <QCheckBox>
@@ -127,11 +129,13 @@ void TForm1::loadSettings() {
 }
 
 void TForm1::saveSettings() {
-    // A failure while saving is ignored: the window closes anyway, and the old store stays intact.
+    // The window closes anyway; a failure leaves the old store as it was and says why.
     try {
         SettingsStore store;
         writeStoredSettings(store, controlValues(), windowState() == Qt::WindowNoState);
         store.save();
+    } catch (const IoError& error) {
+        desktop_.showMessage(error.message());
     } catch (const std::exception&) {
     }
 }

@@ -6,10 +6,10 @@
 #include "check/tip_check.h"
 #include "draws/draw_browser.h"
 #include "platform/io_error.h"
+#include "platform/safe_file.h"
 #include "platform/text_file.h"
 #include "tips/tip_sheet.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -311,8 +311,5 @@ void writeParameterTestReport(const QString& home, const QStringList& lines) {
 void writeDrawStudyReport(const QString& home, const QStringList& lines) {
     const QString path = drawStudyReportPath(home);
     const QByteArray document = richTextDocument(lines);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(document) != document.size() || !file.commit())
-        throw IoError(path,
-                      QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(file.errorString()));
+    SafeFile::replace(path, document);
 }

@@ -1,9 +1,10 @@
 #include "draws/draw_file.h"
 
+#include "platform/safe_file.h"
+
 #include "platform/io_error.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,8 @@ void DrawFile::openExisting() {
     file_.close();
     if (!exists())
         fail(QStringLiteral("Datei nicht gefunden."));
+    if (!QFileInfo(file_.fileName()).isFile())
+        fail(IoError::notARegularFile());
     if (!file_.open(QIODevice::ReadWrite))
         fail(QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file_.errorString()));
     position_ = 0;
@@ -141,26 +144,34 @@ std::vector<DrawRecord> readAllDraws(const QString& path) {
 }
 
 void appendDraws(const QString& path, const std::vector<DrawRecord>& records) {
-    DrawFile file(path);
-    if (file.exists())
-        file.openExisting();
-    else
-        file.create();
-    file.seekToEnd();
-    for (const DrawRecord& record : records)
-        file.write(record);
-    file.flushToDisk();
-    file.close();
+    const bool existed = QFileInfo::exists(path);
+    const qint64 sizeBefore = existed ? QFileInfo(path).size() : 0;
+    try {
+        DrawFile file(path);
+        if (existed)
+            file.openExisting();
+        else
+            file.create();
+        file.seekToEnd();
+        for (const DrawRecord& record : records)
+            file.write(record);
+        file.flushToDisk();
+        file.close();
+    } catch (const IoError&) {
+        // A full disk in the middle: the file is cut back to the draws it held, never a part of one.
+        if (existed)
+            QFile::resize(path, sizeBefore);
+        else
+            QFile::remove(path);
+        throw;
+    }
 }
 
 void writeDrawFileAtomically(const QString& path, const std::vector<DrawRecord>& records) {
     QByteArray bytes(qsizetype(records.size()) * DrawRecord::Size, '\0');
     for (std::size_t i = 0; i < records.size(); ++i)
         records[i].serialize(bytes.data() + qsizetype(i) * DrawRecord::Size);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw IoError(
-            path, QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(file.errorString()));
+    SafeFile::replace(path, bytes);
 }
 
 void replaceFile(const QString& source, const QString& target) {
@@ -175,20 +186,26 @@ void rewriteThroughTemporary(const QString& drawPath, const QString& temporaryPa
                              const std::function<void(DrawFile& temporary)>& finish) {
     DrawFile source(drawPath);
     source.openExisting();
-    DrawFile temporary(temporaryPath);
-    temporary.create();
+    try {
+        DrawFile temporary(temporaryPath);
+        temporary.create();
 
-    constexpr int BlockSize = 1000;
-    std::vector<DrawRecord> block(BlockSize);
-    while (const int count = source.readBlock(block.data(), BlockSize)) {
-        for (int i = 0; i < count; ++i)
-            copy(block[static_cast<std::size_t>(i)], temporary);
+        constexpr int BlockSize = 1000;
+        std::vector<DrawRecord> block(BlockSize);
+        while (const int count = source.readBlock(block.data(), BlockSize)) {
+            for (int i = 0; i < count; ++i)
+                copy(block[static_cast<std::size_t>(i)], temporary);
+        }
+        if (finish)
+            finish(temporary);
+
+        temporary.flushToDisk();
+        temporary.close();
+        source.close();
+        replaceFile(temporaryPath, drawPath);
+    } catch (const IoError&) {
+        // The draw file stays as it was, and no temporary file is left behind.
+        QFile::remove(temporaryPath);
+        throw;
     }
-    if (finish)
-        finish(temporary);
-
-    temporary.flushToDisk();
-    temporary.close();
-    source.close();
-    replaceFile(temporaryPath, drawPath);
 }

@@ -13,6 +13,9 @@ bool convertLegacyDrawFile(const QString& home) {
         return false;
 
     QFile legacy(legacyPath);
+    if (!QFileInfo(legacyPath).isFile())
+        throw IoError(legacyPath,
+                      IoError::notARegularFile());
     if (!legacy.open(QIODevice::ReadOnly))
         throw IoError(legacyPath,
                       QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(legacy.errorString()));

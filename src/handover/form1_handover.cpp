@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/io_error.h"
+#include "platform/safe_file.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "ui_form1.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSpinBox>
 
 namespace {
@@ -246,9 +246,11 @@ void TForm1::updateScriptTemplate(const QString& templatePath) {
     if (!ClickScript::updatesTemplate(response.status, response.lastModified, local.lastModified(),
                                       local.exists()))
         return;
-    QSaveFile file(templatePath);
-    if (file.open(QIODevice::WriteOnly) && file.write(response.body) == response.body.size())
-        file.commit();
+    try {
+        SafeFile::replace(templatePath, response.body);
+    } catch (const IoError&) {
+        // The update's failures are ignored: the local template stays as it was.
+    }
 }
 
 bool TForm1::AutoWebScript() {

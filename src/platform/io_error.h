@@ -14,6 +14,11 @@ public:
           message_(QStringLiteral("Ein-/Ausgabefehler bei der Datei \"%1\": %2").arg(fileName, reason)),
           utf8_(message_.toStdString()) {}
 
+    // The reason for a path that is a directory, a pipe or a device where a file was expected.
+    static QString notARegularFile() {
+        return QStringLiteral("Das ist keine gewöhnliche Datei (ein Verzeichnis, eine Pipe oder ein Gerät).");
+    }
+
     const QString& fileName() const { return fileName_; }
     const QString& reason() const { return reason_; }
     const QString& message() const { return message_; }

@@ -2,13 +2,13 @@
 
 #include "draws/draw_record.h"
 #include "platform/io_error.h"
+#include "platform/safe_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 
@@ -34,11 +34,18 @@ SettingsStore::SettingsStore(const QString& path) : path_(path) {
     QFile file(path_);
     if (!file.exists())
         return;
-    if (file.size() > MaximumFileSize || !file.open(QIODevice::ReadOnly)) {
+    // A pipe or a device in its place is no key (read as empty, replaced at the next save); nothing
+    // beyond the limit is read.
+    if (!QFileInfo(path_).isFile() || file.size() > MaximumFileSize || !file.open(QIODevice::ReadOnly)) {
         damaged_ = true;
         return;
     }
-    load(file.readAll());
+    const QByteArray data = file.read(MaximumFileSize + 1);
+    if (data.size() > MaximumFileSize) {
+        damaged_ = true;
+        return;
+    }
+    load(data);
 }
 
 SettingsStore SettingsStore::fromData(const QByteArray& data) {
@@ -175,14 +182,7 @@ void SettingsStore::save() const {
 
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         throw IoError(path_, QStringLiteral("Das Verzeichnis kann nicht angelegt werden."));
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(
-            path_, QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(file.errorString()));
-    // Owner only: the key will hold login parameters of the click-script hand-over.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = QJsonDocument(document).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw IoError(
-            path_, QStringLiteral("Die Datei kann nicht geschrieben werden (%1).").arg(file.errorString()));
+    // Owner only: the key may hold login parameters of the click-script hand-over.
+    SafeFile::replace(path_, QJsonDocument(document).toJson(QJsonDocument::Indented),
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -1,11 +1,12 @@
 #include "platform/text_file.h"
 
 #include "platform/io_error.h"
+#include "platform/safe_file.h"
 
 #include <algorithm>
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -13,14 +14,8 @@ namespace TextFile {
 
 namespace {
 
-// Replaces the file with `data` only when all of it was written.
 void replaceFile(const QString& path, const QByteArray& data) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IoError(path,
-                      QStringLiteral("Die Datei kann nicht angelegt werden (%1).").arg(file.errorString()));
-    if (file.write(data) != data.size() || !file.commit())
-        throw IoError(path, QStringLiteral("Schreibfehler (%1).").arg(file.errorString()));
+    SafeFile::replace(path, data);
 }
 
 // The lines of a decoded text, without a byte-order mark and line ends.
@@ -141,15 +136,22 @@ QByteArray readWhole(const QString& path) {
     QFile file(path);
     if (!file.exists())
         throw IoError(path, QStringLiteral("Datei nicht gefunden."));
+    // A pipe or a device would hang the reader or never end: only a regular file is read, and no more of
+    // it than a text file of this program can hold.
+    if (!QFileInfo(path).isFile())
+        throw IoError(path, IoError::notARegularFile());
     if (!file.open(QIODevice::ReadOnly))
         throw IoError(path,
                       QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
-    if (file.size() > MaximumSize)
+    const QByteArray data = file.read(MaximumSize + 1);
+    if (file.size() > MaximumSize || data.size() > MaximumSize)
         throw IoError(path, QStringLiteral("Die Datei ist %1 Bytes groß; eine Textdatei dieses Programms hat "
                                            "höchstens %2 Bytes.")
-                                .arg(file.size())
+                                .arg(std::max<qint64>(file.size(), data.size()))
                                 .arg(MaximumSize));
-    return file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw IoError(path, QStringLiteral("Lesefehler (%1).").arg(file.errorString()));
+    return data;
 }
 } // namespace
 

@@ -319,9 +319,12 @@ void TestDrawFile::rewriteInterruptedBeforeRenameLeavesTheOriginal() {
     };
     QVERIFY_THROWS_EXCEPTION(IoError, rewriteThroughTemporary(path, temporary, failOnThird));
     QCOMPARE(fileBytes(path), before);
-    QCOMPARE(QFileInfo(temporary).size(), qint64(2 * 32)); // left behind, partly written
+    QVERIFY(!QFileInfo::exists(temporary)); // no partly written temporary file is left behind
 
-    // The next rewrite of the same kind overwrites the stale temporary file.
+    // A stale temporary file (from a killed run) is overwritten by the next rewrite of the same kind.
+    QFile stale(temporary);
+    QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write(QByteArray(64, 'x')) == 64);
+    stale.close();
     rewriteThroughTemporary(path, temporary,
                             [](const DrawRecord& record, DrawFile& out) { out.write(record); });
     QCOMPARE(fileBytes(path), before);

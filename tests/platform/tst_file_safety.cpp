@@ -1,0 +1,184 @@
+// Files in hostile places. A full disk never empties a file: every kind of write the program makes, run
+// against a file-size limit (RLIMIT_FSIZE, which needs no mount and no root; a write past it fails as on
+// a full disk), keeps the old file byte for byte, says why, and leaves no temporary file behind. A pipe
+// or a device where a file should be is refused before it is read; a link is replaced, not written
+// through.
+#include "calc/historical_analysis.h"
+#include "draws/draw_file.h"
+#include "draws/manual_entry.h"
+#include "platform/io_error.h"
+#include "platform/safe_file.h"
+#include "platform/settings_store.h"
+#include "platform/text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs `write` while no file may grow past `limit` bytes; returns the error it threw.
+std::optional<IoError> underLimit(rlim_t limit, const std::function<void()>& write) {
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    rlimit small = before;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::optional<IoError> error;
+    try {
+        write();
+    } catch (const IoError& thrown) {
+        error = thrown;
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    return error;
+}
+
+std::vector<DrawRecord> draws(int count) {
+    std::vector<DrawRecord> records;
+    QDate day(2000, 1, 1);
+    for (int i = 0; i < count; ++i, day = day.addDays(7)) {
+        DrawRecord record;
+        record.setDate(day);
+        record.setNumbers({1 + i % 40, 2 + i % 40, 3 + i % 40, 4 + i % 40, 5 + i % 40, 49});
+        records.push_back(record);
+    }
+    return records;
+}
+
+} // namespace
+
+class TestFileSafety : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); } // a write past the limit fails, not the process
+    void everyWriteKeepsTheOldFile_data();
+    void everyWriteKeepsTheOldFile();
+    void aSymbolicLinkIsReplacedNotWrittenThrough();
+    void pipesAndDevicesAreRefusedBeforeTheyAreRead_data();
+    void pipesAndDevicesAreRefusedBeforeTheyAreRead();
+};
+
+void TestFileSafety::everyWriteKeepsTheOldFile_data() {
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"text file", "settings", "report", "draw file whole", "draw file rewritten",
+                             "draw file appended"})
+        QTest::newRow(kind) << QString(kind);
+}
+
+void TestFileSafety::everyWriteKeepsTheOldFile() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString home = dir.path() + "/";
+    QString path;
+    std::function<void()> write;
+    rlim_t limit = 2048;
+    if (kind == "text file") {
+        path = dir.filePath("Tipp.qtf");
+        TextFile::write(path, QStringList(40, "3,11,17,28,40,49"));
+        write = [&] { TextFile::write(path, QStringList(400, "1,2,3,4,5,6")); };
+    } else if (kind == "settings") {
+        SettingsStore store(dir.filePath("Ruzoz.json"));
+        store.writeString("Edit1", "7");
+        store.save();
+        path = store.path();
+        write = [&] {
+            SettingsStore bigger(path);
+            for (int n = 0; n < 200; ++n)
+                bigger.writeString(QString("Wert%1").arg(n), QString(20, 'x'));
+            bigger.save();
+        };
+    } else if (kind == "report") {
+        path = drawStudyReportPath(home);
+        writeDrawStudyReport(home, {"alt"});
+        write = [&] { writeDrawStudyReport(home, QStringList(300, "Treffer von Ziehungen in der Datenbank")); };
+    } else if (kind == "draw file whole") {
+        path = DrawFile::pathIn(home);
+        writeDrawFileAtomically(path, draws(10));
+        write = [&] { writeDrawFileAtomically(path, draws(200)); };
+    } else if (kind == "draw file rewritten") {
+        path = DrawFile::pathIn(home);
+        writeDrawFileAtomically(path, draws(100)); // 3200 bytes, more than the limit lets a new file hold
+        write = [&] {
+            DrawRecord earlier = draws(1).front();
+            earlier.setDate(QDate(1999, 12, 29));
+            storeEnteredDraw(path, earlier);
+        };
+    } else {
+        path = DrawFile::pathIn(home);
+        writeDrawFileAtomically(path, draws(60)); // 1920 bytes
+        limit = 1930; // room for a part of one more draw only
+        write = [&] { appendDraws(path, {draws(61).back()}); };
+    }
+    const QByteArray before = bytesOf(path);
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+
+    const std::optional<IoError> error = underLimit(limit, write);
+    QVERIFY2(error.has_value(), "the failed write was reported as success");
+    QVERIFY2(error->message().contains(QFileInfo(path).fileName()), qPrintable(error->message()));
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+}
+
+void TestFileSafety::aSymbolicLinkIsReplacedNotWrittenThrough() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("elsewhere.json");
+    TextFile::write(target, {"not the settings"});
+    const QString link = dir.filePath("Ruzoz.json");
+    QVERIFY(QFile::link(target, link));
+    SettingsStore store(link);
+    store.writeString("Edit1", "7");
+    store.save();
+    QVERIFY(!QFileInfo(link).isSymLink());
+    QCOMPARE(TextFile::read(target), QStringList{"not the settings"});
+    QCOMPARE(SettingsStore(link).readString("Edit1"), QString("7"));
+}
+
+void TestFileSafety::pipesAndDevicesAreRefusedBeforeTheyAreRead_data() {
+    QTest::addColumn<QString>("special"); // "fifo" or a device
+    QTest::addColumn<QString>("reader");
+    for (const QString special : {"fifo", "/dev/zero"}) {
+        for (const QString reader : {"text file", "draw file", "settings"})
+            QTest::addRow("%s, %s", qPrintable(special), qPrintable(reader)) << special << reader;
+    }
+}
+
+void TestFileSafety::pipesAndDevicesAreRefusedBeforeTheyAreRead() {
+    QFETCH(QString, special);
+    QFETCH(QString, reader);
+    QTemporaryDir dir;
+    QString path = special;
+    if (special == "fifo") {
+        path = dir.filePath("Zahlen08.dat");
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0); // no writer: opening it would hang
+    }
+    if (reader == "settings") {
+        const SettingsStore store(path);
+        QVERIFY(store.damaged());
+        QVERIFY(!store.exists("Edit1"));
+        return;
+    }
+    try {
+        if (reader == "text file")
+            TextFile::read(path);
+        else
+            readAllDraws(path);
+        QFAIL("a special file was read");
+    } catch (const IoError& error) {
+        QCOMPARE(error.reason(), IoError::notARegularFile());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFileSafety)
+#include "tst_file_safety.moc"
