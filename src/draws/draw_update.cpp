@@ -96,6 +96,15 @@ std::optional<ParsedResult> parseResultLine(const QString& line, const QDate& da
     if (std::popcount(mask) != 6 || values[6] < 0 || values[6] > 49 || *superzahl < 0 || *superzahl > 9)
         return std::nullopt;
 
+    // The add-on games, when the line carries any, come whole: seven Spiel 77 characters and a ";", then
+    // six Super 6 characters. A line cut after the Spiel 77 field would store Super 6 as "000000" (or
+    // take Super 6 from the Spiel 77 digits): it counts as unreadable.
+    if (const QString addOns = rest.mid(1).trimmed(); !addOns.isEmpty()) {
+        static const QRegularExpression whole(QStringLiteral("^[^;]{7};[^;]{6}(;.*)?$"));
+        if (!whole.match(addOns).hasMatch())
+            return std::nullopt;
+    }
+
     QString spiel77Text = QStringLiteral("0000000");
     QString super6Text = QStringLiteral("000000");
     QString super6Source = rest;
@@ -193,9 +202,12 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
     else
         file.create();
     QDate newest;
+    qint64 records = 0;
     DrawRecord block[1000];
-    while (const int count = file.readBlock(block, 1000))
+    while (const int count = file.readBlock(block, 1000)) {
         newest = block[count - 1].date();
+        records += count;
+    }
 
     QDate date = newest.isValid() ? newest : settings.start;
     date = nextDrawDate(date);
@@ -253,14 +265,39 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
                 result.failure =
                     QStringLiteral("Die Antwort für den %1 ist keine Ziehung.").arg(Formats::date(date));
             }
-            // The lines of one date go to the file together, brought to disk once.
-            file.seekToEnd();
-            for (const ParsedResult& parsed : results)
-                file.write(parsed.record);
-            if (!results.empty())
-                file.flushToDisk();
+            // One draw per date: the same line twice is stored once; two different draws for one date are
+            // refused, and nothing of that date is stored.
+            std::vector<ParsedResult> kept;
             for (const ParsedResult& parsed : results) {
+                if (kept.empty())
+                    kept.push_back(parsed);
+                else if (!(parsed.record == kept.front().record) && !result.failed) {
+                    result.failed = true;
+                    result.failure = QStringLiteral("Die Antwort für den %1 nennt %2 verschiedene Ziehungen; "
+                                                    "keine davon wurde gespeichert.")
+                                         .arg(Formats::date(date))
+                                         .arg(results.size());
+                }
+            }
+            if (result.failed)
+                kept.clear();
+            // The file never grows past the draws a draw file may hold.
+            if (!kept.empty() && records >= DrawFile::MaximumRecords) {
+                result.failed = true;
+                result.failure = QStringLiteral("Die Ziehungsdatei hält schon %1 Ziehungen, so viele, wie sie "
+                                                "höchstens haben darf; die Ziehung vom %2 wurde nicht gespeichert.")
+                                     .arg(records)
+                                     .arg(Formats::date(date));
+                kept.clear();
+            }
+            file.seekToEnd();
+            for (const ParsedResult& parsed : kept)
+                file.write(parsed.record);
+            if (!kept.empty())
+                file.flushToDisk();
+            for (const ParsedResult& parsed : kept) {
                 ++storedNow;
+                ++records;
                 host.stored(parsed);
             }
         }

@@ -66,6 +66,8 @@ private slots:
     void resultLines();
     void twoLinesAndEmptyBodies();
     void unreadableBodyEndsTheRun();
+    void theFileNeverGrowsPastItsLimit();
+    void anAnswerCutAfterSpiel77StoresNothing();
     void statusCodes();
     void redirectIsFollowed();
     void serverThatNeverAnswers();
@@ -154,16 +156,51 @@ void TestDrawUpdate::resultLines() {
 }
 
 void TestDrawUpdate::twoLinesAndEmptyBodies() {
+    // One draw per date: two different draws for one date are refused and named, nothing of it stored.
     Update update;
     update.server.replies["20150422"] = body("");
     update.server.replies["20150425"] =
         body("a,1,2,3,4,5,6,0,1;1111111;111111;\nb,7,8,9,10,11,12,0,2;2222222;222222;");
-    QCOMPARE(update.run().stored, 2);
+    UpdateResult result = update.run();
+    QVERIFY(result.failed);
+    QCOMPARE(result.stored, 0);
+    QCOMPARE(result.failure, QString("Die Antwort für den 25.04.2015 nennt 2 verschiedene Ziehungen; keine davon "
+                                     "wurde gespeichert."));
+    QCOMPARE(int(update.draws().size()), 1);
+
+    // The same line many times over (a flood) is one draw.
+    update.server.replies["20150425"] = body(QByteArray("a,1,2,3,4,5,6,0,1;1111111;111111;\n").repeated(5000));
+    result = update.run();
+    QVERIFY(!result.failed);
+    QCOMPARE(result.stored, 1);
     const std::vector<DrawRecord> draws = update.draws();
-    QCOMPARE(int(draws.size()), 3);
+    QCOMPARE(int(draws.size()), 2);
     QCOMPARE(draws[1].date(), QDate(2015, 4, 25));
-    QCOMPARE(draws[2].date(), QDate(2015, 4, 25));
-    QCOMPARE(draws[2].numbers()[0], 7);
+}
+
+void TestDrawUpdate::theFileNeverGrowsPastItsLimit() {
+    Update update;
+    // A draw file that holds as many draws as a draw file may.
+    std::vector<DrawRecord> full(std::size_t(DrawFile::MaximumRecords), update.draws().front());
+    writeDrawFileAtomically(update.path, full);
+    update.server.replies["20150422"] = body("x,3,14,19,27,33,45,0,8;1234567;123456;\r\n");
+    const UpdateResult result = update.run();
+    QVERIFY(result.failed);
+    QCOMPARE(result.stored, 0);
+    QVERIFY2(result.failure.startsWith("Die Ziehungsdatei hält schon 100000 Ziehungen"), qPrintable(result.failure));
+    QCOMPARE(QFileInfo(update.path).size(), DrawFile::MaximumRecords * DrawRecord::Size);
+}
+
+void TestDrawUpdate::anAnswerCutAfterSpiel77StoresNothing() {
+    Update update;
+    for (const QByteArray& cut : {QByteArray("x,3,14,19,27,33,45,0,8;1234567;"), QByteArray("x,3,14,19,27,33,45,0,8;1234567"),
+                                 QByteArray("x,3,14,19,27,33,45,0,8;1234567;123")}) {
+        update.server.replies["20150422"] = body(cut);
+        const UpdateResult result = update.run();
+        QVERIFY2(result.failed, cut.constData());
+        QCOMPARE(result.stored, 0);
+        QCOMPARE(int(update.draws().size()), 1);
+    }
 }
 
 void TestDrawUpdate::unreadableBodyEndsTheRun() {
