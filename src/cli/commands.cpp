@@ -335,7 +335,7 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out) {
             out << drawJson(record) << '\n';
         return 0;
     }
-    const std::vector<DamagedRecord> damaged = damagedRecords(draws);
+    const std::vector<DamagedRecord> damaged = damagedOrMisplacedRecords(draws);
     for (const DamagedRecord& record : damaged)
         out << damagedRecordLine(record) << '\n';
     const QString summary = QStringLiteral("%1: %2 Ziehungen, davon %3 beschädigt.")

@@ -19,6 +19,27 @@ std::vector<DamagedRecord> damagedRecords(const std::vector<DrawRecord>& records
     return damaged;
 }
 
+std::vector<DamagedRecord> damagedOrMisplacedRecords(const std::vector<DrawRecord>& records) {
+    std::vector<DamagedRecord> listed;
+    QDate before; // the date of the last sound draw
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (const std::optional<QString> reason = recordDamage(records[i])) {
+            listed.push_back({qint64(i) + 1, records[i], *reason});
+            continue;
+        }
+        // Draws stand in date order, one per date: a date twice or one out of order skews every count.
+        const QDate date = records[i].date();
+        if (before.isValid() && date == before)
+            listed.push_back({qint64(i) + 1, records[i], QStringLiteral("Der Tag ist schon gespeichert.")});
+        else if (before.isValid() && date < before)
+            listed.push_back({qint64(i) + 1, records[i],
+                              QStringLiteral("Die Ziehung steht nach einer späteren (%1).").arg(Formats::date(before))});
+        else
+            before = date;
+    }
+    return listed;
+}
+
 QString damagedRecordLine(const DamagedRecord& damaged) {
     return QStringLiteral("Datensatz %1 (%2): %3")
         .arg(damaged.position)

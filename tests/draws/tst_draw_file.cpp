@@ -59,6 +59,7 @@ private slots:
     void aHugeFileIsRefusedAndDamagedDatesShow();
     void damagedRecords_data();
     void damagedRecords();
+    void datesTwiceAndOutOfOrderAreListed();
 };
 
 void TestDrawFile::dayCountsMatchTheCalendar() {
@@ -408,6 +409,20 @@ void TestDrawFile::damagedRecords() {
     QCOMPARE(int(listed.size()), reason.isEmpty() ? 0 : 1);
     if (!listed.empty())
         QVERIFY(damagedRecordLine(listed.front()).startsWith("Datensatz 2 ("));
+}
+
+void TestDrawFile::datesTwiceAndOutOfOrderAreListed() {
+    const std::vector<DrawRecord> records = recordsFromRows({{"08.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                                             {"11.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                                             {"11.04.2015", {7, 8, 9, 10, 11, 12}, 0, 1},
+                                                             {"04.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                                             {"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
+    QVERIFY(::damagedRecords(records).empty()); // sound draws, only misplaced
+    const std::vector<DamagedRecord> listed = damagedOrMisplacedRecords(records);
+    QCOMPARE(int(listed.size()), 2);
+    QCOMPARE(damagedRecordLine(listed[0]), QString("Datensatz 3 (Sa 11.04.15): Der Tag ist schon gespeichert."));
+    QCOMPARE(damagedRecordLine(listed[1]),
+             QString("Datensatz 4 (Sa 04.04.15): Die Ziehung steht nach einer späteren (11.04.2015)."));
 }
 
 QTEST_GUILESS_MAIN(TestDrawFile)
