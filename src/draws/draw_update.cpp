@@ -2,6 +2,12 @@
 
 #include "app/formats.h"
 #include "draws/draw_file.h"
+#include "draws/manual_entry.h"
+#include "platform/io_error.h"
+#include "platform/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -194,8 +200,83 @@ UpdateAnswer parseUpdateAnswer(const QByteArray& body, const QDate& date) {
     return answer;
 }
 
+QString openDatesPath(const QString& drawPath) {
+    return drawPath + QStringLiteral(".offen");
+}
+
+namespace {
+
+std::vector<QDate> readOpenDates(const QString& drawPath) {
+    std::vector<QDate> dates;
+    if (!QFileInfo::exists(openDatesPath(drawPath)))
+        return dates;
+    try {
+        for (const QString& line : TextFile::read(openDatesPath(drawPath))) {
+            if (const std::optional<QDate> date = Formats::parseDate(line))
+                dates.push_back(*date);
+        }
+    } catch (const IoError&) {
+        // An unreadable list is as good as none: those dates stay gaps that `draws --check` can show.
+    }
+    return dates;
+}
+
+void writeOpenDates(const QString& drawPath, const std::vector<QDate>& dates) {
+    if (dates.empty()) {
+        QFile::remove(openDatesPath(drawPath));
+        return;
+    }
+    QStringList lines;
+    for (const QDate& date : dates)
+        lines << Formats::date(date);
+    TextFile::write(openDatesPath(drawPath), lines);
+}
+
+// Asks again for the dates an earlier update got no draw for; a draw that comes now is put in its place.
+void askOpenDates(const QString& drawPath, const UpdateSettings& settings, UpdateHost& host,
+                  const HttpClient::Options& options, UpdateResult& result, std::vector<QDate>& stillOpen) {
+    for (const QDate& date : readOpenDates(drawPath)) {
+        if (host.stopRequested() || !date.isValid() || date > settings.today) {
+            stillOpen.push_back(date);
+            continue;
+        }
+        host.requesting(date);
+        const HttpClient::Response response = host.get(drawUpdateUrl(settings.server, date), options);
+        ++result.requests;
+        const UpdateAnswer answer = response.ok && response.status == 200 ? parseUpdateAnswer(response.body, date)
+                                                                          : UpdateAnswer{};
+        const std::vector<ParsedResult> results = answer.results.value_or(std::vector<ParsedResult>{});
+        const bool oneDraw = !results.empty() && std::all_of(results.begin(), results.end(), [&](const auto& r) {
+            return r.record == results.front().record;
+        });
+        if (!response.ok || !oneDraw) {
+            stillOpen.push_back(date);
+            host.requested(date, response, 0);
+            continue;
+        }
+        storeEnteredDraw(drawPath, results.front().record);
+        ++result.stored;
+        host.stored(results.front());
+        host.requested(date, response, 1);
+    }
+}
+
+} // namespace
+
 UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settings, UpdateHost& host) {
     UpdateResult result;
+    std::vector<QDate> open;
+    {
+        HttpClient::Options options;
+        options.proxyHost = settings.proxyHost.trimmed();
+        bool portOk = false;
+        const uint port = settings.proxyPort.trimmed().toUInt(&portOk);
+        options.proxyPort = portOk && port <= 65535 ? quint16(port) : 0;
+        if (portOk && port <= 65535 && QFileInfo::exists(drawPath))
+            askOpenDates(drawPath, settings, host, options, result, open);
+        else
+            open = readOpenDates(drawPath);
+    }
     DrawFile file(drawPath);
     if (file.exists())
         file.openExisting();
@@ -302,12 +383,24 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
             }
         }
         result.stored += storedNow;
+        // An answer without a draw: remembered, and asked again if a later date gets one.
+        if (storedNow == 0 && !result.failed)
+            open.push_back(date);
         host.requested(date, response, storedNow);
         if (result.failed)
             break;
         date = nextDrawDate(date);
     }
+    // Only the dates before the newest draw stay open: later ones are asked anyway.
+    QDate newestNow = newest;
     file.close();
+    for (const DrawRecord& record : readAllDraws(drawPath))
+        newestNow = std::max(newestNow, record.date());
+    std::sort(open.begin(), open.end());
+    open.erase(std::unique(open.begin(), open.end()), open.end());
+    std::erase_if(open, [&](const QDate& day) { return !newestNow.isValid() || day >= newestNow; });
+    writeOpenDates(drawPath, open);
+    result.open = open;
     result.stopped = !result.failed && date <= settings.today;
     result.lastDate = date;
     return result;
@@ -317,11 +410,19 @@ QString updateSummary(const UpdateResult& result) {
     const QString stored = result.stored == 1
                                ? QStringLiteral("1 neue Ziehung gespeichert")
                                : QStringLiteral("%1 neue Ziehungen gespeichert").arg(result.stored);
+    QString open;
+    if (!result.open.empty()) {
+        QStringList days;
+        for (const QDate& day : result.open)
+            days << Formats::date(day);
+        open = QStringLiteral(" Ohne Ziehung geblieben: %1; die nächste Aktualisierung fragt erneut.")
+                   .arg(days.join(QStringLiteral(", ")));
+    }
     if (result.failed)
-        return QStringLiteral("Aktualisierung abgebrochen: %1 %2.").arg(result.failure, stored);
+        return QStringLiteral("Aktualisierung abgebrochen: %1 %2.").arg(result.failure, stored) + open;
     if (result.stopped)
-        return QStringLiteral("Aktualisierung angehalten: %1.").arg(stored);
+        return QStringLiteral("Aktualisierung angehalten: %1.").arg(stored) + open;
     if (result.stored == 0)
-        return QStringLiteral("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand.");
-    return stored + QStringLiteral(". Keine Gewähr für die Richtigkeit der Zahlen!");
+        return QStringLiteral("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand.") + open;
+    return stored + QStringLiteral(". Keine Gewähr für die Richtigkeit der Zahlen!") + open;
 }

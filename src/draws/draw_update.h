@@ -64,6 +64,10 @@ struct UpdateSettings {
     QDate today;
 };
 
+// The dates an update asked for and got no draw, while later dates got one: kept in the file
+// "<draw file>.offen" (one date "dd.mm.yyyy" a line) and asked again, first, by the next update.
+QString openDatesPath(const QString& drawPath);
+
 struct UpdateResult {
     bool failed = false;        // a request or a line failed: the run ended early
     bool requestFailed = false; // ... because a request got no usable answer
@@ -72,6 +76,7 @@ struct UpdateResult {
     int stored = 0;
     int requests = 0;
     QDate lastDate; // the date after the run (the first one not asked for)
+    std::vector<QDate> open; // dates still without a draw that later dates have (asked again next time)
 };
 
 // Brings the draw file up to date: from the first draw date after its newest draw (or after

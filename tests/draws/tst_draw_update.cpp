@@ -1,6 +1,7 @@
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "support/draw_fixture.h"
+#include "platform/text_file.h"
 #include "support/scripted_http_server.h"
 
 #include <QTemporaryDir>
@@ -67,6 +68,7 @@ private slots:
     void twoLinesAndEmptyBodies();
     void unreadableBodyEndsTheRun();
     void theFileNeverGrowsPastItsLimit();
+    void aDateWithoutADrawIsAskedAgain();
     void anAnswerCutAfterSpiel77StoresNothing();
     void statusCodes();
     void redirectIsFollowed();
@@ -176,6 +178,36 @@ void TestDrawUpdate::twoLinesAndEmptyBodies() {
     const std::vector<DrawRecord> draws = update.draws();
     QCOMPARE(int(draws.size()), 2);
     QCOMPARE(draws[1].date(), QDate(2015, 4, 25));
+}
+
+void TestDrawUpdate::aDateWithoutADrawIsAskedAgain() {
+    Update update;
+    update.server.replies["20150422"] = body(""); // an empty answer between good ones
+    update.server.replies["20150425"] = body("x,3,14,19,27,33,45,0,8;1234567;123456;\r\n");
+    UpdateResult result = update.run();
+    QCOMPARE(result.stored, 1);
+    QCOMPARE(result.open, std::vector<QDate>{QDate(2015, 4, 22)});
+    QVERIFY2(updateSummary(result).endsWith("Ohne Ziehung geblieben: 22.04.2015; die nächste Aktualisierung "
+                                            "fragt erneut."),
+             qPrintable(updateSummary(result)));
+    QCOMPARE(TextFile::read(openDatesPath(update.path)), QStringList{"22.04.2015"});
+
+    // Still nothing: it stays open. Then its draw comes and is put in its place.
+    update.server.requestedDates.clear();
+    result = update.run();
+    QCOMPARE(update.server.requestedDates, QStringList{"20150422"});
+    QCOMPARE(result.open, std::vector<QDate>{QDate(2015, 4, 22)});
+    update.server.replies["20150422"] = body("x,1,2,3,4,5,6,0,1;1111111;111111;\r\n");
+    update.server.requestedDates.clear();
+    result = update.run();
+    QCOMPARE(update.server.requestedDates, QStringList{"20150422"});
+    QCOMPARE(result.stored, 1);
+    QVERIFY(result.open.empty());
+    QVERIFY(!QFileInfo::exists(openDatesPath(update.path)));
+    const std::vector<DrawRecord> draws = update.draws();
+    QCOMPARE(int(draws.size()), 3);
+    QCOMPARE(draws[1].date(), QDate(2015, 4, 22));
+    QCOMPARE(draws[2].date(), QDate(2015, 4, 25));
 }
 
 void TestDrawUpdate::theFileNeverGrowsPastItsLimit() {

@@ -64,15 +64,18 @@ void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
     QVERIFY(w.child<QPushButton>("BitBtn1")->isEnabled());
     QVERIFY(w.child<QToolButton>("SpeedButton10")->isEnabled());
     QVERIFY(w.child<QToolButton>("SpeedButton8")->isHidden());
+    // 22.04.2015 got no draw while 25.04.2015 did: it is named and asked again next time.
     QCOMPARE(w.form->statusPanelText(1),
-             QString("1 neue Ziehung gespeichert. Keine Gewähr für die Richtigkeit der Zahlen!"));
+             QString("1 neue Ziehung gespeichert. Keine Gewähr für die Richtigkeit der Zahlen! Ohne Ziehung "
+                     "geblieben: 22.04.2015; die nächste Aktualisierung fragt erneut."));
 
-    // Up to date: the menu item asks nothing more, and says so.
+    // Up to date: the menu item asks only for the date left open, and says so.
     w.server.requestedDates.clear();
     w.form->findChild<QAction*>("Aktualisieren1")->trigger();
-    QVERIFY(w.server.requestedDates.isEmpty());
+    QCOMPARE(w.server.requestedDates, QStringList{"20150422"});
     QCOMPARE(w.form->statusPanelText(1),
-             QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand."));
+             QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand. Ohne Ziehung geblieben: "
+                     "22.04.2015; die nächste Aktualisierung fragt erneut."));
     QVERIFY(w.desktop.messages.isEmpty());
 }
 
