@@ -11,6 +11,13 @@
 #include <optional>
 #include <stdexcept>
 
+// A command that failed for a reason other than a file (the network, a server's answer): exit 1, its
+// message alone, never called a file error.
+class CommandFailure : public std::runtime_error {
+public:
+    explicit CommandFailure(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
 // A wrong command line: the message is shown with the usage text and exit status 2.
 class UsageError : public std::runtime_error {
 public:

@@ -665,15 +665,15 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     const QUrl request = PortalLink::baseRequest(settings.text(QStringLiteral("ProductServer")), tips);
     const HttpClient::Response response = HttpClient().get(request, http);
     if (response.status == 0)
-        throw IoError(request.toString(), response.reason);
+        throw CommandFailure(response.reason + QLatin1Char('.'));
     const QString body = QString::fromUtf8(response.body);
     if (response.status >= 400 && body.contains(QLatin1String("Mitteilung")))
-        throw IoError(request.toString(), QStringLiteral("Der Server meldet: ") + body.simplified());
+        throw CommandFailure(QStringLiteral("Der Server meldet: ") + body.simplified());
     QString problem;
     const std::optional<QString> link = PortalLink::link(
         PortalLink::baseLink(response.status, body), PortalLink::parameterTail(ticket, rows, tips), &problem);
     if (!link)
-        throw IoError(request.toString(), problem);
+        throw CommandFailure(problem);
     out << *link << '\n';
     return 0;
 }

@@ -92,5 +92,8 @@ int main(int argc, char* argv[]) {
     } catch (const IoError& error) {
         err << error.message() << '\n';
         return 1;
+    } catch (const CommandFailure& failure) {
+        err << QString::fromStdString(failure.what()) << '\n';
+        return 1;
     }
 }

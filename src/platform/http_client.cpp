@@ -10,8 +10,14 @@
 namespace {
 
 // What went wrong without a response, in words for the user.
-QString networkErrorText(QNetworkReply::NetworkError error, const QString& qtText, const QUrl& url) {
+QString networkErrorText(QNetworkReply::NetworkError error, const QString& qtText, const QUrl& url,
+                         const HttpClient::Options& options) {
     const QString host = url.host() + (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString());
+    const QString proxy = QStringLiteral("%1:%2").arg(options.proxyHost).arg(options.proxyPort);
+    // Through a proxy, the connection this program makes is the one to the proxy.
+    if (!options.proxyHost.isEmpty() &&
+        (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError))
+        return QStringLiteral("Der Proxy-Server %1 ist nicht erreichbar").arg(proxy);
     switch (error) {
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
@@ -26,9 +32,12 @@ QString networkErrorText(QNetworkReply::NetworkError error, const QString& qtTex
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyConnectionClosedError:
-        return QStringLiteral("Der Proxy-Server ist nicht erreichbar");
+        return QStringLiteral("Der Proxy-Server %1 ist nicht erreichbar").arg(proxy);
     case QNetworkReply::TooManyRedirectsError:
         return QStringLiteral("Zu viele Weiterleitungen von %1").arg(host);
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::ProtocolFailure:
+        return QStringLiteral("Die Antwort von %1 ist kaputt (%2)").arg(host, qtText);
     default:
         return QStringLiteral("Netzwerkfehler bei %1 (%2)").arg(host, qtText);
     }
@@ -37,6 +46,12 @@ QString networkErrorText(QNetworkReply::NetworkError error, const QString& qtTex
 } // namespace
 
 HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
+    // An address whose host cannot be read is named as it was given, before anything is asked.
+    if (!url.isValid() || url.host().isEmpty()) {
+        Response refused;
+        refused.reason = QStringLiteral("\"%1\" ist keine gültige Internetadresse").arg(url.toString());
+        return refused;
+    }
     QNetworkAccessManager manager; // a fresh one per request: no cookies or connections are kept
     manager.setCookieJar(nullptr);
     if (options.proxyHost.isEmpty())
@@ -86,7 +101,7 @@ HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
         response.reason =
             QStringLiteral("Die Antwort von %1 ist länger als %2 Bytes").arg(host).arg(options.maxBodyBytes);
     else if (response.status == 0 || (response.status <= 299 && reply->error() != QNetworkReply::NoError))
-        response.reason = networkErrorText(reply->error(), reply->errorString(), url); // no (whole) answer
+        response.reason = networkErrorText(reply->error(), reply->errorString(), url, options); // no (whole) answer
     else
         response.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     // A status alone is no success: the whole body must have arrived.

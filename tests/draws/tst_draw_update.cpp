@@ -4,6 +4,7 @@
 #include "platform/text_file.h"
 #include "support/scripted_http_server.h"
 
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +69,7 @@ private slots:
     void twoLinesAndEmptyBodies();
     void unreadableBodyEndsTheRun();
     void theFileNeverGrowsPastItsLimit();
+    void networkFailuresNameTheirCause();
     void aDateWithoutADrawIsAskedAgain();
     void anAnswerCutAfterSpiel77StoresNothing();
     void statusCodes();
@@ -208,6 +210,25 @@ void TestDrawUpdate::aDateWithoutADrawIsAskedAgain() {
     QCOMPARE(int(draws.size()), 3);
     QCOMPARE(draws[1].date(), QDate(2015, 4, 22));
     QCOMPARE(draws[2].date(), QDate(2015, 4, 25));
+}
+
+void TestDrawUpdate::networkFailuresNameTheirCause() {
+    // A proxy where nothing listens is named.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    HttpClient::Options options;
+    options.proxyHost = "127.0.0.1";
+    options.proxyPort = port;
+    const HttpClient::Response viaProxy = HttpClient().get(QUrl("http://example.invalid/zahlen"), options);
+    QVERIFY(!viaProxy.ok);
+    QCOMPARE(viaProxy.reason, QString("Der Proxy-Server 127.0.0.1:%1 ist nicht erreichbar").arg(port));
+    // An address without a host is named as given, and nothing is asked.
+    const HttpClient::Response noHost = HttpClient().get(QUrl("http:///zahlen"), HttpClient::Options{});
+    QVERIFY(!noHost.ok);
+    QVERIFY2(noHost.reason.endsWith("ist keine gültige Internetadresse"), qPrintable(noHost.reason));
+    QVERIFY(!noHost.reason.contains("Datei"));
 }
 
 void TestDrawUpdate::theFileNeverGrowsPastItsLimit() {
