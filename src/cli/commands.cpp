@@ -522,6 +522,10 @@ int runDrawsCommands(const CliOptions& options, QTextStream& out) {
     const QString action = options.arguments.value(0);
     if (action.isEmpty())
         return runDrawsCommand(options, out);
+    // "draws --check extra": the word that does not belong is named.
+    if (options.value(QStringLiteral("check")) && action != QLatin1String("add") && action != QLatin1String("delete"))
+        throw UsageError(QStringLiteral("\"draws --check\" erwartet keine weiteren Argumente, nicht \"%1\".")
+                             .arg(options.arguments.join(QLatin1Char(' '))));
     options.allowOnly({});
     if (action == QLatin1String("add"))
         return runDrawsAdd(options, out);

@@ -93,6 +93,12 @@ void TestCli::checkListsDamagedDraws() {
     run = runCli({"--home", dir.path(), "draws"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 3);
+
+    // A word that does not belong is named.
+    run = runCli({"--home", dir.path(), "draws", "--check", "extra"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("\"draws --check\" erwartet keine weiteren Argumente, nicht \"extra\"."),
+             qPrintable(run.err));
 }
 
 void TestCli::missingDrawFileIsAnError() {
