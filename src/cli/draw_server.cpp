@@ -73,10 +73,26 @@ HttpResponse answerDrawServerRequest(const DrawServerContent& content, const Htt
     return notFound;
 }
 
+namespace {
+// A request's bytes as the log shows them: control characters, the backslash and bytes beyond ASCII as
+// "\xNN", so that no request can move the terminal's cursor or forge a log line.
+QString escapedForLog(const QByteArray& bytes) {
+    QString text;
+    for (const char c : bytes) {
+        const auto byte = uchar(c);
+        if (byte < 0x20 || byte >= 0x7f || byte == '\\')
+            text += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        else
+            text += QLatin1Char(c);
+    }
+    return text;
+}
+} // namespace
+
 QString drawServerLogLine(const HttpRequest& request, int status, qint64 bytes) {
     const QString address = request.remoteAddress.isNull() ? QStringLiteral("-") : request.remoteAddress.toString();
     return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(address, QString::fromLatin1(request.method), QString::fromLatin1(request.target))
+        .arg(address, escapedForLog(request.method), escapedForLog(request.target))
         .arg(status)
         .arg(bytes);
 }

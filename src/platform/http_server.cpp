@@ -89,6 +89,15 @@ HttpParse parseHttpRequest(const QByteArray& buffer, const HttpServerLimits& lim
 
     if (!request.header("transfer-encoding").isEmpty())
         return refuse(501, "Transfer-Encoding is not supported\r\n");
+    // Two Content-Length headers that disagree make the body's end a guess: refused.
+    QByteArray firstLength;
+    for (const auto& [name, value] : request.headers) {
+        if (name != "content-length")
+            continue;
+        if (!firstLength.isEmpty() && value != firstLength)
+            return refuse(400, "Bad request\r\n");
+        firstLength = value;
+    }
     qint64 bodyBytes = 0;
     if (const QByteArray length = request.header("content-length"); !length.isEmpty()) {
         bool ok = false;

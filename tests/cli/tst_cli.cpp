@@ -292,6 +292,22 @@ void TestCli::serveAndUpdateEndToEnd() {
     while (post.waitForReadyRead(5000))
         answer += post.readAll();
     QVERIFY2(answer.startsWith("HTTP/1.1 405 "), answer.constData());
+    // A target with a terminal's escape sequence is logged escaped; two Content-Lengths that disagree
+    // are refused.
+    QTcpSocket hostile;
+    hostile.connectToHost(QHostAddress::LocalHost, quint16(url.section(':', -1).toUInt()));
+    QVERIFY(hostile.waitForConnected(5000));
+    hostile.write("GET /\x1b[2Jx HTTP/1.0\r\n\r\n");
+    while (hostile.waitForReadyRead(5000))
+        hostile.readAll();
+    QTcpSocket smuggler;
+    smuggler.connectToHost(QHostAddress::LocalHost, quint16(url.section(':', -1).toUInt()));
+    QVERIFY(smuggler.waitForConnected(5000));
+    smuggler.write("GET / HTTP/1.0\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\n");
+    QByteArray refused;
+    while (smuggler.waitForReadyRead(5000))
+        refused += smuggler.readAll();
+    QVERIFY2(refused.startsWith("HTTP/1.1 400 "), refused.constData());
     server.kill();
     server.waitForFinished();
     QCOMPARE(update.exitCode, 0);
@@ -300,6 +316,8 @@ void TestCli::serveAndUpdateEndToEnd() {
     const QString serverLog = QString::fromUtf8(server.readAllStandardError());
     QVERIFY(serverLog.contains("GET /zahlen/lotto_neu.asp?Programm=VodivER&Datum="));
     QVERIFY(serverLog.contains("POST /zahlen/lotto_neu.asp 405"));
+    QVERIFY2(serverLog.contains("GET /\\x1b[2Jx 4"), qPrintable(serverLog));
+    QVERIFY(!serverLog.contains(QChar(0x1b)));
 }
 
 void TestCli::serverHandsOutScriptTemplates() {
