@@ -21,6 +21,19 @@ struct CliRun {
     QString err;
 };
 
+// Sends `request` as it stands to the server on `port` and returns all it answered until it closed.
+QByteArray rawRequest(quint16 port, const QByteArray& request) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write(request);
+    QByteArray answer;
+    while (socket.waitForReadyRead(5000))
+        answer += socket.readAll();
+    return answer;
+}
+
 CliRun runCli(const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral(QUINTORA_CLI), arguments);
@@ -284,29 +297,13 @@ void TestCli::serveAndUpdateEndToEnd() {
 
     const CliRun update = runCli({"--home", homeB.path(), "update", "--server", url});
     // Anything but GET and HEAD is refused, and logged with its own method.
-    QTcpSocket post;
-    post.connectToHost(QHostAddress::LocalHost, quint16(url.section(':', -1).toUInt()));
-    QVERIFY(post.waitForConnected(5000));
-    post.write("POST /zahlen/lotto_neu.asp HTTP/1.0\r\nContent-Length: 0\r\n\r\n");
-    QByteArray answer;
-    while (post.waitForReadyRead(5000))
-        answer += post.readAll();
+    const quint16 port = quint16(url.section(':', -1).toUInt());
+    const QByteArray answer = rawRequest(port, "POST /zahlen/lotto_neu.asp HTTP/1.0\r\nContent-Length: 0\r\n\r\n");
     QVERIFY2(answer.startsWith("HTTP/1.1 405 "), answer.constData());
     // A target with a terminal's escape sequence is logged escaped; two Content-Lengths that disagree
     // are refused.
-    QTcpSocket hostile;
-    hostile.connectToHost(QHostAddress::LocalHost, quint16(url.section(':', -1).toUInt()));
-    QVERIFY(hostile.waitForConnected(5000));
-    hostile.write("GET /\x1b[2Jx HTTP/1.0\r\n\r\n");
-    while (hostile.waitForReadyRead(5000))
-        hostile.readAll();
-    QTcpSocket smuggler;
-    smuggler.connectToHost(QHostAddress::LocalHost, quint16(url.section(':', -1).toUInt()));
-    QVERIFY(smuggler.waitForConnected(5000));
-    smuggler.write("GET / HTTP/1.0\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\n");
-    QByteArray refused;
-    while (smuggler.waitForReadyRead(5000))
-        refused += smuggler.readAll();
+    rawRequest(port, "GET /\x1b[2Jx HTTP/1.0\r\n\r\n");
+    const QByteArray refused = rawRequest(port, "GET / HTTP/1.0\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\n");
     QVERIFY2(refused.startsWith("HTTP/1.1 400 "), refused.constData());
     server.kill();
     server.waitForFinished();
