@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QResizeEvent>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTimer>
@@ -13,10 +15,10 @@
 DateField::DateField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textEdited, this, [this] { typed(); });
     connect(this, &QLineEdit::editingFinished, this, [this] { finishTyping(); });
-    QAction* calendar = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
-    calendar->setObjectName(QStringLiteral("calendar"));
-    calendar->setToolTip(QStringLiteral("Kalender"));
-    connect(calendar, &QAction::triggered, this, [this] { openCalendar(); });
+    calendarButton_ = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    calendarButton_->setObjectName(QStringLiteral("calendar"));
+    calendarButton_->setToolTip(QStringLiteral("Kalender (Alt+Pfeil nach unten)"));
+    connect(calendarButton_, &QAction::triggered, this, [this] { openCalendar(); });
     setDate(QDate(2000, 1, 1));
 }
 
@@ -127,6 +129,23 @@ void DateField::focusInEvent(QFocusEvent* event) {
             if (hasFocus())
                 selectAll();
         });
+}
+
+void DateField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier)) {
+        openCalendar();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DateField::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    // The whole date comes first: the button shows only where both fit (frame, margins and the button's
+    // own room of about 1.5 line heights).
+    const int dateWidth = fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000"));
+    const int buttonWidth = fontMetrics().height() * 3 / 2;
+    calendarButton_->setVisible(width() >= dateWidth + buttonWidth + 12);
 }
 
 void DateField::openCalendar() {

@@ -12,7 +12,8 @@ class QCalendarWidget;
 // is no date, or a date outside the range, is refused with a visible hint (the field turns red, the
 // hint shows at the field and `dateRefused` says it) and never turned into another date: the field goes
 // on meaning the date it held until it holds a date again, and shows that date again when it is left
-// (unless it keeps the refused text for a dialog to refuse). A button at the right opens a calendar.
+// (unless it keeps the refused text for a dialog to refuse). A button at the right opens a calendar
+// where the field is wide enough to show it beside a whole date; Alt+Down and F4 open it anyway.
 class DateField : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QDate date READ date WRITE setDate NOTIFY dateChanged USER true)
@@ -55,6 +56,8 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     enum class TextState { Date, Partial, Refused };
@@ -65,6 +68,7 @@ private:
     void showState(TextState state);
     void openCalendar();
 
+    QAction* calendarButton_ = nullptr;
     QDate date_;
     QDate minimum_{1752, 9, 14};
     QDate maximum_{9999, 12, 31};
