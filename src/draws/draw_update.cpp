@@ -290,6 +290,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
         records += count;
     }
 
+    QDate newestNow = newest; // the newest draw as the run goes on (open dates are older ones)
     QDate date = newest.isValid() ? newest : settings.start;
     date = nextDrawDate(date);
 
@@ -379,6 +380,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
             for (const ParsedResult& parsed : kept) {
                 ++storedNow;
                 ++records;
+                newestNow = date;
                 host.stored(parsed);
             }
         }
@@ -392,10 +394,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
         date = nextDrawDate(date);
     }
     // Only the dates before the newest draw stay open: later ones are asked anyway.
-    QDate newestNow = newest;
     file.close();
-    for (const DrawRecord& record : readAllDraws(drawPath))
-        newestNow = std::max(newestNow, record.date());
     std::sort(open.begin(), open.end());
     open.erase(std::unique(open.begin(), open.end()), open.end());
     std::erase_if(open, [&](const QDate& day) { return !newestNow.isValid() || day >= newestNow; });
