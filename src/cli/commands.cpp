@@ -338,12 +338,20 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out) {
     const std::vector<DamagedRecord> damaged = damagedOrMisplacedRecords(draws);
     for (const DamagedRecord& record : damaged)
         out << damagedRecordLine(record) << '\n';
+    const bool overfull = qint64(draws.size()) > DrawFile::MaximumRecords;
+    if (overfull)
+        out << QStringLiteral("Die Datei hält %1 Ziehungen, mehr als die %2, die eine Ziehungsdatei haben darf; "
+                              "es werden keine Ziehungen mehr hinzugefügt, bis \"draws delete DATUM\" die "
+                              "überzähligen gelöscht hat.")
+                   .arg(draws.size())
+                   .arg(DrawFile::MaximumRecords)
+            << '\n';
     const QString summary = QStringLiteral("%1: %2 Ziehungen, davon %3 beschädigt.")
                                 .arg(QDir::toNativeSeparators(path))
                                 .arg(draws.size())
                                 .arg(damaged.size());
     out << summary << '\n';
-    if (damaged.empty())
+    if (damaged.empty() && !overfull)
         return 0;
     out.flush();
     QTextStream(stderr) << summary << '\n';

@@ -4,6 +4,7 @@
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "platform/io_error.h"
+#include "platform/text_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +53,11 @@ HttpResponse scriptTemplate(const DrawServerContent& content, const QString& nam
     QFile data(file.filePath());
     if (!file.isFile() || !data.open(QIODevice::ReadOnly))
         return notFound;
-    HttpResponse response = HttpResponse::text(200, data.readAll());
+    // No more than a template of this program can hold is read into memory.
+    const QByteArray text = data.read(TextFile::MaximumSize + 1);
+    if (text.size() > TextFile::MaximumSize || data.error() != QFileDevice::NoError)
+        return HttpResponse::text(500, "Template not readable\r\n");
+    HttpResponse response = HttpResponse::text(200, text);
     const QByteArray modified =
         QLocale::c().toString(file.lastModified().toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss")).toLatin1();
     response.headers.append(qMakePair(QByteArray("Last-Modified"), modified + " GMT"));

@@ -1,5 +1,6 @@
 #include "draws/draw_file.h"
 
+#include "app/formats.h"
 #include "platform/safe_file.h"
 
 #include "platform/io_error.h"
@@ -44,14 +45,15 @@ void DrawFile::openExisting() {
     position_ = 0;
     // A file of whole records within the limit, else it is no draw file this program reads or extends.
     const qint64 size = file_.size();
-    if (size > MaximumRecords * DrawRecord::Size) {
+    if (size > ReadableRecords * DrawRecord::Size) {
         file_.close();
-        fail(QStringLiteral("Die Datei ist %1 Bytes groß; eine Ziehungsdatei hat höchstens %2 Ziehungen zu je "
-                            "%3 Bytes (%4 Bytes).")
+        fail(QStringLiteral("Die Datei ist %1 Bytes groß, mehr als %2 Ziehungen zu je %3 Bytes (%4 Bytes); "
+                            "eine Ziehungsdatei hält höchstens %5 Ziehungen.")
                  .arg(size)
-                 .arg(MaximumRecords)
+                 .arg(ReadableRecords)
                  .arg(DrawRecord::Size)
-                 .arg(MaximumRecords * DrawRecord::Size));
+                 .arg(ReadableRecords * DrawRecord::Size)
+                 .arg(MaximumRecords));
     }
     if (size % DrawRecord::Size != 0) {
         file_.close();
@@ -131,6 +133,13 @@ void DrawFile::close() {
     if (file_.isOpen() && !file_.flush())
         fail(QStringLiteral("Schreibfehler beim Schließen (%1).").arg(file_.errorString()));
     file_.close();
+}
+
+QString drawFileFullReason(qint64 records, const QDate& date) {
+    return QStringLiteral("Die Ziehungsdatei hält schon %1 Ziehungen, so viele, wie sie höchstens haben darf; "
+                          "die Ziehung vom %2 wurde nicht gespeichert.")
+        .arg(records)
+        .arg(Formats::date(date));
 }
 
 std::vector<DrawRecord> readAllDraws(const QString& path) {

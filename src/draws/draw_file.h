@@ -15,8 +15,11 @@ class DrawFile {
 public:
     static inline const QString DefaultName = QStringLiteral("Zahlen08.dat");
     static inline const QString LegacyName = QStringLiteral("Zahlen.dat");
-    // Far more than seventy years of draws: a larger file is no draw file.
+    // Far more than seventy years of draws: an update, an entry or an import never takes the file past it.
     static constexpr qint64 MaximumRecords = 100000;
+    // A file past MaximumRecords (written by an older version or by hand) can still be read, listed, checked
+    // and repaired by deleting draws; a file larger than this is no draw file and is not read into memory.
+    static constexpr qint64 ReadableRecords = 1000000;
 
     explicit DrawFile(const QString& path);
     ~DrawFile();
@@ -32,7 +35,7 @@ public:
     bool exists() const;
 
     // Read/write, positioned on record 0; fails when missing, when the size is no whole number of records
-    // or when it holds more than MaximumRecords (the message names the size and what is expected).
+    // or when it holds more than ReadableRecords (the message names the size and what is expected).
     void openExisting();
     void create();         // truncates or creates, then opens read/write
     DrawRecord readNext(); // reading at the end is an error
@@ -54,6 +57,9 @@ private:
     QFile file_;
     qint64 position_ = 0;
 };
+
+// Why a draw for `date` is not stored in a file that already holds `records` >= MaximumRecords draws.
+QString drawFileFullReason(qint64 records, const QDate& date);
 
 // Reads every record of the draw file in file order.
 std::vector<DrawRecord> readAllDraws(const QString& path);

@@ -366,10 +366,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
             // The file never grows past the draws a draw file may hold.
             if (!kept.empty() && records >= DrawFile::MaximumRecords) {
                 result.failed = true;
-                result.failure = QStringLiteral("Die Ziehungsdatei hält schon %1 Ziehungen, so viele, wie sie "
-                                                "höchstens haben darf; die Ziehung vom %2 wurde nicht gespeichert.")
-                                     .arg(records)
-                                     .arg(Formats::date(date));
+                result.failure = drawFileFullReason(records, date);
                 kept.clear();
             }
             file.seekToEnd();

@@ -85,6 +85,10 @@ void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
     record = withSortedNumbers(record);
 
     const std::vector<DrawRecord> stored = readAllDraws(drawPath);
+    const bool replaces = std::any_of(stored.begin(), stored.end(),
+                                      [&](const DrawRecord& old) { return old.date() == record.date(); });
+    if (!replaces && qint64(stored.size()) >= DrawFile::MaximumRecords)
+        throw IoError(drawPath, drawFileFullReason(qint64(stored.size()), record.date()));
     if (stored.empty() || record.date() > stored.back().date()) {
         appendDraws(drawPath, {record});
         return;

@@ -11,13 +11,24 @@ namespace {
 
 // What went wrong without a response, in words for the user.
 QString networkErrorText(QNetworkReply::NetworkError error, const QString& qtText, const QUrl& url,
-                         const HttpClient::Options& options) {
+                         const HttpClient::Options& options, const QByteArray& contentEncoding) {
     const QString host = url.host() + (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString());
     const QString proxy = QStringLiteral("%1:%2").arg(options.proxyHost).arg(options.proxyPort);
     // Through a proxy, the connection this program makes is the one to the proxy.
     if (!options.proxyHost.isEmpty() &&
         (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError))
         return QStringLiteral("Der Proxy-Server %1 ist nicht erreichbar").arg(proxy);
+    // A body that came whole but could not be unpacked names its encoding and what the unpacking said.
+    const QLatin1String decompression("Decompression failed");
+    if (qtText.startsWith(decompression)) {
+        QString cause = qtText.mid(decompression.size());
+        while (cause.startsWith(QLatin1Char(':')) || cause.startsWith(QLatin1Char(' ')))
+            cause.remove(0, 1);
+        if (cause.isEmpty())
+            cause = QStringLiteral("die Daten sind nicht im angegebenen Format");
+        return QStringLiteral("Die Antwort von %1 (Content-Encoding \"%2\") ließ sich nicht entpacken: %3")
+            .arg(host, QString::fromLatin1(contentEncoding), cause);
+    }
     switch (error) {
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
@@ -101,7 +112,8 @@ HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
         response.reason =
             QStringLiteral("Die Antwort von %1 ist länger als %2 Bytes").arg(host).arg(options.maxBodyBytes);
     else if (response.status == 0 || (response.status <= 299 && reply->error() != QNetworkReply::NoError))
-        response.reason = networkErrorText(reply->error(), reply->errorString(), url, options); // no (whole) answer
+        response.reason = networkErrorText(reply->error(), reply->errorString(), url, options,
+                                           reply->rawHeader("Content-Encoding")); // no (whole) answer
     else
         response.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     // A status alone is no success: the whole body must have arrived.

@@ -1,8 +1,11 @@
 #include "platform/http_server.h"
 
+#include <QHash>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -127,7 +130,8 @@ QByteArray HttpRequest::header(const QByteArray& lowerCaseName) const {
 // One client connection: reads requests whole, answers them in order, keeps the time limits.
 class HttpServer::Connection : public QObject {
 public:
-    Connection(HttpServer& server, QTcpSocket* socket) : QObject(&server), server_(server), socket_(socket) {
+    Connection(HttpServer& server, QTcpSocket* socket)
+        : QObject(&server), server_(server), socket_(socket), peer_(socket->peerAddress()) {
         socket_->setParent(this);
         // What is read ahead of the request being answered stays bounded (the system holds the rest).
         socket_->setReadBufferSize(ReadAhead);
@@ -143,9 +147,23 @@ public:
             if (socket_->state() == QAbstractSocket::UnconnectedState)
                 finish();
         });
+    }
+
+    // Starts the clock and reads what has come already (once the server counts the connection).
+    void start() {
         timer_.start(server_.limits_.idleMs);
         if (socket_->bytesAvailable() > 0)
             readRequests();
+    }
+
+    const QHostAddress& peer() const { return peer_; }
+    // Connected, between requests, with every answer taken.
+    bool idle() const { return !closing_ && !finished_ && !inRequest_ && socket_->bytesToWrite() == 0; }
+    // Closes at once, without an answer (the client sent nothing that waits for one).
+    void drop() {
+        closing_ = true;
+        socket_->abort();
+        finish();
     }
 
 private:
@@ -168,8 +186,11 @@ private:
             if (parseOne() == Parse::Incomplete)
                 return;
         }
-        if (!closing_ && !inRequest_)
+        if (!closing_ && !inRequest_) {
             timer_.start(server_.limits_.idleMs);
+            if (idle())
+                server_.connectionIdle();
+        }
     }
 
     Parse parseOne() {
@@ -236,11 +257,12 @@ private:
         finished_ = true;
         timer_.stop();
         deleteLater();
-        server_.connectionClosed();
+        server_.connectionClosed(this);
     }
 
     HttpServer& server_;
     QTcpSocket* socket_;
+    QHostAddress peer_;
     QTimer timer_;
     QByteArray buffer_;
     bool inRequest_ = false;
@@ -262,19 +284,74 @@ quint16 HttpServer::listen(const QHostAddress& address, quint16 port) {
 }
 
 void HttpServer::acceptWaiting() {
-    while (open_ < limits_.maxConnections && listener_->hasPendingConnections()) {
+    if (accepting_)
+        return;
+    accepting_ = true;
+    while (listener_->hasPendingConnections()) {
+        if (open_ >= limits_.maxConnections && !closeOldestIdle())
+            break; // every connection is busy: the rest wait in the listen queue
         QTcpSocket* socket = listener_->nextPendingConnection();
+        const QHostAddress peer = socket->peerAddress();
+        if (connectionsFrom(peer) >= limits_.maxConnectionsPerAddress && !closeOldestIdle(peer)) {
+            socket->abort(); // this address has its share, all of it busy
+            delete socket;
+            continue;
+        }
         ++open_;
-        new Connection(*this, socket);
+        auto* connection = new Connection(*this, socket);
+        connections_.append(connection);
+        connection->start();
     }
-    // At the limit further clients wait in the listen queue until a connection closes.
-    if (open_ >= limits_.maxConnections)
+    // Newcomers are taken while there is room or an idle connection to make room.
+    const bool room = open_ < limits_.maxConnections ||
+                      std::any_of(connections_.begin(), connections_.end(),
+                                  [](const Connection* connection) { return connection->idle(); });
+    paused_ = !room;
+    if (paused_)
         listener_->pauseAccepting();
+    else
+        listener_->resumeAccepting();
+    accepting_ = false;
 }
 
-void HttpServer::connectionClosed() {
+void HttpServer::connectionIdle() {
+    if (paused_)
+        acceptWaiting();
+}
+
+int HttpServer::connectionsFrom(const QHostAddress& address) const {
+    return int(std::count_if(connections_.begin(), connections_.end(),
+                             [&](const Connection* connection) { return connection->peer() == address; }));
+}
+
+bool HttpServer::closeOldestIdle(const QHostAddress& address) {
+    QHostAddress from = address;
+    if (from.isNull()) {
+        // Of the addresses with an idle connection, the one holding the most gives one up.
+        QHash<QString, int> held;
+        for (const Connection* connection : std::as_const(connections_))
+            ++held[connection->peer().toString()];
+        int most = 0;
+        for (const Connection* connection : std::as_const(connections_)) {
+            const int count = held.value(connection->peer().toString());
+            if (connection->idle() && count > most) {
+                most = count;
+                from = connection->peer();
+            }
+        }
+    }
+    for (Connection* connection : std::as_const(connections_)) {
+        if (connection->peer() == from && connection->idle()) {
+            connection->drop();
+            return true;
+        }
+    }
+    return false;
+}
+
+void HttpServer::connectionClosed(Connection* connection) {
+    connections_.removeOne(connection);
     --open_;
-    listener_->resumeAccepting();
     acceptWaiting();
 }
 

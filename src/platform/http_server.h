@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QString>
 #include <QUrl>
 
 #include <functional>
@@ -36,7 +37,12 @@ struct HttpResponse {
 struct HttpServerLimits {
     int requestMs = 10000;       // a request must arrive whole within this time from its first byte
     int idleMs = 30000;          // a kept-alive connection without a request closes after this time
-    int maxConnections = 256;    // more wait in the listen queue until one closes
+    // At the limit the oldest idle connection (of the address holding the most) is closed for a newcomer;
+    // when every connection is busy with a request, newcomers wait in the listen queue until one closes.
+    int maxConnections = 256;
+    // One address holds at most this many: beyond it, its own oldest idle connection makes room, or the
+    // newcomer is closed when all of its connections are busy.
+    int maxConnectionsPerAddress = 32;
     int maxHeaderBytes = 16384;  // request line and header lines together
     int maxBodyBytes = 65536;    // a request body (GET and HEAD have none; it is read and dropped)
     int closeGraceMs = 5000;     // a closing connection whose answer is not taken is cut off after this time
@@ -76,7 +82,11 @@ public:
 private:
     class Connection;
     void acceptWaiting();
-    void connectionClosed();
+    void connectionClosed(Connection* connection);
+    void connectionIdle();
+    int connectionsFrom(const QHostAddress& address) const;
+    // Closes the oldest idle connection: of `address` when given, else of the address holding the most.
+    bool closeOldestIdle(const QHostAddress& address = {});
     HttpResponse respond(const HttpRequest& request) const;
     void logAnswer(const HttpRequest& request, int status, qint64 bytes) const;
 
@@ -84,5 +94,8 @@ private:
     HttpServerLimits limits_;
     Log log_;
     QTcpServer* listener_;
+    QList<Connection*> connections_; // open ones, oldest first
     int open_ = 0;
+    bool accepting_ = false;
+    bool paused_ = false;
 };

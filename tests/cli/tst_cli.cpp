@@ -60,6 +60,7 @@ private slots:
     void portalLinkThroughTheServer();
     void serverHandsOutScriptTemplates();
     void addAndDeleteDraws();
+    void anOverfullFileCanBeCheckedAndRepaired();
     void refusedInputSaysWhy();
 };
 
@@ -407,6 +408,35 @@ void TestCli::addAndDeleteDraws() {
         QCOMPARE(run.exitCode, 2);
         QVERIFY(run.err.contains("liegt nicht zwischen dem 09.10.1955 und heute"));
     }
+}
+
+// A file past the record limit (as a flooding update of an older version left it) is still listed, checked
+// and repaired; nothing is added to it.
+void TestCli::anOverfullFileCanBeCheckedAndRepaired() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zahlen08.dat");
+    writeDrawFile(path, {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}, {"22.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
+    std::vector<DrawRecord> records = readAllDraws(path);
+    const DrawRecord flooded = records.back();
+    records.resize(std::size_t(DrawFile::MaximumRecords) + 3, flooded);
+    writeDrawFileAtomically(path, records);
+
+    CliRun run = runCli({"--home", dir.path(), "draws", "--check"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains("Die Datei hält 100003 Ziehungen, mehr als die 100000"), qPrintable(run.out.left(500)));
+    QVERIFY(run.out.contains("Datensatz 3 (Mi 22.04.15): "));
+    QVERIFY(run.out.trimmed().endsWith("100003 Ziehungen, davon 100001 beschädigt."));
+
+    run = runCli({"--home", dir.path(), "draws", "add", "25.04.2015", "1", "2", "3", "4", "5", "6", "0", "8",
+                  "0000000", "000000"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("hält schon 100003 Ziehungen"), qPrintable(run.err));
+    QCOMPARE(qint64(readAllDraws(path).size()), DrawFile::MaximumRecords + 3);
+
+    run = runCli({"--home", dir.path(), "draws", "delete", "22.04.2015"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(int(readAllDraws(path).size()), 1);
+    QCOMPARE(runCli({"--home", dir.path(), "draws", "--check"}).exitCode, 0);
 }
 
 void TestCli::refusedInputSaysWhy() {

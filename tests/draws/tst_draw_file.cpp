@@ -336,15 +336,16 @@ void TestDrawFile::aHugeFileIsRefusedAndDamagedDatesShow() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zahlen08.dat");
     writeDrawFile(path, {});
-    QVERIFY(QFile::resize(path, qint64(100001) * 32)); // sparse: no disk space taken
+    QVERIFY(QFile::resize(path, (DrawFile::ReadableRecords + 1) * 32)); // sparse: no disk space taken
     try {
         readAllDraws(path);
         QFAIL("read");
     } catch (const IoError& error) {
         QVERIFY2(error.reason().contains("höchstens 100000 Ziehungen"), qPrintable(error.reason()));
     }
-    QVERIFY(QFile::resize(path, qint64(100000) * 32));
-    QCOMPARE(int(readAllDraws(path).size()), 100000);
+    // Past the limit of what a file may grow to, it is still read (and so can be listed and repaired).
+    QVERIFY(QFile::resize(path, qint64(100001) * 32));
+    QCOMPARE(int(readAllDraws(path).size()), 100001);
 
     // A file that is no whole number of records is named with its size and what is expected.
     QVERIFY(QFile::resize(path, qint64(3) * 32 + 31));

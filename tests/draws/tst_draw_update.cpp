@@ -194,7 +194,11 @@ void TestDrawUpdate::aDateWithoutADrawIsAskedAgain() {
              qPrintable(updateSummary(result)));
     QCOMPARE(TextFile::read(openDatesPath(update.path)), QStringList{"22.04.2015"});
 
-    // Still nothing: it stays open. Then its draw comes and is put in its place.
+    // Still nothing (a chunked body whose first chunk size is no number): it stays open. Then its draw comes
+    // and is put in its place.
+    ScriptedHttpServer::Reply malformed = body("zz\r\nx,1,2,3,4,5,6,0,1;1111111;111111;\r\n0\r\n\r\n");
+    malformed.framing = "Transfer-Encoding: chunked\r\n";
+    update.server.replies["20150422"] = malformed;
     update.server.requestedDates.clear();
     result = update.run();
     QCOMPARE(update.server.requestedDates, QStringList{"20150422"});
@@ -363,6 +367,7 @@ void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain_data() {
     QTest::newRow("reset") << "reset" << "Verbindung vorzeitig beendet";
     QTest::newRow("slow drip past the limit") << "drip" << "länger als 0.3 s";
     QTest::newRow("2 MB body") << "big" << "länger als 1048576 Bytes";
+    QTest::newRow("broken compression") << "gzip" << "(Content-Encoding \"gzip\") ließ sich nicht entpacken";
 }
 
 void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain() {
@@ -379,6 +384,10 @@ void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain() {
     } else if (fault == "drip") {
         reply.dripMs = 20; // 40 bytes: 0.8 s, past the limit (30 s, shrunk 100 times here)
         update.host.timeScale = 100;
+    } else if (fault == "gzip") {
+        // Announced as gzip, but the bytes after the gzip header are no deflate stream.
+        reply.body = QByteArray::fromHex("1f8b0800000000000003") + QByteArray(40, '\xff');
+        reply.framing = "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     } else {
         reply = body(line + QByteArray(2 * 1024 * 1024, ' '));
     }

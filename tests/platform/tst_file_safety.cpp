@@ -65,6 +65,7 @@ private slots:
     void initTestCase() { std::signal(SIGXFSZ, SIG_IGN); } // a write past the limit fails, not the process
     void everyWriteKeepsTheOldFile_data();
     void everyWriteKeepsTheOldFile();
+    void aSymbolicLinkIsReplacedNotWrittenThrough_data();
     void aSymbolicLinkIsReplacedNotWrittenThrough();
     void pipesAndDevicesAreRefusedBeforeTheyAreRead_data();
     void pipesAndDevicesAreRefusedBeforeTheyAreRead();
@@ -131,25 +132,40 @@ void TestFileSafety::everyWriteKeepsTheOldFile() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
 }
 
+void TestFileSafety::aSymbolicLinkIsReplacedNotWrittenThrough_data() {
+    QTest::addColumn<QString>("writer");
+    for (const char* writer : {"settings", "text file", "draw file"})
+        QTest::newRow(writer) << QString(writer);
+}
+
 void TestFileSafety::aSymbolicLinkIsReplacedNotWrittenThrough() {
+    QFETCH(QString, writer);
     QTemporaryDir dir;
-    const QString target = dir.filePath("elsewhere.json");
-    TextFile::write(target, {"not the settings"});
-    const QString link = dir.filePath("Ruzoz.json");
+    const QString target = dir.filePath("elsewhere.txt");
+    TextFile::write(target, {"not the program's file"});
+    const QString link = dir.filePath(writer == "draw file" ? "Zahlen08.dat" : "Ruzoz.json");
     QVERIFY(QFile::link(target, link));
-    SettingsStore store(link);
-    store.writeString("Edit1", "7");
-    store.save();
+    if (writer == "settings") {
+        SettingsStore store(link);
+        store.writeString("Edit1", "7");
+        store.save();
+        QCOMPARE(SettingsStore(link).readString("Edit1"), QString("7"));
+    } else if (writer == "text file") {
+        TextFile::write(link, {"1,2,3,4,5,6"});
+        QCOMPARE(TextFile::read(link), QStringList{"1,2,3,4,5,6"});
+    } else {
+        writeDrawFileAtomically(link, draws(3));
+        QCOMPARE(int(readAllDraws(link).size()), 3);
+    }
     QVERIFY(!QFileInfo(link).isSymLink());
-    QCOMPARE(TextFile::read(target), QStringList{"not the settings"});
-    QCOMPARE(SettingsStore(link).readString("Edit1"), QString("7"));
+    QCOMPARE(TextFile::read(target), QStringList{"not the program's file"});
 }
 
 void TestFileSafety::pipesAndDevicesAreRefusedBeforeTheyAreRead_data() {
-    QTest::addColumn<QString>("special"); // "fifo" or a device
+    QTest::addColumn<QString>("special"); // "fifo", "oversized" (a sparse 64 MB file) or a device
     QTest::addColumn<QString>("reader");
-    for (const QString special : {"fifo", "/dev/zero"}) {
-        for (const QString reader : {"text file", "draw file", "settings"})
+    for (const QString special : {"fifo", "/dev/zero", "oversized"}) {
+        for (const QString reader : {"text file", "template", "draw file", "settings"})
             QTest::addRow("%s, %s", qPrintable(special), qPrintable(reader)) << special << reader;
     }
 }
@@ -162,6 +178,10 @@ void TestFileSafety::pipesAndDevicesAreRefusedBeforeTheyAreRead() {
     if (special == "fifo") {
         path = dir.filePath("Zahlen08.dat");
         QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0); // no writer: opening it would hang
+    } else if (special == "oversized") {
+        path = dir.filePath("Zahlen08.dat");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(64) << 20));
     }
     if (reader == "settings") {
         const SettingsStore store(path);
@@ -172,11 +192,16 @@ void TestFileSafety::pipesAndDevicesAreRefusedBeforeTheyAreRead() {
     try {
         if (reader == "text file")
             TextFile::read(path);
+        else if (reader == "template")
+            TextFile::readKeepingEncoding(path);
         else
             readAllDraws(path);
         QFAIL("a special file was read");
     } catch (const IoError& error) {
-        QCOMPARE(error.reason(), IoError::notARegularFile());
+        if (special == "oversized")
+            QVERIFY2(error.reason().startsWith("Die Datei ist 67108864 Bytes groß"), qPrintable(error.reason()));
+        else
+            QCOMPARE(error.reason(), IoError::notARegularFile());
     }
 }
 

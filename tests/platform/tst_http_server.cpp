@@ -24,13 +24,13 @@ struct Served {
     std::unique_ptr<HttpServer> server;
     quint16 port = 0;
 
-    Served() {
+    explicit Served(const HttpServerLimits& limits = testLimits()) {
         server = std::make_unique<HttpServer>(
             [](const HttpRequest& request) {
                 return HttpResponse::text(200, "path " + request.url.path().toUtf8() + " query " +
                                                    request.url.query().toUtf8());
             },
-            testLimits());
+            limits);
         server->setLog([this](const HttpRequest& request, int status, qint64 bytes) {
             log << QStringLiteral("%1 %2 %3 %4")
                        .arg(QString::fromLatin1(request.method), QString::fromLatin1(request.target))
@@ -85,7 +85,8 @@ private slots:
     void otherMethodsAre405();
     void halfSentRequestTimesOut();
     void idleConnectionCloses();
-    void connectionsBeyondTheLimitWait();
+    void connectionsBeyondTheLimit();
+    void oneAddressTakesOnlyItsShare();
 };
 
 void TestHttpServer::keepAliveAnswersRequestsInOrder() {
@@ -197,21 +198,75 @@ void TestHttpServer::idleConnectionCloses() {
     QCOMPARE(readUntilClosed(*silent), QByteArray());
 }
 
-void TestHttpServer::connectionsBeyondTheLimitWait() {
-    Served served;
+void TestHttpServer::connectionsBeyondTheLimit() {
+    HttpServerLimits limits = testLimits();
+    limits.requestMs = 10000; // a half-sent request keeps its connection busy throughout the test
+    limits.idleMs = 10000;
+    Served served(limits);
+
+    // At the limit, the oldest idle connection makes room for a newcomer.
     std::vector<std::unique_ptr<QTcpSocket>> open;
     for (int i = 0; i < 3; ++i)
         open.push_back(served.connect());
     QTRY_COMPARE(served.server->openConnections(), 3);
+    auto newcomer = served.connect();
+    newcomer->write("GET /new HTTP/1.1\r\nConnection: close\r\n\r\n");
+    QVERIFY(readUntilClosed(*newcomer).startsWith("HTTP/1.1 200 OK\r\n"));
+    QTRY_COMPARE(open[0]->state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(open[1]->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(open[2]->state(), QAbstractSocket::ConnectedState);
+    open.clear();
+    QTRY_COMPARE(served.server->openConnections(), 0);
+    served.log.clear();
+
+    // When every connection is busy with a request, a newcomer waits until one closes.
+    for (int i = 0; i < 3; ++i) {
+        open.push_back(served.connect());
+        open.back()->write("GET /busy HTTP/1.1\r\n");
+    }
+    QTRY_COMPARE(served.server->openConnections(), 3);
+    QTest::qWait(200); // the server reads the half-sent requests
     auto waiting = served.connect(); // the system takes it; the server does not read it yet
     waiting->write("GET /late HTTP/1.1\r\nConnection: close\r\n\r\n");
     QTest::qWait(100);
     QCOMPARE(served.server->openConnections(), 3);
     QVERIFY(served.log.isEmpty());
-    open.front()->disconnectFromHost();
+    open.front()->write("Connection: close\r\n\r\n");
     const QByteArray data = readUntilClosed(*waiting);
     QVERIFY2(data.startsWith("HTTP/1.1 200 OK\r\n"), data.constData());
-    QCOMPARE(served.log, QStringList({"GET /late 200 17"}));
+    QCOMPARE(served.log, QStringList({"GET /busy 200 17", "GET /late 200 17"}));
+}
+
+// Many idle connections from one address leave room for everybody else; with the program's own limits the
+// idle ones would hold their places for 30 s.
+void TestHttpServer::oneAddressTakesOnlyItsShare() {
+    const HttpServerLimits limits;
+    Served served(limits);
+    std::vector<std::unique_ptr<QTcpSocket>> idle;
+    for (int i = 0; i < 300; ++i) {
+        auto socket = std::make_unique<QTcpSocket>();
+        QVERIFY(socket->bind(QHostAddress("127.0.0.2")));
+        socket->connectToHost(QHostAddress::LocalHost, served.port);
+        idle.push_back(std::move(socket));
+        if (i % 20 == 19)
+            QTest::qWait(10); // lets the server take them from the listen queue
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(idle.begin(), idle.end(),
+                                         [](const auto& socket) {
+                                             return socket->state() == QAbstractSocket::ConnectedState ||
+                                                    socket->state() == QAbstractSocket::UnconnectedState;
+                                         }),
+                             20000);
+    QTRY_COMPARE(served.server->openConnections(), limits.maxConnectionsPerAddress);
+
+    auto other = served.connect(); // from 127.0.0.1
+    other->write("GET /other HTTP/1.1\r\nConnection: close\r\n\r\n");
+    const QByteArray data = readUntilClosed(*other);
+    QVERIFY2(data.startsWith("HTTP/1.1 200 OK\r\n"), data.constData());
+    QCOMPARE(served.log, QStringList({"GET /other 200 18"}));
+    // The address kept its newest connections.
+    QCOMPARE(idle.back()->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(idle.front()->state(), QAbstractSocket::UnconnectedState);
 }
 
 QTEST_GUILESS_MAIN(TestHttpServer)

@@ -47,8 +47,10 @@ void ScriptedHttpServer::serve(QTcpSocket* socket) {
         if (!reply.lastModified.isEmpty())
             response += "Last-Modified: " + reply.lastModified + "\r\n";
         const qsizetype announced = reply.body.size() + (reply.cutShort ? 100 : 0);
-        response += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(announced) +
-                    "\r\nConnection: close\r\n\r\n";
+        response += "Content-Type: text/plain\r\n";
+        response += reply.framing.isEmpty() ? "Content-Length: " + QByteArray::number(announced) + "\r\n"
+                                            : reply.framing;
+        response += "Connection: close\r\n\r\n";
         if (reply.dripMs > 0) {
             socket->write(response);
             auto* drip = new QTimer(socket);

@@ -20,6 +20,9 @@ public:
         int dripMs = 0;          // sends the body one byte at a time, one every dripMs
         bool reset = false;      // sends half the body, then resets the connection
         QByteArray lastModified; // a Last-Modified header, e.g. "Wed, 01 Jul 2026 10:00:00 GMT"
+        // Header lines sent in place of Content-Length (e.g. "Transfer-Encoding: chunked\r\n"); the body then
+        // goes out exactly as given.
+        QByteArray framing;
 
         static Reply ok(const QByteArray& body) {
             Reply reply;
