@@ -204,8 +204,6 @@ QString openDatesPath(const QString& drawPath) {
     return drawPath + QStringLiteral(".offen");
 }
 
-namespace {
-
 std::vector<QDate> readOpenDates(const QString& drawPath) {
     std::vector<QDate> dates;
     if (!QFileInfo::exists(openDatesPath(drawPath)))
@@ -231,6 +229,8 @@ void writeOpenDates(const QString& drawPath, const std::vector<QDate>& dates) {
         lines << Formats::date(date);
     TextFile::write(openDatesPath(drawPath), lines);
 }
+
+namespace {
 
 // Asks again for the dates an earlier update got no draw for; a draw that comes now is put in its place.
 void askOpenDates(const QString& drawPath, const UpdateSettings& settings, UpdateHost& host,

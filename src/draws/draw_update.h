@@ -67,6 +67,8 @@ struct UpdateSettings {
 // The dates an update asked for and got no draw, while later dates got one: kept in the file
 // "<draw file>.offen" (one date "dd.mm.yyyy" a line) and asked again, first, by the next update.
 QString openDatesPath(const QString& drawPath);
+std::vector<QDate> readOpenDates(const QString& drawPath); // none when the list is missing or unreadable
+void writeOpenDates(const QString& drawPath, const std::vector<QDate>& dates); // removes an empty list
 
 struct UpdateResult {
     bool failed = false;        // a request or a line failed: the run ended early

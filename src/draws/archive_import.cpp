@@ -1,0 +1,428 @@
+#include "draws/archive_import.h"
+
+#include "app/formats.h"
+#include "draws/draw_file.h"
+#include "draws/draw_update.h"
+#include "draws/manual_entry.h"
+#include "platform/clock.h"
+#include "platform/io_error.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <variant>
+
+namespace Archive {
+
+namespace {
+
+// A draw as read, before it is checked.
+struct Raw {
+    qint64 position = 0;
+    QString dateText;
+    bool hasDate = false;
+    std::vector<double> numbers;
+    std::optional<double> zusatzzahl, superzahl;
+    QString problem; // what made it unreadable already while reading
+};
+
+std::optional<QDate> parseArchiveDate(const QString& text) {
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
+    const QString trimmed = text.trimmed();
+    if (const QRegularExpressionMatch match = iso.match(trimmed); match.hasMatch()) {
+        const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+        return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+    }
+    return Formats::parseDate(trimmed);
+}
+
+QString numberText(double value) {
+    return QString::number(value, 'g', 10);
+}
+
+bool wholeIn(double value, int low, int high) {
+    return value >= low && value <= high && value == double(int(value));
+}
+
+// The draw, or why it is none.
+std::variant<Draw, QString> checked(const Raw& raw) {
+    if (!raw.problem.isEmpty())
+        return raw.problem;
+    if (!raw.hasDate || raw.dateText.trimmed().isEmpty())
+        return QStringLiteral("kein Datum.");
+    const std::optional<QDate> date = parseArchiveDate(raw.dateText);
+    if (!date)
+        return QStringLiteral("\"%1\" ist kein Datum.").arg(raw.dateText);
+    if (*date < QDate(1955, 10, 9) || *date > Clock::today())
+        return QStringLiteral("das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.").arg(Formats::date(*date));
+    if (raw.numbers.size() != 6)
+        return QStringLiteral("%1 statt sechs Gewinnzahlen.").arg(raw.numbers.size());
+    Draw draw;
+    draw.position = raw.position;
+    draw.record.setDate(*date);
+    for (int k = 1; k <= 6; ++k) {
+        const double number = raw.numbers[std::size_t(k - 1)];
+        if (!wholeIn(number, 1, 49))
+            return QStringLiteral("die Gewinnzahl %1 liegt nicht zwischen 1 und 49.").arg(numberText(number));
+        draw.record.setByte(k, quint8(number));
+    }
+    if (raw.superzahl) {
+        if (!wholeIn(*raw.superzahl, 0, 9))
+            return QStringLiteral("die Superzahl %1 liegt nicht zwischen 0 und 9.").arg(numberText(*raw.superzahl));
+        draw.record.setByte(8, quint8(*raw.superzahl));
+        draw.superzahlKnown = true;
+    }
+    if (raw.zusatzzahl) {
+        if (!wholeIn(*raw.zusatzzahl, 1, 49))
+            return QStringLiteral("die Zusatzzahl %1 liegt nicht zwischen 1 und 49.").arg(numberText(*raw.zusatzzahl));
+        const std::array<int, 6> numbers = draw.record.numbers();
+        if (std::find(numbers.begin(), numbers.end(), int(*raw.zusatzzahl)) != numbers.end())
+            return QStringLiteral("die Zusatzzahl %1 ist auch eine Gewinnzahl.").arg(numberText(*raw.zusatzzahl));
+        draw.record.setByte(7, quint8(*raw.zusatzzahl));
+        draw.zusatzzahlKnown = true;
+    }
+    if (const std::optional<QString> problem = enteredDrawProblem(draw.record)) {
+        QString reason = *problem;
+        reason[0] = reason[0].toLower();
+        return reason;
+    }
+    return draw;
+}
+
+// Checks every draw read; a date that stands twice with different values is refused at each place.
+Content collect(const std::vector<Raw>& raws) {
+    Content content;
+    std::map<qint64, std::vector<Draw>> byDay; // day number -> the draws of that date
+    for (const Raw& raw : raws) {
+        std::variant<Draw, QString> result = checked(raw);
+        if (const QString* reason = std::get_if<QString>(&result))
+            content.refused.push_back({raw.position, *reason});
+        else
+            byDay[std::get<Draw>(result).record.date().toJulianDay()].push_back(std::get<Draw>(result));
+    }
+    for (const auto& [day, draws] : byDay) {
+        const bool agree = std::all_of(draws.begin(), draws.end(), [&](const Draw& draw) {
+            return draw.record == draws.front().record && draw.zusatzzahlKnown == draws.front().zusatzzahlKnown &&
+                   draw.superzahlKnown == draws.front().superzahlKnown;
+        });
+        if (agree) {
+            content.draws.push_back(draws.front());
+            continue;
+        }
+        QStringList places;
+        for (const Draw& draw : draws)
+            places << QString::number(draw.position);
+        for (const Draw& draw : draws)
+            content.refused.push_back(
+                {draw.position, QStringLiteral("das Datum %1 steht mehrmals mit verschiedenen Zahlen (an %2).")
+                                    .arg(Formats::date(draw.record.date()), places.join(QStringLiteral(", ")))});
+    }
+    std::sort(content.refused.begin(), content.refused.end(),
+              [](const Refused& a, const Refused& b) { return a.position < b.position; });
+    return content;
+}
+
+std::optional<double> jsonNumber(const QJsonValue& value) {
+    if (value.isDouble())
+        return value.toDouble();
+    return std::nullopt;
+}
+
+QJsonDocument parseJson(const QByteArray& data, const QString& sourceName) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw IoError(sourceName, QStringLiteral("Kein gültiges JSON an Stelle %1 (%2).")
+                                      .arg(error.offset)
+                                      .arg(error.errorString()));
+    return document;
+}
+
+std::vector<Raw> perDrawJson(const QJsonDocument& document, const QString& sourceName) {
+    const QJsonValue data = document.object().value(QLatin1String("data"));
+    if (!data.isArray())
+        throw IoError(sourceName, QStringLiteral("Die Liste \"data\" der Ziehungen fehlt."));
+    std::vector<Raw> raws;
+    qint64 position = 0;
+    for (const QJsonValue& value : data.toArray()) {
+        Raw raw;
+        raw.position = ++position;
+        const QJsonObject object = value.toObject();
+        raw.hasDate = object.value(QLatin1String("date")).isString();
+        raw.dateText = object.value(QLatin1String("date")).toString();
+        const QJsonValue numbers = object.value(QLatin1String("Lottozahl"));
+        for (const QJsonValue& number : numbers.toArray())
+            raw.numbers.push_back(jsonNumber(number).value_or(-1));
+        if (object.contains(QLatin1String("Superzahl")))
+            raw.superzahl = jsonNumber(object.value(QLatin1String("Superzahl"))).value_or(-1);
+        if (object.contains(QLatin1String("Zusatzzahl")))
+            raw.zusatzzahl = jsonNumber(object.value(QLatin1String("Zusatzzahl"))).value_or(-1);
+        if (!value.isObject())
+            raw.problem = QStringLiteral("kein Objekt mit einer Ziehung.");
+        raws.push_back(raw);
+    }
+    return raws;
+}
+
+std::vector<Raw> tidyJson(const QJsonDocument& document) {
+    // Draws in the order of their first value; a value that cannot belong to a draw refuses the draw.
+    std::vector<Raw> raws;
+    QHash<QString, std::size_t> drawOf; // "id|date" -> index in raws
+    qint64 position = 0;
+    for (const QJsonValue& value : document.array()) {
+        ++position;
+        const QJsonObject object = value.toObject();
+        const QJsonValue id = object.value(QLatin1String("id"));
+        const QJsonValue date = object.value(QLatin1String("date"));
+        const QString key = QString::number(id.toDouble(-1), 'g', 17) + QLatin1Char('|') + date.toString();
+        auto found = drawOf.constFind(key);
+        if (found == drawOf.constEnd()) {
+            Raw raw;
+            raw.position = position;
+            raw.hasDate = date.isString();
+            raw.dateText = date.toString();
+            raws.push_back(raw);
+            found = drawOf.insert(key, raws.size() - 1);
+        }
+        Raw& raw = raws[*found];
+        if (!raw.problem.isEmpty())
+            continue;
+        const QString variable = object.value(QLatin1String("variable")).toString();
+        const std::optional<double> number = jsonNumber(object.value(QLatin1String("value")));
+        const auto refuse = [&](const QString& why) {
+            raw.problem = QStringLiteral("%1 (Eintrag %2).").arg(why).arg(position);
+        };
+        if (!value.isObject()) {
+            refuse(QStringLiteral("kein Objekt mit einem Wert"));
+        } else if (variable == QLatin1String("Lottozahl")) {
+            raw.numbers.push_back(number.value_or(-1));
+        } else if (variable == QLatin1String("Zusatzzahl") || variable == QLatin1String("Superzahl")) {
+            std::optional<double>& slot = variable == QLatin1String("Zusatzzahl") ? raw.zusatzzahl : raw.superzahl;
+            if (slot)
+                refuse(QStringLiteral("die %1 steht zweimal").arg(variable));
+            else
+                slot = number.value_or(-1);
+        } else if (variable.isEmpty()) {
+            refuse(QStringLiteral("ein Wert ohne \"variable\""));
+        }
+        // Any other variable is not this program's (the archive may carry more) and is left out.
+    }
+    return raws;
+}
+
+QString cutLine(const QString& line) {
+    return line.size() > 60 ? line.left(60) + QStringLiteral("…") : line;
+}
+
+std::vector<Raw> csv(const QStringList& lines, const QString& sourceName) {
+    const QString header = lines.value(0).trimmed();
+    const QChar separator = header.contains(QLatin1Char(';')) ? QLatin1Char(';') : QLatin1Char(',');
+    QStringList columns;
+    for (const QString& column : header.split(separator))
+        columns << column.trimmed().toLower();
+    const QStringList required = {QStringLiteral("date"), QStringLiteral("n1"), QStringLiteral("n2"),
+                                  QStringLiteral("n3"),   QStringLiteral("n4"), QStringLiteral("n5"),
+                                  QStringLiteral("n6"),   QStringLiteral("sz")};
+    for (const QString& column : required) {
+        if (columns.count(column) != 1)
+            throw IoError(sourceName, QStringLiteral("Die Kopfzeile \"%1\" nennt die Spalte \"%2\" nicht genau einmal "
+                                                     "(erwartet: date;n1;n2;n3;n4;n5;n6;sz und wahlweise zz).")
+                                          .arg(cutLine(header), column));
+    }
+    const qsizetype zz = columns.indexOf(QStringLiteral("zz"));
+    std::vector<Raw> raws;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        Raw raw;
+        raw.position = i + 1;
+        const QStringList fields = line.split(separator);
+        if (fields.size() != columns.size()) {
+            raw.problem = QStringLiteral("%1 Felder statt %2.").arg(fields.size()).arg(columns.size());
+            raws.push_back(raw);
+            continue;
+        }
+        const auto field = [&](const QString& column) { return fields[columns.indexOf(column)].trimmed(); };
+        const auto number = [&](const QString& text) -> double {
+            bool ok = false;
+            const int value = text.toInt(&ok);
+            return ok ? double(value) : -1;
+        };
+        raw.hasDate = true;
+        raw.dateText = field(QStringLiteral("date"));
+        for (int k = 1; k <= 6; ++k) {
+            const QString text = field(QStringLiteral("n%1").arg(k));
+            if (number(text) < 0 && raw.problem.isEmpty())
+                raw.problem = QStringLiteral("\"%1\" ist keine Gewinnzahl.").arg(cutLine(text));
+            raw.numbers.push_back(number(text));
+        }
+        if (const QString text = field(QStringLiteral("sz")); !text.isEmpty())
+            raw.superzahl = number(text);
+        if (zz >= 0) {
+            if (const QString text = fields[zz].trimmed(); !text.isEmpty())
+                raw.zusatzzahl = number(text);
+        }
+        raws.push_back(raw);
+    }
+    return raws;
+}
+
+} // namespace
+
+Content parse(const QByteArray& data, const QString& sourceName) {
+    if (data.size() > MaximumBytes)
+        throw IoError(sourceName, QStringLiteral("Die Daten sind %1 Bytes groß; ein Archiv hat höchstens %2 Bytes.")
+                                      .arg(data.size())
+                                      .arg(MaximumBytes));
+    QByteArray text = data;
+    if (text.startsWith("\xef\xbb\xbf"))
+        text.remove(0, 3);
+    const QByteArray start = text.trimmed().left(1);
+    if (start.isEmpty())
+        throw IoError(sourceName, QStringLiteral("Die Datei ist leer."));
+
+    std::vector<Raw> raws;
+    Content content;
+    if (start == "{") {
+        raws = perDrawJson(parseJson(text, sourceName), sourceName);
+        content.format = QStringLiteral("Archiv-JSON");
+        content.positionWord = QStringLiteral("Eintrag");
+    } else if (start == "[") {
+        raws = tidyJson(parseJson(text, sourceName));
+        content.format = QStringLiteral("Tidy-JSON");
+        content.positionWord = QStringLiteral("Eintrag");
+    } else {
+        const QString decoded = QString::fromUtf8(text);
+        QStringList lines = decoded.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+        if (!lines.value(0).trimmed().toLower().startsWith(QLatin1String("date")))
+            throw IoError(sourceName,
+                          QStringLiteral("Die Daten sind weder das JSON des Archivs ({\"data\": [...]}) noch sein "
+                                         "Tidy-JSON ([{\"variable\": ...}]) noch CSV mit der Kopfzeile "
+                                         "date;n1;n2;n3;n4;n5;n6;sz."));
+        raws = csv(lines, sourceName);
+        content.format = QStringLiteral("CSV");
+        content.positionWord = QStringLiteral("Zeile");
+    }
+    Content checkedContent = collect(raws);
+    checkedContent.format = content.format;
+    checkedContent.positionWord = content.positionWord;
+    return checkedContent;
+}
+
+namespace {
+
+// Whether the archive's draw says the same as the stored one, or how they differ.
+std::optional<QString> disagreement(const DrawRecord& stored, const Draw& draw) {
+    std::array<int, 6> a = stored.numbers(), b = draw.record.numbers();
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    if (a != b)
+        return QStringLiteral("Gewinnzahlen");
+    if (draw.zusatzzahlKnown && stored.zusatzzahl() != 0 && stored.zusatzzahl() != draw.record.zusatzzahl())
+        return QStringLiteral("Zusatzzahl");
+    if (draw.superzahlKnown && stored.date() >= QDate(1991, 12, 7) && stored.superzahl() != draw.record.superzahl())
+        return QStringLiteral("Superzahl");
+    return std::nullopt;
+}
+
+} // namespace
+
+ImportResult merge(const QString& drawPath, const Content& content) {
+    ImportResult result;
+    result.positionWord = content.positionWord;
+    result.refused = content.refused;
+    const std::vector<DrawRecord> stored =
+        QFileInfo::exists(drawPath) ? readAllDraws(drawPath) : std::vector<DrawRecord>{};
+    std::map<qint64, std::vector<std::size_t>> storedByDay;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        storedByDay[stored[i].date().toJulianDay()].push_back(i);
+
+    std::vector<DrawRecord> added; // in date order, as the archive's draws are
+    for (const Draw& draw : content.draws) {
+        const auto found = storedByDay.find(draw.record.date().toJulianDay());
+        if (found == storedByDay.end()) {
+            added.push_back(draw.record);
+            continue;
+        }
+        std::optional<QString> differs;
+        for (const std::size_t index : found->second) {
+            differs = disagreement(stored[index], draw);
+            if (!differs)
+                break;
+        }
+        if (!differs) {
+            ++result.kept;
+            continue;
+        }
+        result.refused.push_back(
+            {draw.position, QStringLiteral("die %1 weichen von der gespeicherten Ziehung ab (gespeichert: %2; "
+                                           "Archiv: %3); die gespeicherte bleibt.")
+                                .arg(*differs == QLatin1String("Gewinnzahlen") ? *differs
+                                                                               : QStringLiteral("Angaben zur ") + *differs,
+                                     drawDescription(stored[found->second.front()]), drawDescription(draw.record))});
+    }
+    std::sort(result.refused.begin(), result.refused.end(),
+              [](const Refused& a, const Refused& b) { return a.position < b.position; });
+
+    if (!added.empty()) {
+        if (qint64(stored.size() + added.size()) > DrawFile::MaximumRecords)
+            throw IoError(drawPath, drawFileFullReason(qint64(stored.size()), added.front().date()));
+        // The stored draws stay as they are, in their order; each new one goes before the first later one.
+        std::vector<DrawRecord> merged;
+        merged.reserve(stored.size() + added.size());
+        std::size_t next = 0;
+        for (const DrawRecord& record : stored) {
+            while (next < added.size() && added[next].date() < record.date())
+                merged.push_back(added[next++]);
+            merged.push_back(record);
+        }
+        merged.insert(merged.end(), added.begin() + qsizetype(next), added.end());
+        writeDrawFileAtomically(drawPath, merged);
+        result.added = int(added.size());
+        // A date an update is still waiting for is no longer open once its draw is stored.
+        std::vector<QDate> open = readOpenDates(drawPath);
+        const auto before = open.size();
+        std::erase_if(open, [&](const QDate& date) {
+            return std::any_of(added.begin(), added.end(), [&](const DrawRecord& r) { return r.date() == date; });
+        });
+        if (open.size() != before)
+            writeOpenDates(drawPath, open);
+    }
+    for (const DrawRecord& record : stored)
+        result.newest = std::max(result.newest, record.date());
+    if (!added.empty())
+        result.newest = std::max(result.newest, added.back().date());
+    return result;
+}
+
+QString summary(const ImportResult& result, int listed) {
+    QString text = result.added == 1 ? QStringLiteral("1 neue Ziehung") : QStringLiteral("%1 neue Ziehungen").arg(result.added);
+    if (result.newest.isValid())
+        text += QStringLiteral(" bis %1").arg(Formats::drawDate(result.newest));
+    text += QStringLiteral(", %1 vorhanden").arg(result.kept);
+    if (!result.refused.empty())
+        text += QStringLiteral(", %1 abgelehnt").arg(result.refused.size());
+    text += QLatin1Char('.');
+    for (std::size_t i = 0; i < result.refused.size() && int(i) < listed; ++i)
+        text += QStringLiteral("\n%1 %2: %3")
+                    .arg(result.positionWord)
+                    .arg(result.refused[i].position)
+                    .arg(result.refused[i].reason);
+    if (int(result.refused.size()) > listed)
+        text += QStringLiteral("\n… und %1 weitere.").arg(int(result.refused.size()) - listed);
+    return text;
+}
+
+} // namespace Archive
