@@ -1,5 +1,9 @@
 ﻿&Aktualizuj
 
+&Aktualizuj
+
+&Importuj archiwum…
+
 &Oblicz
 
 &Wyślij
@@ -370,6 +374,8 @@ Wprowadź
 Ręczne wprowadzanie danych losowań.
 Usuń
 Usuń aktualnie wyświetlane losowanie
+Importuj archiwum…
+Pobierz losowania z pliku publicznego archiwum (JSON, tidy JSON, CSV)
 Analiza historyczna parametrów od daty wybranej powyżej
 Obliczenia i wyniki począwszy od daty wybranej powyżej
 Ponowne obliczenie tylko po trafieniu trójki
@@ -470,6 +476,12 @@ Serwer, który dostarcza link do wysłania kuponu na portal
 Serwer, który dostarcza link do wysłania kuponu na portal
 Serwer aktual.:
 Serwer aktualizacji:
+Źródło losowań dla „Aktualizuj”:
+
+Adres archiwum:
+
+Losowania publicznego archiwum LottoNumberArchive (JSON, tidy JSON lub CSV)
+Losowania publicznego archiwum LottoNumberArchive (JSON, tidy JSON lub CSV)
 Sobota
 
 Środa

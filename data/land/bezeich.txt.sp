@@ -1,5 +1,9 @@
 ﻿&Actualizar
 
+&Actualizar
+
+&Importar archivo…
+
 &Calcular
 
 &Enviar
@@ -370,6 +374,8 @@ Introducir
 Introducción manual de los datos de los sorteos.
 Borrar
 Borrar el sorteo mostrado actualmente
+Importar archivo…
+Tomar los sorteos de un fichero del archivo público (JSON, JSON tidy, CSV)
 Análisis histórico de los parámetros a partir de la fecha elegida arriba
 Cálculo y resultados a partir de la fecha elegida arriba
 Recalcular solo si se obtuvieron 3 aciertos
@@ -470,6 +476,12 @@ El servidor que proporciona el enlace para enviar la apuesta al portal
 El servidor que proporciona el enlace para enviar la apuesta al portal
 Serv. actualiz.:
 Servidor de actualizaciones
+Fuente de sorteos para «Actualizar»:
+
+Dirección del archivo:
+
+Los sorteos del archivo público LottoNumberArchive (JSON, JSON tidy o CSV)
+Los sorteos del archivo público LottoNumberArchive (JSON, JSON tidy o CSV)
 Sábado
 
 Miércoles

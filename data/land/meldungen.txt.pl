@@ -71,3 +71,5 @@ Pęk kluczy pulpitu nie odpowiada: hasło zostanie zapisane w pliku ustawień, k
 Dla tego dnia zapisano już losowanie. Zastąpić je?
 Zastąpić losowanie?
 Hasło nie zostało zapisane: pęk kluczy pulpitu je odrzucił.
+Importuj archiwum
+Brak losowań od %1 (%2 dni losowań) – aktualizuj skrótem Ctrl+A

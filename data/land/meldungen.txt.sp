@@ -71,3 +71,5 @@ Ningún llavero del escritorio responde: la contraseña se guarda en el archivo 
 Ya hay un sorteo guardado para este día. ¿Reemplazarlo?
 ¿Reemplazar sorteo?
 La contraseña no se ha guardado: el llavero del escritorio la ha rechazado.
+Importar archivo
+Faltan los sorteos desde el %1 (%2 días de sorteo) – actualizar con Ctrl+A

@@ -64,7 +64,8 @@ ControlSettings::ControlSettings() {
         {"RadioF8", 0},
         {"Drucker_Richtung", 0},
         {"DruckFontSize", 8},
-        {"DruckFontColor", qint32(0x80000008u)}}; // the system's window text colour
+        {"DruckFontColor", qint32(0x80000008u)}, // the system's window text colour
+        {"Ziehungsquelle", DrawSourceArchive}};
     for (const auto& [name, value] : integers)
         values_.insert(QString::fromLatin1(name), value);
     const std::pair<const char*, const char*> strings[] = {{"Losnummer", ""},
@@ -74,6 +75,7 @@ ControlSettings::ControlSettings() {
                                                            {"ProxyPortEdit", "80"},
                                                            {"UpdateServer", "http://127.0.0.1:8049"},
                                                            {"ProductServer", "http://127.0.0.1:8049"},
+                                                           {"ArchiveUrl", DefaultArchiveUrl},
                                                            {"DruckFontName", "Arial"}};
     for (const auto& [name, value] : strings)
         values_.insert(QString::fromLatin1(name), QString::fromUtf8(value));
@@ -127,6 +129,13 @@ void ControlSettings::set(const QString& name, const QString& text) {
         const int value = text.trimmed().toInt(&ok);
         if (!ok)
             fail("eine ganze Zahl");
+        if (name == QLatin1String("Ziehungsquelle") && value != DrawSourceArchive && value != DrawSourceServer)
+            throw std::invalid_argument(
+                QStringLiteral("Ziehungsquelle erwartet %1 (Öffentliches Archiv) oder %2 (Update-Server), nicht \"%3\"")
+                    .arg(DrawSourceArchive)
+                    .arg(DrawSourceServer)
+                    .arg(text)
+                    .toStdString());
         if (name.startsWith(QLatin1String("UpDown"))) {
             const auto [minimum, maximum] = upDownRange(name.mid(6).toInt());
             if (value < minimum || value > maximum)

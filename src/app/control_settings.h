@@ -58,6 +58,11 @@ public:
     void applyLoadingRules(const QDate& today);
 
     static QDate firstDrawDate() { return QDate(1955, 10, 9); }
+    // "Ziehungsquelle": where "Aktualisieren" takes the draws from.
+    static constexpr int DrawSourceArchive = 0; // "Öffentliches Archiv", at "ArchiveUrl"
+    static constexpr int DrawSourceServer = 1;  // "Update-Server", one request per draw date
+    static constexpr const char* DefaultArchiveUrl =
+        "https://johannesfriedrich.github.io/LottoNumberArchive/Lottonumbers_tidy_complete.json";
     // The designed window size; smaller stored sizes are raised to it.
     static constexpr int DesignWidth = 580;
     static constexpr int DesignHeight = 556;

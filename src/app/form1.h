@@ -220,13 +220,16 @@ public:
     void Timer1Timer();
 
     // Update, entry and deletion of draws (draws/form1_update.cpp).
-    void QuintoraClick();     // the update over HTTP
+    void QuintoraClick();     // the update over HTTP, from the chosen draw source
+    void ArchivImportierenClick(); // draws from an archive file
     void SpeedButton8Click(); // stops the update
     void BitBtn8Click();      // manual entry
     void BitBtn4Click();      // deletes the current draw
     bool updateRunning() const { return updateRunning_; }
     bool refuseWhileUpdating(); // true, with a message, while an update appends to the draw file
     void setUpdateControlsIdle(bool idle);
+    // After draws were stored: the newest becomes the current draw, the checks run again.
+    void showDrawsAfterUpdate(const QDate& newest);
 
     // Calculation (calc/form1_calc.cpp).
     void Label28Click();       // "Tipps &berechnen": starts the calculation, or stops a running one

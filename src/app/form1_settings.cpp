@@ -7,6 +7,7 @@
 #include "ui_form1.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include "app/date_field.h"
 #include <QLineEdit>
 #include <QRadioButton>
@@ -28,7 +29,8 @@ const std::pair<const char*, const char*> lineEdits[] = {{"ZWEIPREIS", "Edit81"}
                                                          {"ProxyHostEdit", "ProxyHostEdit"},
                                                          {"ProxyPortEdit", "ProxyPortEdit"},
                                                          {"ProductServer", "ProductServer"},
-                                                         {"UpdateServer", "UpdateServer"}};
+                                                         {"UpdateServer", "UpdateServer"},
+                                                         {"ArchiveUrl", "ArchiveUrl"}};
 
 constexpr int RadioGroup1Items = 3;
 constexpr int RadioGroup2Items = 5;
@@ -57,6 +59,7 @@ ControlSettings TForm1::controlValues() const {
         values.setText(QString::fromLatin1(name),
                        findChild<QLineEdit*>(QString::fromLatin1(control))->text());
     values.setBool(QStringLiteral("Browser"), ui->CheckBox21->isChecked());
+    values.setInteger(QStringLiteral("Ziehungsquelle"), ui->Ziehungsquelle->currentIndex());
     values.setDate(QStringLiteral("DateTimePicker2"), ui->DateTimePicker2->date());
     values.setInteger(QStringLiteral("RadioGroup1"),
                       radioIndex(QStringLiteral("RadioGroup1"), RadioGroup1Items));
@@ -94,6 +97,7 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     for (const auto& [name, control] : lineEdits)
         findChild<QLineEdit*>(QString::fromLatin1(control))->setText(values.text(QString::fromLatin1(name)));
     ui->CheckBox21->setChecked(values.boolean(QStringLiteral("Browser")));
+    ui->Ziehungsquelle->setCurrentIndex(values.integer(QStringLiteral("Ziehungsquelle")));
     ui->DateTimePicker2->setDate(values.date(QStringLiteral("DateTimePicker2")));
     checkItem(this, QStringLiteral("RadioGroup1"), RadioGroup1Items,
               values.integer(QStringLiteral("RadioGroup1")));

@@ -87,6 +87,8 @@ QStringList MessageCatalogue::designTexts() {
         QStringLiteral("Ziehung ersetzen?"),                                                   // 71
         QStringLiteral("Das Kennwort wurde nicht gespeichert: der Schlüsselbund des Desktops hat es "
                        "abgelehnt."),                                                          // 72
+        QStringLiteral("Archiv importieren"),                                                  // 73
+        QStringLiteral("Ziehungen seit dem %1 fehlen (%2 Ziehungstage) – Aktualisieren mit Strg+A"), // 74
     };
 }
 

@@ -148,6 +148,17 @@ void loadStoredSettings(const SettingsStore& store, ControlSettings& values, con
              {"URLEdit", "ProxyHostEdit", "ProxyPortEdit", "UpdateServer", "ProductServer"})
             read(QString::fromLatin1(name));
     });
+    // The draw source: an installation from before it existed keeps asking an update server of its own.
+    guarded([&] { read(QStringLiteral("ArchiveUrl")); });
+    guarded([&] {
+        if (store.exists(QStringLiteral("Ziehungsquelle")))
+            read(QStringLiteral("Ziehungsquelle"));
+        else if (values.text(QStringLiteral("UpdateServer")) != ControlSettings().text(QStringLiteral("UpdateServer")))
+            values.setInteger(QStringLiteral("Ziehungsquelle"), ControlSettings::DrawSourceServer);
+    });
+    if (const int source = values.integer(QStringLiteral("Ziehungsquelle"));
+        source != ControlSettings::DrawSourceArchive && source != ControlSettings::DrawSourceServer)
+        values.setInteger(QStringLiteral("Ziehungsquelle"), ControlSettings::DrawSourceArchive);
 
     try {
         read(QStringLiteral("DateTimePicker2"));
@@ -199,7 +210,8 @@ void writeStoredSettings(SettingsStore& store, const ControlSettings& values, bo
     }
     for (const char* name :
          {"ZWEIPREIS", "EINPREIS", "Browser", "URLEdit", "ProxyHostEdit", "ProxyPortEdit", "UpdateServer",
-          "ProductServer", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja", "GlueckJa"})
+          "ProductServer", "Ziehungsquelle", "ArchiveUrl", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja",
+          "GlueckJa"})
         write(QString::fromLatin1(name));
     for (int n = 1; n <= 23; ++n)
         write(numbered("Edit", n, "F8"));

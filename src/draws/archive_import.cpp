@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/io_error.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -319,6 +320,22 @@ Content parse(const QByteArray& data, const QString& sourceName) {
     checkedContent.format = content.format;
     checkedContent.positionWord = content.positionWord;
     return checkedContent;
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.exists())
+        throw IoError(path, QStringLiteral("Datei nicht gefunden."));
+    if (!QFileInfo(path).isFile())
+        throw IoError(path, IoError::notARegularFile());
+    if (!file.open(QIODevice::ReadOnly))
+        throw IoError(path, QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
+    const QByteArray data = file.read(MaximumBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw IoError(path, QStringLiteral("Lesefehler (%1).").arg(file.errorString()));
+    if (data.size() > MaximumBytes)
+        throw IoError(path, QStringLiteral("Die Datei ist größer als %1 Bytes, mehr als ein Archiv hat.").arg(MaximumBytes));
+    return data;
 }
 
 namespace {

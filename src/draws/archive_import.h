@@ -50,6 +50,9 @@ struct Content {
 // MaximumBytes or none of the formats (an unreadable JSON names the place where it breaks).
 Content parse(const QByteArray& data, const QString& sourceName);
 
+// The bytes of an archive file: only a regular file, and no more than MaximumBytes (IoError otherwise).
+QByteArray readFile(const QString& path);
+
 struct ImportResult {
     int added = 0;
     int kept = 0; // stored already and agreeing

@@ -1,6 +1,9 @@
 // Draw update, manual entry and deletion: handlers of the main window.
 #include "app/form1.h"
 #include "app/formats.h"
+#include "draws/archive_update.h"
+#include "app/control_settings.h"
+#include "draws/archive_import.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/manual_entry.h"
@@ -11,6 +14,7 @@
 #include "ui_form1.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -55,6 +59,8 @@ void TForm1::setupUpdate() {
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { QuintoraClick(); });
     connect(ui->SpeedButton10, &QToolButton::clicked, this, [this] { QuintoraClick(); });
     connect(ui->Aktualisieren1, &QAction::triggered, this, [this] { QuintoraClick(); });
+    connect(ui->ArchivImportieren, &QPushButton::clicked, this, [this] { ArchivImportierenClick(); });
+    connect(ui->Archivimportieren1, &QAction::triggered, this, [this] { ArchivImportierenClick(); });
     connect(ui->SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
     connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
     connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
@@ -67,8 +73,10 @@ void TForm1::SpeedButton8Click() {
 void TForm1::setUpdateControlsIdle(bool idle) {
     // While an update runs, neither a second update nor an entry or deletion may start.
     for (QWidget* control : {static_cast<QWidget*>(ui->BitBtn1), static_cast<QWidget*>(ui->SpeedButton10),
-                             static_cast<QWidget*>(ui->BitBtn8), static_cast<QWidget*>(ui->BitBtn6)})
+                             static_cast<QWidget*>(ui->BitBtn8), static_cast<QWidget*>(ui->BitBtn6),
+                             static_cast<QWidget*>(ui->ArchivImportieren)})
         control->setEnabled(idle);
+    ui->Archivimportieren1->setEnabled(idle);
 }
 
 void TForm1::QuintoraClick() {
@@ -79,36 +87,90 @@ void TForm1::QuintoraClick() {
     setUpdateControlsIdle(false);
     ui->SpeedButton8->show();
 
-    UpdateResult result;
-    result.failed = true; // until the run ends normally: a failing draw file ends it with its message
-    result.failure = QStringLiteral("Die Datei der Ziehungen konnte nicht bearbeitet werden.");
+    const bool fromArchive = ui->Ziehungsquelle->currentIndex() == ControlSettings::DrawSourceArchive;
+    Form1UpdateHost host(*this, *ui, desktop_, http_);
+    QString summary;
+    bool failed = true, requestFailed = false;
+    QDate newest;
     runAction([&] {
+        if (fromArchive) {
+            ArchiveUpdateSettings settings;
+            settings.url = ui->ArchiveUrl->text();
+            settings.proxyHost = ui->ProxyHostEdit->text();
+            settings.proxyPort = ui->ProxyPortEdit->text();
+            const ArchiveUpdateResult result = runArchiveUpdate(drawFilePath(), settings, host);
+            summary = archiveUpdateSummary(result);
+            failed = result.failed;
+            requestFailed = result.failed;
+            newest = result.import.added > 0 ? result.import.newest : QDate();
+            return;
+        }
         UpdateSettings settings;
         settings.server = ui->UpdateServer->text();
         settings.proxyHost = ui->ProxyHostEdit->text();
         settings.proxyPort = ui->ProxyPortEdit->text();
         settings.start = ui->DateTimePicker1->date();
         settings.today = Clock::today();
-        Form1UpdateHost host(*this, *ui, desktop_, http_);
-        result = runDrawUpdate(drawFilePath(), settings, host);
+        const UpdateResult result = runDrawUpdate(drawFilePath(), settings, host);
         ui->DateTimePicker1->setDate(result.lastDate);
+        summary = updateSummary(result);
+        failed = result.failed;
+        requestFailed = result.requestFailed;
     });
+    if (summary.isEmpty()) // the draw file failed: its message was shown
+        summary = QStringLiteral("Aktualisierung abgebrochen: die Datei der Ziehungen konnte nicht bearbeitet werden.");
 
     setUpdateControlsIdle(true);
     ui->SpeedButton8->hide();
-    ui->Label35->setText(ui->Label29->text());
-    SpeedButton5Click();
-    if (!result.failed)
-        Komplettcheck();
+    if (newest.isValid()) {
+        showDrawsAfterUpdate(newest);
+    } else {
+        ui->Label35->setText(ui->Label29->text());
+        SpeedButton5Click();
+        if (!failed)
+            Komplettcheck();
+    }
     // The run ends with words: what it stored, or what went wrong and where to look.
-    setStatusPanelText(1, updateSummary(result));
-    if (result.requestFailed)
-        desktop_.showMessage(
-            updateSummary(result) +
-            QStringLiteral("\n\nPrüfen Sie die Adresse des Update-Servers (%1) und den Proxy "
-                           "unter \"Internet-Optionen\".")
-                .arg(ui->UpdateServer->text()));
+    setStatusPanelText(1, summary.section(QLatin1Char('\n'), 0, 0));
+    if (requestFailed)
+        desktop_.showMessage(summary + (fromArchive ? QStringLiteral("\n\nPrüfen Sie die Archiv-Adresse (%1)")
+                                                                .arg(ui->ArchiveUrl->text())
+                                                          : QStringLiteral("\n\nPrüfen Sie die Adresse des Update-Servers (%1)")
+                                                                .arg(ui->UpdateServer->text())) +
+                             QStringLiteral(" und den Proxy unter \"Internet-Optionen\"."));
+    else if (fromArchive && summary.contains(QLatin1Char('\n')))
+        desktop_.showMessage(summary); // the refused records, each named
     updateRunning_ = false;
+}
+
+void TForm1::showDrawsAfterUpdate(const QDate& newest) {
+    ui->DateTimePicker1->setDate(newest);
+    SpeedButton5Click(); // shows the draw and runs the full check
+}
+
+void TForm1::ArchivImportierenClick() {
+    if (refuseWhileUpdating())
+        return;
+    const QString path = desktop_.openFileName(
+        catalogue.text(73), fields.Home,
+        QStringLiteral("Archiv (*.json *.csv *.txt);;Alle Dateien (*)"));
+    if (path.isEmpty())
+        return; // cancelled: nothing happens
+    Archive::ImportResult result;
+    bool done = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    runAction([&] {
+        result = Archive::merge(drawFilePath(), Archive::parse(Archive::readFile(path), path));
+        done = true;
+    });
+    QApplication::restoreOverrideCursor();
+    if (!done)
+        return;
+    const QString summary = Archive::summary(result, 20);
+    setStatusPanelText(1, summary.section(QLatin1Char('\n'), 0, 0));
+    if (result.added > 0)
+        showDrawsAfterUpdate(result.newest);
+    desktop_.showMessage(summary);
 }
 
 bool TForm1::refuseWhileUpdating() {

@@ -93,18 +93,35 @@ HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
         if (received > options.maxBodyBytes && !tooLarge) {
             tooLarge = true;
             reply->abort();
+        } else if (options.progress) {
+            options.progress(received);
         }
     });
+    bool stopped = false;
+    QTimer stopPoll;
+    if (options.stopRequested) {
+        QObject::connect(&stopPoll, &QTimer::timeout, reply, [&] {
+            if (!stopped && options.stopRequested()) {
+                stopped = true;
+                reply->abort();
+            }
+        });
+        stopPoll.start(100);
+    }
     if (reply->isRunning())
         loop.exec();
     deadline.stop();
+    stopPoll.stop();
 
     Response response;
     response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     response.body = reply->isOpen() ? reply->readAll() : QByteArray();
     response.lastModified = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
     const QString host = url.host() + (url.port() > 0 ? QStringLiteral(":%1").arg(url.port()) : QString());
-    if (tooLong)
+    response.stopped = stopped;
+    if (stopped)
+        response.reason = QStringLiteral("Angehalten");
+    else if (tooLong)
         response.reason = QStringLiteral("Zeitüberschreitung: die Antwort von %1 dauerte länger als %2 s")
                               .arg(host)
                               .arg(options.totalTimeoutMs / 1000.0);
@@ -118,7 +135,7 @@ HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
         response.reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     // A status alone is no success: the whole body must have arrived.
     response.ok = response.status >= 200 && response.status <= 299 &&
-                  reply->error() == QNetworkReply::NoError && !tooLong && !tooLarge;
+                  reply->error() == QNetworkReply::NoError && !tooLong && !tooLarge && !stopped;
     if (!response.ok && response.status >= 200 && response.status <= 299)
         response.body.clear(); // a cut answer is no answer
     delete reply;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 // One HTTP GET at a time. While it waits, the caller's event loop keeps running, so a window stays
 // responsive and sees clicks (such as a stop button) during the request.
 class HttpClient {
@@ -15,6 +17,7 @@ public:
         QString reason;  // the status's reason text, or what went wrong without a response
         QByteArray body;
         QDateTime lastModified;
+        bool stopped = false; // ended by Options::stopRequested
     };
 
     struct Options {
@@ -24,6 +27,8 @@ public:
         int totalTimeoutMs = 30000;    // for the whole request, however the data trickles in
         qint64 maxBodyBytes = 1 << 20; // a longer answer is cut off and counts as failed
         int maxRedirects = 15;
+        std::function<void(qint64 received)> progress; // while the body arrives
+        std::function<bool()> stopRequested;          // asked about every 100 ms; true ends the request
     };
 
     Response get(const QUrl& url, const Options& options);

@@ -284,7 +284,7 @@ void TestLanguages::exportWritesTheListAndTheTranslatorsFile() {
     w.form->Export1Click();
     const QStringList list = TextFile::read(target);
     QCOMPARE(list.size() % 5, 0);
-    QCOMPARE(list.mid(0, 5), QStringList({"Form1", "Aktualisieren1", "&Aktualisieren", "", "1"}));
+    QCOMPARE(list.mid(0, 5), QStringList({"Form1", "AktualisierenMenu1", "&Aktualisieren", "", "1"}));
     QFile trans(target + ".trans");
     QVERIFY(trans.open(QIODevice::ReadOnly));
     const QByteArray bytes = trans.readAll();

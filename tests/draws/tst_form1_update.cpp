@@ -1,3 +1,4 @@
+#include "app/control_settings.h"
 #include "app/form1.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
@@ -9,6 +10,7 @@
 #include "support/scripted_http_server.h"
 
 #include "app/date_field.h"
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,7 @@ struct Window : MainWindow {
                                                           {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2},
                                                           {"18.04.2015", {13, 14, 15, 16, 17, 18}, 0, 3}})) {
         child<QLineEdit>("UpdateServer")->setText(server.baseUrl());
+        child<QComboBox>("Ziehungsquelle")->setCurrentIndex(ControlSettings::DrawSourceServer);
     }
     QString path() const { return drawPath(); }
 };

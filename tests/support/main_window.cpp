@@ -1,5 +1,7 @@
 #include "support/main_window.h"
 
+#include <QLineEdit>
+
 #include "draws/draw_file.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
@@ -19,6 +21,9 @@ MainWindow::MainWindow(const QDate& today, const std::optional<std::vector<DrawR
         file.close();
     }
     form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
+    // No test reaches beyond this machine: the public archive's address becomes a loopback port where
+    // nothing listens (tests that update from an archive set their own server).
+    form->findChild<QLineEdit*>(QStringLiteral("ArchiveUrl"))->setText(QStringLiteral("http://127.0.0.1:9/archive.json"));
     form->show();
 }
 
