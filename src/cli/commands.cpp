@@ -8,6 +8,8 @@
 #include "cli/json.h"
 #include "draws/draw_browser.h"
 #include "draws/draw_check.h"
+#include "draws/archive_import.h"
+#include "draws/archive_update.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/manual_entry.h"
@@ -478,6 +480,14 @@ private:
     QString message_;
 };
 
+ArchiveUpdateSettings archiveSettings(const CliOptions& options, const QString& url) {
+    ArchiveUpdateSettings settings;
+    settings.url = url;
+    settings.proxyHost = options.settings.text(QStringLiteral("ProxyHostEdit"));
+    settings.proxyPort = options.settings.text(QStringLiteral("ProxyPortEdit"));
+    return settings;
+}
+
 QDate dateArgument(const QString& text) {
     const std::optional<QDate> date = Formats::parseDate(text);
     if (!date)
@@ -552,6 +562,16 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     options.allowOnly({QStringLiteral("server")});
     if (!options.arguments.isEmpty())
         throw UsageError(QStringLiteral("\"update\" erwartet keine weiteren Argumente."));
+    CliUpdateHost host(out);
+    // The draw source of the settings; --server asks an update server in any case.
+    if (!options.value(QStringLiteral("server")) &&
+        options.settings.integer(QStringLiteral("Ziehungsquelle")) == ControlSettings::DrawSourceArchive) {
+        const ArchiveUpdateResult result = runArchiveUpdate(DrawFile::pathIn(options.home), archiveSettings(options, options.settings.text(QStringLiteral("ArchiveUrl"))), host);
+        out << archiveUpdateSummary(result) << '\n';
+        if (result.failed)
+            QTextStream(stderr) << archiveUpdateSummary(result) << '\n';
+        return result.failed ? 1 : 0;
+    }
     UpdateSettings settings;
     settings.server = options.value(QStringLiteral("server"))
                           .value_or(options.settings.text(QStringLiteral("UpdateServer")));
@@ -559,13 +579,41 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     settings.proxyPort = options.settings.text(QStringLiteral("ProxyPortEdit"));
     settings.start = options.endDate();
     settings.today = Clock::today();
-    CliUpdateHost host(out);
     const UpdateResult result = runDrawUpdate(DrawFile::pathIn(options.home), settings, host);
     out << result.requests << (result.requests == 1 ? " Anfrage. " : " Anfragen. ") << updateSummary(result)
         << '\n';
     if (result.failed)
         QTextStream(stderr) << updateSummary(result) << '\n'; // the reason, wherever stdout goes
     return result.failed ? 1 : 0;
+}
+
+int runImportCommand(const CliOptions& options, QTextStream& out) {
+    options.allowOnly({});
+    if (options.arguments.size() != 1)
+        throw UsageError(QStringLiteral("\"import\" erwartet eine Datei oder eine Adresse (http:// oder https://)."));
+    const QString source = options.arguments.front();
+    const QString drawPath = DrawFile::pathIn(options.home);
+    Archive::ImportResult result;
+    if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
+        CliUpdateHost host(out);
+        const ArchiveUpdateResult update = runArchiveUpdate(drawPath, archiveSettings(options, source), host);
+        if (update.failed)
+            throw CommandFailure(archiveUpdateSummary(update));
+        result = update.import;
+    } else {
+        result = Archive::merge(drawPath, Archive::parse(Archive::readFile(source), source));
+    }
+    QStringList refused;
+    for (const Archive::Refused& entry : result.refused)
+        refused << Json::object({{QStringLiteral("position"), QString::number(entry.position)},
+                                 {QStringLiteral("reason"), Json::string(entry.reason)}});
+    out << Json::object({{QStringLiteral("added"), Json::number(result.added)},
+                         {QStringLiteral("kept"), Json::number(result.kept)},
+                         {QStringLiteral("refused"), Json::array(refused)}})
+        << '\n';
+    out.flush();
+    QTextStream(stderr) << Archive::summary(result, 0).section(QLatin1Char('\n'), 0, 0) << '\n';
+    return result.refused.empty() ? 0 : 1;
 }
 
 int runServeCommand(const CliOptions& options, QTextStream& out) {

@@ -19,6 +19,8 @@ int runSearchCommand(const CliOptions& options, QTextStream& out);
 int runLinkCommand(const CliOptions& options, QTextStream& out);
 int runSettingsCommand(const CliOptions& options, QTextStream& out);
 int runUpdateCommand(const CliOptions& options, QTextStream& out);
+// Merges an archive (a file, or an http(s) address) into the draw file; exit 1 when a record was refused.
+int runImportCommand(const CliOptions& options, QTextStream& out);
 int runServeCommand(const CliOptions& options, QTextStream& out);
 // "draws" alone lists the draws; "draws add ..." and "draws delete ..." change them.
 int runDrawsCommands(const CliOptions& options, QTextStream& out);

@@ -19,7 +19,11 @@ const char* const usage =
     "  draws add DATUM Z1 Z2 Z3 Z4 Z5 Z6 ZZ SZ SPIEL77 SUPER6\n"
     "                        trägt eine Ziehung ein oder korrigiert sie\n"
     "  draws delete DATUM    löscht die Ziehungen des Datums\n"
-    "  update [--server URL] holt die fehlenden Ziehungen vom Update-Server\n"
+    "  update [--server URL] holt die fehlenden Ziehungen aus der Ziehungsquelle der Einstellungen\n"
+    "                        (Ziehungsquelle=0: öffentliches Archiv unter ArchiveUrl; 1 oder --server:\n"
+    "                        Update-Server)\n"
+    "  import DATEI|URL      übernimmt die Ziehungen eines Archivs (JSON, Tidy-JSON, CSV); gibt\n"
+    "                        {\"added\",\"kept\",\"refused\"} aus (Exit 1, wenn etwas abgelehnt wurde)\n"
     "  serve [--port 8049] [--bind 127.0.0.1] [--base-link URL]\n"
     "                        beantwortet die Anfragen der Aktualisierung aus der Ziehungsdatei\n"
     "  analyse parameters --seed N [--lock R]\n"
@@ -65,6 +69,8 @@ int main(int argc, char* argv[]) {
             return runDrawsCommands(options, out);
         if (options.command == QLatin1String("update"))
             return runUpdateCommand(options, out);
+        if (options.command == QLatin1String("import"))
+            return runImportCommand(options, out);
         if (options.command == QLatin1String("serve"))
             return runServeCommand(options, out);
         if (options.command == QLatin1String("check"))

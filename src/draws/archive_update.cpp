@@ -13,7 +13,7 @@ ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdat
     const uint port = settings.proxyPort.trimmed().toUInt(&portOk);
     if (!options.proxyHost.isEmpty() && (!portOk || port > 65535)) {
         result.failed = true;
-        result.failure = QStringLiteral("Der Proxy-Port \"%1\" ist keine Zahl von 0 bis 65535").arg(settings.proxyPort);
+        result.failure = QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(settings.proxyPort);
         return result;
     }
     options.proxyPort = portOk ? quint16(port) : 80;
@@ -50,8 +50,12 @@ ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdat
 }
 
 QString archiveUpdateSummary(const ArchiveUpdateResult& result) {
-    if (result.failed)
-        return QStringLiteral("Aktualisierung abgebrochen: %1; nichts wurde gespeichert.").arg(result.failure);
+    if (result.failed) {
+        QString failure = result.failure;
+        while (failure.endsWith(QLatin1Char('.')))
+            failure.chop(1);
+        return QStringLiteral("Aktualisierung abgebrochen: %1; nichts wurde gespeichert.").arg(failure);
+    }
     if (result.stopped)
         return QStringLiteral("Aktualisierung angehalten: nichts wurde gespeichert.");
     if (result.import.added == 0 && result.import.refused.empty())

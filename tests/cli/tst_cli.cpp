@@ -1,6 +1,7 @@
 #include "draws/draw_file.h"
 #include "platform/http_client.h"
 #include "support/draw_fixture.h"
+#include "support/scripted_http_server.h"
 #include "support/synthetic_history.h"
 
 #include <QJsonArray>
@@ -42,6 +43,15 @@ CliRun runCli(const QStringList& arguments) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// As runCli, while this process's own event loop runs (for a server in this process).
+CliRun runCliServing(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(QUINTORA_CLI), arguments);
+    (void)QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 } // namespace
 
 class TestCli : public QObject {
@@ -61,6 +71,7 @@ private slots:
     void serverHandsOutScriptTemplates();
     void addAndDeleteDraws();
     void anOverfullFileCanBeCheckedAndRepaired();
+    void importAndUpdateFromTheArchive();
     void refusedInputSaysWhy();
 };
 
@@ -439,6 +450,48 @@ void TestCli::anOverfullFileCanBeCheckedAndRepaired() {
     QCOMPARE(runCli({"--home", dir.path(), "draws", "--check"}).exitCode, 0);
 }
 
+void TestCli::importAndUpdateFromTheArchive() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zahlen08.dat");
+    writeDrawFile(path, {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 2}});
+    const QString csv = dir.filePath("archiv.csv");
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("date,n1,n2,n3,n4,n5,n6,sz\n18.04.2015,1,2,3,4,5,6,2\n22.04.2015,3,14,19,27,33,45,8\n"
+               "25.04.2015,1,2,3,4,5,\n");
+    file.close();
+    CliRun run = runCli({"--home", dir.path(), "import", csv});
+    QCOMPARE(run.exitCode, 1); // a record was refused
+    QCOMPARE(run.out.trimmed(),
+             QString(R"({"added":1,"kept":1,"refused":[{"position":4,"reason":"7 Felder statt 8."}]})"));
+    QCOMPARE(int(readAllDraws(path).size()), 2);
+
+    // The archive's tidy JSON from an address, then "update" from the archive: nothing new.
+    ScriptedHttpServer server;
+    QByteArray tidy = "[";
+    for (const int number : {7, 8, 9, 10, 11, 12})
+        tidy += QByteArray(R"({"id":3,"date":"25.04.2015","variable":"Lottozahl","value":)") +
+                QByteArray::number(number) + "},";
+    tidy += R"({"id":3,"date":"25.04.2015","variable":"Superzahl","value":4}])";
+    server.replies[""] = ScriptedHttpServer::Reply::ok(tidy);
+    const QString url = server.baseUrl() + "/tidy.json";
+    run = runCliServing({"--home", dir.path(), "--end", "01.05.2015", "import", url});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.trimmed(), QString(R"({"added":1,"kept":0,"refused":[]})"));
+    QCOMPARE(readAllDraws(path).back().date(), QDate(2015, 4, 25));
+    run = runCliServing({"--home", dir.path(), "--set", "ArchiveUrl=" + url, "update"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.trimmed(), QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand (Sa 25.04.15)."));
+    QCOMPARE(server.requestedTargets, (QStringList{"/tidy.json", "/tidy.json"}));
+
+    // A source that answers with an error stores nothing and fails.
+    server.replies[""] = ScriptedHttpServer::Reply::withStatus(404, "Not Found");
+    run = runCliServing({"--home", dir.path(), "--set", "ArchiveUrl=" + url, "update"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Der Server antwortet 404 Not Found; nichts wurde gespeichert."), qPrintable(run.err));
+    QCOMPARE(int(readAllDraws(path).size()), 3);
+}
+
 void TestCli::refusedInputSaysWhy() {
     QTemporaryDir dir;
     writeDrawFile(dir.filePath("Zahlen08.dat"), {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
@@ -454,7 +507,7 @@ void TestCli::refusedInputSaysWhy() {
     run = runCli({"--home", dir.path(), "--set", "ProxyPortEdit=achtzig", "--set", "ProxyHostEdit=proxy",
                   "--end", "25.04.2015", "update"});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("\"achtzig\" ist keine gültige Portnummer."), qPrintable(run.err));
+    QVERIFY2(run.err.contains("\"achtzig\" ist keine gültige Portnummer"), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

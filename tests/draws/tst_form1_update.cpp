@@ -45,6 +45,8 @@ class TestForm1Update : public QObject {
 private slots:
     void updateStoresAndEndsOnTheNewestDraw();
     void aFailedUpdateSaysWhy();
+    void updateFromThePublicArchive();
+    void importAnArchiveFile();
     void stopButtonAndNoSecondRun();
     void manualEntry();
     void entryDialogStaysOpenOnAProblem();
@@ -80,6 +82,83 @@ void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
              QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand. Ohne Ziehung geblieben: "
                      "22.04.2015; die nächste Aktualisierung fragt erneut."));
     QVERIFY(w.desktop.messages.isEmpty());
+}
+
+namespace {
+// The archive's tidy JSON: 18.04.2015 as stored, 22.04.2015 and 25.04.2015 new.
+QByteArray tidyArchive() {
+    QByteArray json = "[";
+    const auto draw = [&](int id, const char* date, QList<int> numbers, int superzahl) {
+        for (const int number : numbers)
+            json += QStringLiteral(R"({"id":%1,"date":"%2","variable":"Lottozahl","value":%3},)")
+                        .arg(id).arg(QLatin1String(date)).arg(number).toUtf8();
+        json += QStringLiteral(R"({"id":%1,"date":"%2","variable":"Superzahl","value":%3},)")
+                    .arg(id).arg(QLatin1String(date)).arg(superzahl).toUtf8();
+    };
+    draw(1, "18.04.2015", {7, 8, 9, 10, 11, 12}, 2);
+    draw(2, "22.04.2015", {3, 14, 19, 27, 33, 45}, 8);
+    draw(3, "25.04.2015", {1, 13, 21, 30, 42, 49}, 5);
+    json.chop(1);
+    return json + "]";
+}
+} // namespace
+
+void TestForm1Update::updateFromThePublicArchive() {
+    Window w;
+    w.child<QComboBox>("Ziehungsquelle")->setCurrentIndex(ControlSettings::DrawSourceArchive);
+    w.child<QLineEdit>("ArchiveUrl")->setText(w.server.baseUrl() + "/LottoNumberArchive/tidy.json");
+    w.server.replies[""] = ScriptedHttpServer::Reply::ok(tidyArchive());
+    w.form->findChild<QAction*>("Aktualisieren1")->trigger();
+    QCOMPARE(w.server.requestedTargets, QStringList{"/LottoNumberArchive/tidy.json"});
+    QCOMPARE(w.form->statusPanelText(1), QString("2 neue Ziehungen bis Sa 25.04.15, 1 vorhanden."));
+    const std::vector<DrawRecord> draws = readAllDraws(w.path());
+    QCOMPARE(int(draws.size()), 5);
+    QCOMPARE(draws[3].date(), QDate(2015, 4, 22));
+    QCOMPARE(draws[4].numbers(), (std::array<int, 6>{1, 13, 21, 30, 42, 49}));
+    QCOMPARE(draws[4].superzahl(), 5);
+    QCOMPARE(w.form->current.Datum1, QDate(2015, 4, 25));
+    QVERIFY(w.child<QLabel>("Label29")->text().startsWith("Sa 25.04.15"));
+    QVERIFY(w.child<QPushButton>("BitBtn1")->isEnabled());
+    QVERIFY(w.child<QToolButton>("SpeedButton8")->isHidden());
+    QVERIFY(w.desktop.messages.isEmpty());
+
+    // An answer that is no archive stores nothing and says why and where to look.
+    w.server.replies[""] = ScriptedHttpServer::Reply::ok("<html>Wartungsarbeiten</html>");
+    QTest::mouseClick(w.child<QPushButton>("BitBtn1"), Qt::LeftButton);
+    QCOMPARE(int(readAllDraws(w.path()).size()), 5);
+    QVERIFY2(w.form->statusPanelText(1).startsWith("Aktualisierung abgebrochen: Die Antwort von 127.0.0.1 ist kein "
+                                                   "lesbares Archiv: Die Daten sind weder"),
+             qPrintable(w.form->statusPanelText(1)));
+    QCOMPARE(w.desktop.messages.size(), 1);
+    QVERIFY(w.desktop.messages[0].endsWith("Prüfen Sie die Archiv-Adresse (" + w.server.baseUrl() +
+                                           "/LottoNumberArchive/tidy.json) und den Proxy unter \"Internet-Optionen\"."));
+}
+
+void TestForm1Update::importAnArchiveFile() {
+    Window w;
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("ziehungen.csv");
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("date;n1;n2;n3;n4;n5;n6;sz\n2015-04-22;3;14;19;27;33;45;8\n2015-04-18;1;2;3;4;5;6;2\n");
+    file.close();
+
+    // Cancelling the file dialog does nothing.
+    w.desktop.fileNameAnswers = {QString()};
+    QTest::mouseClick(w.child<QPushButton>("ArchivImportieren"), Qt::LeftButton);
+    QCOMPARE(int(readAllDraws(w.path()).size()), 3);
+    QVERIFY(w.desktop.messages.isEmpty());
+
+    w.desktop.fileNameAnswers = {csv};
+    w.form->findChild<QAction*>("Archivimportieren1")->trigger();
+    const std::vector<DrawRecord> draws = readAllDraws(w.path());
+    QCOMPARE(int(draws.size()), 4);
+    QCOMPARE(draws[3].date(), QDate(2015, 4, 22));
+    QCOMPARE(w.form->current.Datum1, QDate(2015, 4, 22));
+    QCOMPARE(w.desktop.messages.size(), 1);
+    QVERIFY2(w.desktop.messages[0].startsWith("1 neue Ziehung bis Mi 22.04.15, 0 vorhanden, 1 abgelehnt.\n"
+                                              "Zeile 3: die Gewinnzahlen weichen von der gespeicherten Ziehung ab"),
+             qPrintable(w.desktop.messages[0]));
 }
 
 void TestForm1Update::aFailedUpdateSaysWhy() {
