@@ -73,3 +73,4 @@ Ya hay un sorteo guardado para este día. ¿Reemplazarlo?
 La contraseña no se ha guardado: el llavero del escritorio la ha rechazado.
 Importar archivo
 Faltan los sorteos desde el %1 (%2 días de sorteo) – actualizar con Ctrl+A
+Faltan %1 días de sorteo

@@ -1,4 +1,6 @@
 #include "app/form1.h"
+#include "draws/stale_draws.h"
+#include "platform/clock.h"
 
 #include "app/accessible_names.h"
 #include "app/date_field.h"
@@ -40,6 +42,15 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
     ui->StatusBar1->addWidget(statusPanel0_);
     ui->StatusBar1->addWidget(statusPanel1_, 1);
+    missingDrawsLabel_ = new QLabel(this);
+    missingDrawsLabel_->setObjectName(QStringLiteral("FehlendeZiehungen"));
+    missingDrawsLabel_->setTextFormat(Qt::RichText);
+    missingDrawsLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    missingDrawsLabel_->hide();
+    connect(missingDrawsLabel_, &QLabel::linkActivated, this, [this] { QuintoraClick(); });
+    ui->StatusBar1->addPermanentWidget(missingDrawsLabel_);
+    missingDrawsClock_.setInterval(60 * 1000);
+    connect(&missingDrawsClock_, &QTimer::timeout, this, [this] { showMissingDraws(newestDraw_); });
 
     setCatalogue(catalogue.entries());
 
@@ -233,6 +244,22 @@ void TForm1::setCatalogue(const QStringList& lines) {
 
 QString TForm1::statusPanelText(int panel) const {
     return (panel == 0 ? statusPanel0_ : statusPanel1_)->text();
+}
+
+void TForm1::showMissingDraws(const QDate& newest) {
+    newestDraw_ = newest;
+    const MissingDraws missing = missingDraws(newest, Clock::now());
+    const QString notice = missingDrawsNotice(missing, catalogue.text(74));
+    missingDrawsLabel_->setVisible(!notice.isEmpty());
+    if (notice.isEmpty())
+        return;
+    missingDrawsLabel_->setText(QStringLiteral("<a href=\"update\">%1</a>")
+                                    .arg(QString(catalogue.text(75)).arg(missing.drawDays).toHtmlEscaped()));
+    missingDrawsLabel_->setToolTip(notice);
+    missingDrawsLabel_->setAccessibleName(notice);
+    missingDrawsLabel_->setAccessibleDescription(notice);
+    if (!missingDrawsClock_.isActive())
+        missingDrawsClock_.start();
 }
 
 void TForm1::setStatusPanelText(int panel, const QString& text) {

@@ -114,6 +114,8 @@ public:
 
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
+    // Shows in the status bar how many draw days the draw file lacks since `newest` (nothing when none).
+    void showMissingDraws(const QDate& newest);
 
     // Runs one user action; a failing file operation ends it with its message shown to the user.
     bool runAction(const std::function<void()>& action);
@@ -370,4 +372,7 @@ private:
     PageScaler scaler_;
     QLabel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;
+    QLabel* missingDrawsLabel_ = nullptr; // "41 Ziehungstage fehlen", a link that starts the update
+    QDate newestDraw_;                     // of the draw file, as last read
+    QTimer missingDrawsClock_;             // a draw may take place while the window is open
 };

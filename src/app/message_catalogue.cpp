@@ -89,6 +89,7 @@ QStringList MessageCatalogue::designTexts() {
                        "abgelehnt."),                                                          // 72
         QStringLiteral("Archiv importieren"),                                                  // 73
         QStringLiteral("Ziehungen seit dem %1 fehlen (%2 Ziehungstage) – Aktualisieren mit Strg+A"), // 74
+        QStringLiteral("%1 Ziehungstage fehlen"),                                              // 75
     };
 }
 

@@ -100,6 +100,10 @@ void TForm1::SpeedButton5Click() {
             return;
         }
         const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        QDate newest;
+        for (const DrawRecord& record : draws)
+            newest = std::max(newest, record.date());
+        showMissingDraws(newest);
         fields.aktDatum = ui->DateTimePicker1->date();
         if (const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, fields.aktDatum)) {
             current = CurrentDraw::fromRecord(choice->record, choice->position);

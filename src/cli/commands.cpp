@@ -1,6 +1,7 @@
 #include "cli/commands.h"
 
 #include "app/formats.h"
+#include "app/message_catalogue.h"
 #include "calc/headless_calculation.h"
 #include "check/history_search.h"
 #include "check/tip_check.h"
@@ -12,6 +13,7 @@
 #include "draws/archive_update.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
+#include "draws/stale_draws.h"
 #include "draws/manual_entry.h"
 #include "handover/portal_link.h"
 #include "handover/ticket_number.h"
@@ -30,6 +32,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <unistd.h>
 #include <map>
 
 namespace {
@@ -45,13 +48,26 @@ QString drawJson(const DrawRecord& record) {
     });
 }
 
+// On a terminal, a warning when the draw file lags behind the draws that have taken place.
+void warnAboutMissingDraws(const std::vector<DrawRecord>& draws) {
+    if (!isatty(STDERR_FILENO))
+        return;
+    QDate newest;
+    for (const DrawRecord& record : draws)
+        newest = std::max(newest, record.date());
+    const QString notice = missingDrawsNotice(missingDraws(newest, Clock::now()), MessageCatalogue().text(74));
+    if (!notice.isEmpty())
+        QTextStream(stderr) << notice << '\n';
+}
+
 // The draw the tip check compares with: the first one on or after the end date, else the newest.
 CurrentDraw currentDrawFor(const CliOptions& options) {
     const QString path = DrawFile::pathIn(options.home);
     if (!DrawFile(path).exists())
         throw IoError(path, QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
-    const std::optional<DrawChoice> choice =
-        chooseDrawOnOrAfter(readAllDraws(path), options.end.value_or(Clock::today()));
+    const std::vector<DrawRecord> draws = readAllDraws(path);
+    warnAboutMissingDraws(draws);
+    const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, options.end.value_or(Clock::today()));
     if (!choice)
         throw IoError(path, QStringLiteral("Die Datei enthält keine Ziehung."));
     return CurrentDraw::fromRecord(choice->record, choice->position);
@@ -332,6 +348,7 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out) {
         throw UsageError(QStringLiteral("\"draws\" erwartet keine weiteren Argumente."));
     const QString path = DrawFile::pathIn(options.home);
     const std::vector<DrawRecord> draws = readAllDraws(path);
+    warnAboutMissingDraws(draws);
     if (!options.value(QStringLiteral("check"))) {
         for (const DrawRecord& record : draws)
             out << drawJson(record) << '\n';

@@ -2,6 +2,7 @@
 #include "draws/archive_import.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
+#include "draws/stale_draws.h"
 #include "platform/clock.h"
 #include "platform/io_error.h"
 #include "platform/text_file.h"
@@ -78,6 +79,8 @@ private slots:
     void aDisagreeingRecordIsRefused();
     void aFailedWriteLeavesTheOldFile();
     void theRealHistoryMinusItsLastDraws();
+    void missingDrawDays_data();
+    void missingDrawDays();
 };
 
 void TestArchiveImport::everyFormatReadsTheSameDraws_data() {
@@ -314,6 +317,33 @@ void TestArchiveImport::theRealHistoryMinusItsLastDraws() {
     QCOMPARE(result.added, 50);
     QCOMPARE(result.kept, int(all.size()) - 50);
     QVERIFY(readAllDraws(path) == all);
+}
+
+void TestArchiveImport::missingDrawDays_data() {
+    QTest::addColumn<QDate>("newest");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("missing");
+    const auto utc = [](int y, int m, int d, int h, int min) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); };
+    // Summer time: Berlin is UTC+2; winter: UTC+1.
+    QTest::newRow("the day after") << QDate(2026, 7, 22) << utc(2026, 7, 23, 10, 0) << 0;
+    QTest::newRow("Saturday before the draw") << QDate(2026, 7, 22) << utc(2026, 7, 25, 17, 24) << 0;
+    QTest::newRow("Saturday after the draw") << QDate(2026, 7, 22) << utc(2026, 7, 25, 17, 26) << 1;
+    QTest::newRow("Wednesday 18:24 in winter") << QDate(2026, 12, 12) << utc(2026, 12, 16, 17, 24) << 0;
+    QTest::newRow("Wednesday 18:26 in winter") << QDate(2026, 12, 12) << utc(2026, 12, 16, 17, 26) << 1;
+    QTest::newRow("the bundled history on 13.12.2026") << QDate(2026, 7, 22) << utc(2026, 12, 13, 8, 0) << 41;
+    QTest::newRow("an empty file") << QDate() << utc(2026, 12, 13, 8, 0) << 0;
+}
+
+void TestArchiveImport::missingDrawDays() {
+    QFETCH(QDate, newest);
+    QFETCH(QDateTime, now);
+    QFETCH(int, missing);
+    const MissingDraws found = missingDraws(newest, now);
+    QCOMPARE(found.drawDays, missing);
+    const QString notice = missingDrawsNotice(found, "Ziehungen seit dem %1 fehlen (%2 Ziehungstage) – Aktualisieren mit Strg+A");
+    if (missing == 41)
+        QCOMPARE(notice, QString("Ziehungen seit dem 22.07.2026 fehlen (41 Ziehungstage) – Aktualisieren mit Strg+A"));
+    QCOMPARE(notice.isEmpty(), missing == 0);
 }
 
 QTEST_GUILESS_MAIN(TestArchiveImport)

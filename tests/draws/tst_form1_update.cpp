@@ -108,8 +108,17 @@ void TestForm1Update::updateFromThePublicArchive() {
     w.child<QComboBox>("Ziehungsquelle")->setCurrentIndex(ControlSettings::DrawSourceArchive);
     w.child<QLineEdit>("ArchiveUrl")->setText(w.server.baseUrl() + "/LottoNumberArchive/tidy.json");
     w.server.replies[""] = ScriptedHttpServer::Reply::ok(tidyArchive());
-    w.form->findChild<QAction*>("Aktualisieren1")->trigger();
+    // Before: the draws of 22.04. and 25.04. are missing on the Sunday after, and the status bar says so.
+    Clock::setToday(QDate(2015, 4, 26));
+    QTest::mouseClick(w.child<QToolButton>("SpeedButton5"), Qt::LeftButton);
+    auto* missing = w.child<QLabel>("FehlendeZiehungen");
+    QVERIFY(missing->isVisible());
+    QCOMPARE(missing->toolTip(), QString("Ziehungen seit dem 18.04.2015 fehlen (2 Ziehungstage) – Aktualisieren mit Strg+A"));
+    QCOMPARE(missing->accessibleName(), missing->toolTip());
+    QVERIFY(missing->text().contains("2 Ziehungstage fehlen"));
+    emit missing->linkActivated("update"); // the notice offers the update
     QCOMPARE(w.server.requestedTargets, QStringList{"/LottoNumberArchive/tidy.json"});
+    QVERIFY(missing->isHidden());
     QCOMPARE(w.form->statusPanelText(1), QString("2 neue Ziehungen bis Sa 25.04.15, 1 vorhanden."));
     const std::vector<DrawRecord> draws = readAllDraws(w.path());
     QCOMPARE(int(draws.size()), 5);
