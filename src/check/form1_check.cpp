@@ -61,6 +61,8 @@ void TForm1::Komplettcheck() {
             for (int position = 1; position <= TipSheet::Positions; ++position)
                 setCellColour(tipCell(row, position), CellMark::None);
             hitLabel(row)->clear();
+            hitLabel(row)->setToolTip(QString());
+            hitLabel(row)->setAccessibleDescription(QString());
             crossSumLabel(row)->clear();
             continue;
         }
@@ -73,7 +75,20 @@ void TForm1::Komplettcheck() {
         statistik.count(check.result);
 
         QLabel* hits = hitLabel(row);
-        hits->setText(check.hitLabel);
+        // The prize class beside the hits where the label has room for it; always in its hint.
+        QString text = check.hitLabel;
+        if (check.prize.number) {
+            for (const QString& suffix : {QStringLiteral(" · GK %1"), QStringLiteral(" GK%1")}) {
+                const QString longer = check.hitLabel + suffix.arg(*check.prize.number);
+                if (hits->fontMetrics().horizontalAdvance(longer) <= hits->width()) {
+                    text = longer;
+                    break;
+                }
+            }
+        }
+        hits->setText(text);
+        hits->setToolTip(check.prizeText);
+        hits->setAccessibleDescription(check.prizeText);
         QPalette palette = hits->palette();
         palette.setColor(QPalette::WindowText, check.wins ? QColor(255, 0, 0) : QColor(0, 0, 0));
         hits->setPalette(palette);

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <bit>
 
 namespace HistorySearch {
 
@@ -33,10 +34,15 @@ HitLabel hitLabel(const CheckResult& result, const QDate& drawDate) {
 Result search(const std::vector<DrawRecord>& draws, const SheetRows& rows, const QString& losNr,
               int threshold, const Period& period, Host& host) {
     Result result;
-    std::array<bool, 14> complete{};
-    for (std::size_t row = 0; row < rows.size(); ++row)
+    std::array<bool, 14> complete{}, different{};
+    for (std::size_t row = 0; row < rows.size(); ++row) {
         complete[row] = std::all_of(rows[row].begin(), rows[row].end(),
                                     [](const QString& cell) { return cellNumber(cell).has_value(); });
+        quint64 mask = 0;
+        for (const QString& cell : rows[row])
+            mask |= quint64(1) << std::clamp(cellNumber(cell).value_or(0), 0, 63);
+        different[row] = complete[row] && std::popcount(mask) == 6;
+    }
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     for (std::size_t position = 0; position < draws.size(); ++position) {
@@ -55,6 +61,13 @@ Result search(const std::vector<DrawRecord>& draws, const SheetRows& rows, const
             host.rowChecked(int(row) + 1, hitLabel(check, record.date()));
             if (complete[row])
                 ++result.tally[std::size_t(std::clamp(check.Gewinn, 0, 6))];
+            if (different[row]) {
+                const PrizeClass prize = rowPrize(check, draw, losNr);
+                if (prize.number)
+                    ++result.classes[std::size_t(*prize.number)];
+                else if (!prize.known)
+                    ++result.classUnknown;
+            }
             if (check.Gewinn < threshold)
                 continue;
             const Stop stop{record.date(), int(row) + 1, check};

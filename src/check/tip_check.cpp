@@ -72,6 +72,22 @@ CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& dr
     return result;
 }
 
+// What is unknown stays unknown: a draw without a stored Zusatzzahl, one from before the Superzahl, a
+// ticket without a number.
+bool zusatzzahlKnown(const CurrentDraw& draw) {
+    return hasZusatzzahl(draw.Datum1) && draw.Zahl[7] >= 1 && draw.Zahl[7] <= 49;
+}
+
+bool superzahlKnown(const CurrentDraw& draw, const QString& LosNr) {
+    return draw.Datum1 >= superzahlIntroduced() && LosNr.size() >= 7 && cellNumber(LosNr.mid(6, 1)).has_value();
+}
+
+PrizeClass rowPrize(const CheckResult& result, const CurrentDraw& draw, const QString& LosNr) {
+    return prizeClass(draw.Datum1, result.Gewinn,
+                      zusatzzahlKnown(draw) ? std::optional<bool>(result.Zusatz) : std::nullopt,
+                      superzahlKnown(draw, LosNr) ? std::optional<bool>(result.Super) : std::nullopt);
+}
+
 RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, const QString& LosNr) {
     RowCheck row;
     for (int k = 0; k < 6; ++k) {
@@ -105,6 +121,12 @@ RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, 
         row.hitLabel += QStringLiteral(" + Z");
     if (row.result.Super)
         row.hitLabel += QStringLiteral(" + S");
+
+    if (!row.repeated) {
+        row.prize = rowPrize(row.result, draw, LosNr);
+        row.prizeText = row.prize.describe(hits, row.result.Zusatz && zusatzzahlKnown(draw),
+                                           row.result.Super && superzahlKnown(draw, LosNr));
+    }
     return row;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "check/prize_class.h"
 #include "draws/current_draw.h"
 
 #include <QString>
@@ -39,9 +40,18 @@ struct RowCheck {
     bool repeated = false; // a number stands more than once: the row never wins
     bool wins = false;
     QString hitLabel; // "3", "3 + Z", "2 + S", "5 + Z + S"
+    PrizeClass prize; // by the rules of the draw's date; no class for a row with a repeated number
+    QString prizeText; // "Gewinnklasse 8: 3 Richtige", with a note where a value was unknown
 };
 
 RowCheck checkRow(const std::array<QString, 6>& cells, const CurrentDraw& draw, const QString& LosNr);
+
+// Whether the draw's Zusatzzahl is known (a draw before the cut-over with one stored), and whether a
+// Superzahl hit can be told (a draw from 07.12.1991 on and a ticket number with its seventh digit).
+bool zusatzzahlKnown(const CurrentDraw& draw);
+bool superzahlKnown(const CurrentDraw& draw, const QString& LosNr);
+// The prize class of a checked tip of six different numbers.
+PrizeClass rowPrize(const CheckResult& result, const CurrentDraw& draw, const QString& LosNr);
 
 // Rows per hit count 0..6, without and with a Zusatzzahl hit; a hit count outside 0..6 (none the tip
 // check gives) would count at the nearest end.

@@ -118,6 +118,8 @@ QString rowCheckJson(const RowCheck& row) {
         {QStringLiteral("super"), Json::boolean(row.result.Super)},
         {QStringLiteral("wins"), Json::boolean(row.wins)},
         {QStringLiteral("label"), Json::string(row.hitLabel)},
+        {QStringLiteral("class"), row.prize.number ? Json::number(*row.prize.number) : QStringLiteral("null")},
+        {QStringLiteral("classNote"), row.prize.note.isEmpty() ? QStringLiteral("null") : Json::string(row.prize.note)},
     });
 }
 
@@ -337,6 +339,8 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
                                {QStringLiteral("super"), Json::boolean(stop.result.Super)}});
     out << Json::object({{QStringLiteral("stops"), Json::array(stops)},
                          {QStringLiteral("tally"), Json::intArray(result.tally)},
+                         {QStringLiteral("classes"), Json::intArray(std::vector<int>(result.classes.begin() + 1, result.classes.end()))},
+                         {QStringLiteral("classUnknown"), Json::number(result.classUnknown)},
                          {QStringLiteral("searched"), Json::number(result.searched)}})
         << '\n';
     return 0;

@@ -184,6 +184,9 @@ void TestHistorySearch::commandLine() {
     QCOMPARE(result["stops"].toArray()[1].toObject()["row"].toInt(), 14);
     QCOMPARE(result["stops"].toArray()[1].toObject()["date"].toString(), QString("18.04.2015"));
     QCOMPARE(result["tally"].toArray()[6].toInt(), 2);
+    // Per prize class 1..9 (no ticket number: six correct numbers are class 2, never 1).
+    QCOMPARE(result["classes"].toArray(), QJsonArray({0, 2, 0, 2, 0, 0, 0, 2, 0}));
+    QCOMPARE(result["classUnknown"].toInt(), 0);
 
     result = run({"search", "--threshold", "5", "--first", "1,2,3,4,5,6"});
     QCOMPARE(result["stops"].toArray().size(), 1);

@@ -39,6 +39,8 @@ class TestTipCheck : public QObject {
     Q_OBJECT
 
 private slots:
+    void prizeClasses_data();
+    void prizeClasses();
     void rows_data();
     void rows();
     void incompleteRowHasNoResult();
@@ -232,6 +234,50 @@ void TestTipCheck::statistikCountsPerHitsAndZusatzzahl() {
     for (const auto& pair : statistik.rows)
         total += pair[0] + pair[1];
     QCOMPARE(total, 2);
+}
+
+// A row against a draw of each era: (date, hits, Zusatzzahl hit, Superzahl hit; -1 unknown) -> class, note.
+void TestTipCheck::prizeClasses_data() {
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("hits");
+    QTest::addColumn<int>("zusatzzahl");
+    QTest::addColumn<int>("superzahl");
+    QTest::addColumn<int>("klass"); // 0: none
+    QTest::addColumn<QString>("text");
+    const QDate nine(2013, 5, 4), eight(2000, 1, 8), early(1980, 3, 1);
+    QTest::newRow("6 + SZ since 2013") << nine << 6 << -1 << 1 << 1 << "Gewinnklasse 1: 6 Richtige + Superzahl";
+    QTest::newRow("6 since 2013") << nine << 6 << -1 << 0 << 2 << "Gewinnklasse 2: 6 Richtige";
+    QTest::newRow("3 since 2013") << nine << 3 << -1 << 0 << 8 << "Gewinnklasse 8: 3 Richtige";
+    QTest::newRow("2 + SZ since 2013") << nine << 2 << -1 << 1 << 9 << "Gewinnklasse 9: 2 Richtige + Superzahl";
+    QTest::newRow("2 since 2013") << nine << 2 << -1 << 0 << 0 << "2 Richtige";
+    QTest::newRow("3, no ticket number") << nine << 3 << -1 << -1 << 8
+                                         << "Gewinnklasse 8: 3 Richtige (ohne Superzahl geprüft)";
+    QTest::newRow("2, no ticket number") << nine << 2 << -1 << -1 << 0 << "2 Richtige (ohne Superzahl geprüft)";
+    QTest::newRow("6 + SZ before 2013") << eight << 6 << 0 << 1 << 1 << "Gewinnklasse 1: 6 Richtige + Superzahl";
+    QTest::newRow("5 + ZZ before 2013") << eight << 5 << 1 << 0 << 3 << "Gewinnklasse 3: 5 Richtige + Zusatzzahl";
+    QTest::newRow("5 + SZ before 2013") << eight << 5 << 0 << 1 << 4 << "Gewinnklasse 4: 5 Richtige + Superzahl";
+    QTest::newRow("3 + ZZ before 2013") << eight << 3 << 1 << 0 << 7 << "Gewinnklasse 7: 3 Richtige + Zusatzzahl";
+    QTest::newRow("2 + SZ before 2013") << eight << 2 << 0 << 1 << 0 << "2 Richtige + Superzahl";
+    QTest::newRow("5, Zusatzzahl unknown") << eight << 5 << -1 << 0 << 4
+                                           << "Gewinnklasse 4: 5 Richtige (ohne Zusatzzahl geprüft)";
+    QTest::newRow("6 before 1991") << early << 6 << 0 << -1 << 1 << "Gewinnklasse 1: 6 Richtige";
+    QTest::newRow("4 before 1991: not established")
+        << early << 4 << 0 << -1 << 0 << "4 Richtige (Gewinnklassen vor dem 07.12.1991 sind nur für 6 Richtige belegt)";
+    QTest::newRow("2 before 1991") << early << 2 << 0 << -1 << 0 << "2 Richtige";
+}
+
+void TestTipCheck::prizeClasses() {
+    QFETCH(QDate, date);
+    QFETCH(int, hits);
+    QFETCH(int, zusatzzahl);
+    QFETCH(int, superzahl);
+    QFETCH(int, klass);
+    QFETCH(QString, text);
+    const auto known = [](int value) { return value < 0 ? std::nullopt : std::optional<bool>(value == 1); };
+    const PrizeClass prize = prizeClass(date, hits, known(zusatzzahl), known(superzahl));
+    QCOMPARE(prize.number.value_or(0), klass);
+    QCOMPARE(prize.describe(hits, zusatzzahl == 1, superzahl == 1), text);
+    QCOMPARE(prize.known, !text.contains("nur für 6 Richtige belegt"));
 }
 
 QTEST_GUILESS_MAIN(TestTipCheck)

@@ -158,9 +158,9 @@ void TestCli::checkComparesRowsWithTheDrawOfTheEndDate() {
             "{\"draw\":{\"date\":\"01.05.2013\",\"numbers\":[30,9,44,17,5,12],\"zusatzzahl\":22,"
             "\"superzahl\":7},\"rows\":[{\"numbers\":[3,9,17,22,30,41],\"hits\":3,\"marks\":[0,1,1,2,1,0],"
             "\"zusatz\":true,\"super\":true,\"wins\":true,\"label\":\"3 + Z + "
-            "S\"},{\"numbers\":[1,7,9,15,23,40],"
+            "S\",\"class\":7,\"classNote\":null},{\"numbers\":[1,7,9,15,23,40],"
             "\"hits\":1,\"marks\":[0,0,1,0,0,0],\"zusatz\":false,\"super\":true,\"wins\":false,"
-            "\"label\":\"1 + S\"}]}"));
+            "\"label\":\"1 + S\",\"class\":null,\"classNote\":null}]}"));
 
     // Without --end the newest draw before today is taken; two hits and the Superzahl win after the cut-over.
     run = runCli({"--home", dir.path(), "check", "1,2,3,4,9,17", "--losnr", "0000007"});
@@ -170,6 +170,12 @@ void TestCli::checkComparesRowsWithTheDrawOfTheEndDate() {
     const QJsonObject row = result["rows"].toArray().first().toObject();
     QCOMPARE(row["label"].toString(), QString("2 + S"));
     QVERIFY(row["wins"].toBool());
+    QCOMPARE(row["class"].toInt(), 9);
+    // Without a ticket number the Superzahl cannot count: the class without it, and a note that says so.
+    run = runCli({"--home", dir.path(), "check", "1,2,3,4,9,17"});
+    const QJsonObject unknown = QJsonDocument::fromJson(run.out.toUtf8()).object()["rows"].toArray().first().toObject();
+    QVERIFY(unknown["class"].isNull());
+    QCOMPARE(unknown["classNote"].toString(), QString("ohne Superzahl geprüft"));
 }
 
 void TestCli::checkErrors() {

@@ -266,7 +266,10 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     QCOMPARE(w.text("Label13"), QString("QS: 117"));
 
     QCOMPARE(w.row(1), (QStringList{"3", "9", "17", "22", "30", "41"}));
-    QCOMPARE(form.hitLabel(1)->text(), QString("3 + Z"));
+    // The prize class beside the hits, in full in the hint: before 04.05.2013 three plus Zusatzzahl is class 7.
+    QCOMPARE(form.hitLabel(1)->text(), QString("3 + Z GK7"));
+    QCOMPARE(form.hitLabel(1)->toolTip(), QString("Gewinnklasse 7: 3 Richtige + Zusatzzahl"));
+    QCOMPARE(form.hitLabel(1)->accessibleDescription(), form.hitLabel(1)->toolTip());
     QCOMPARE(textColour(form.hitLabel(1)), red);
     QCOMPARE(form.crossSumLabel(1)->text(), QString("122"));
     const QColor normal = QApplication::palette().color(QPalette::Base);
@@ -277,6 +280,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
 
     QCOMPARE(w.row(2), (QStringList{"1", "7", "9", "15", "23", "40"}));
     QCOMPARE(form.hitLabel(2)->text(), QString("1"));
+    QCOMPARE(form.hitLabel(2)->toolTip(), QString("1 Richtige"));
     QCOMPARE(textColour(form.hitLabel(2)), QColor(0, 0, 0));
 
     // An incomplete row is shown without result and not counted.
@@ -319,9 +323,10 @@ void TestTipSheet::checkAfterTheCutover() {
     w.setRow(2, {"1", "2", "3", "4", "9", "17"});
     w.chooseDraw(QDate(2013, 5, 4));
 
-    QCOMPARE(form.hitLabel(1)->text(), QString("3 + S"));
+    QCOMPARE(form.hitLabel(1)->text(), QString("3 + S GK7"));
     QCOMPARE(w.cellColour(1, 4), QApplication::palette().color(QPalette::Base)); // no Zusatzzahl any more
-    QCOMPARE(form.hitLabel(2)->text(), QString("2 + S"));
+    QCOMPARE(form.hitLabel(2)->text(), QString("2 + S GK9"));
+    QCOMPARE(form.hitLabel(2)->toolTip(), QString("Gewinnklasse 9: 2 Richtige + Superzahl"));
     QCOMPARE(textColour(form.hitLabel(2)), red);
     QCOMPARE(w.desktop.playedSounds.size(), 2);
     // Spiel 77 digits 1234560 differ in the last digit only: the plain ticket caption, in black.
@@ -332,6 +337,7 @@ void TestTipSheet::checkAfterTheCutover() {
     w.desktop.playedSounds.clear();
     w.chooseDraw(QDate(2013, 5, 1));
     QCOMPARE(form.hitLabel(2)->text(), QString("2 + S"));
+    QCOMPARE(form.hitLabel(2)->toolTip(), QString("2 Richtige + Superzahl"));
     QCOMPARE(textColour(form.hitLabel(2)), QColor(0, 0, 0));
     QCOMPARE(w.desktop.playedSounds.size(), 1); // row 1 still wins with 3 + Z + S
     // Spiel 77 digits 9934567 differ in the first two digits.
@@ -368,7 +374,7 @@ void TestTipSheet::browserStepsAndLabels() {
     QCOMPARE(w.text("Label77"), QString("Mi 01.05.13    0  4  7  1  1  8"));
     QCOMPARE(form.current.Super6Zahl, QString("047118"));
     QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2013, 5, 1));
-    QCOMPARE(form.hitLabel(1)->text(), QString("3 + Z")); // the step re-checks the tips
+    QCOMPARE(form.hitLabel(1)->text(), QString("3 + Z GK7")); // the step re-checks the tips
     // After a step back the box follows the start date (09.10.1955): shown.
     QVERIFY(!checkBox35->isHidden());
 
@@ -444,7 +450,7 @@ void TestTipSheet::onlyMovingToAnotherControlChecks() {
     QFocusEvent next(QEvent::FocusOut, Qt::TabFocusReason);
     QCoreApplication::sendEvent(cell, &next);
     QCOMPARE(w.desktop.playedSounds.size(), 1);
-    QCOMPARE(form.hitLabel(1)->text(), QString("3"));
+    QCOMPARE(form.hitLabel(1)->text(), QString("3 · GK 8"));
 }
 
 void TestTipSheet::onlyALeftClickLocks() {
