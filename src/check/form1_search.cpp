@@ -101,10 +101,18 @@ void TForm1::SpeedButton4Click() {
         tally.pointText = QStringLiteral("%1 Richtige: %2-mal");
         lastChart_ = tally;
         chart1_->show(tally);
+        // The prize classes reached, highest first.
+        QStringList classes;
+        for (int klass = 1; klass <= 9; ++klass) {
+            if (const int count = result.classes[std::size_t(klass)])
+                classes << QStringLiteral("%1 × GK %2").arg(count).arg(klass);
+        }
         setStatusPanelText(1, QStringLiteral("%1 Ziehungen durchsucht, %2-mal mindestens %3 Richtige.")
-                                  .arg(result.searched)
-                                  .arg(result.stops.size())
-                                  .arg(*threshold));
+                                      .arg(result.searched)
+                                      .arg(result.stops.size())
+                                      .arg(*threshold) +
+                                  (classes.isEmpty() ? QString()
+                                                     : QStringLiteral(" Gewinnklassen: %1.").arg(classes.join(QStringLiteral(", ")))));
     });
     searchRunning_ = false;
 }

@@ -158,6 +158,8 @@ void TestHistorySearch::windowSearch() {
     QCOMPARE(form.lastChart().points[5].value, 2.0);
     QCOMPARE(form.lastChart().points[3].value, 2.0);
     QCOMPARE(form.lastChart().title.value_or(""), QString("Treffer der Tipps in 4 Ziehungen"));
+    QCOMPARE(form.statusPanelText(1), QString("4 Ziehungen durchsucht, 2-mal mindestens 6 Richtige. "
+                                              "Gewinnklassen: 2 × GK 2, 2 × GK 4, 2 × GK 8."));
 }
 
 void TestHistorySearch::commandLine() {
