@@ -40,6 +40,8 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     statusPanel0_->setFixedWidth(150);
     statusPanel1_ = new QLabel(this);
     statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
+    // A long message is cut at the panel's end rather than pushing the permanent notices out of the window.
+    statusPanel1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->StatusBar1->addWidget(statusPanel0_);
     ui->StatusBar1->addWidget(statusPanel1_, 1);
     missingDrawsLabel_ = new QLabel(this);
@@ -263,7 +265,11 @@ void TForm1::showMissingDraws(const QDate& newest) {
 }
 
 void TForm1::setStatusPanelText(int panel, const QString& text) {
-    (panel == 0 ? statusPanel0_ : statusPanel1_)->setText(text);
+    QLabel* label = panel == 0 ? statusPanel0_ : statusPanel1_;
+    label->setText(text);
+    // A panel narrower than its text keeps the whole text in its hint and its description.
+    label->setToolTip(text);
+    label->setAccessibleDescription(text);
 }
 
 bool TForm1::runAction(const std::function<void()>& action) {
