@@ -6,6 +6,7 @@
 #include "draws/manual_entry.h"
 #include "platform/clock.h"
 #include "platform/io_error.h"
+#include "platform/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -323,19 +324,7 @@ Content parse(const QByteArray& data, const QString& sourceName) {
 }
 
 QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        throw IoError(path, QStringLiteral("Datei nicht gefunden."));
-    if (!QFileInfo(path).isFile())
-        throw IoError(path, IoError::notARegularFile());
-    if (!file.open(QIODevice::ReadOnly))
-        throw IoError(path, QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
-    const QByteArray data = file.read(MaximumBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw IoError(path, QStringLiteral("Lesefehler (%1).").arg(file.errorString()));
-    if (data.size() > MaximumBytes)
-        throw IoError(path, QStringLiteral("Die Datei ist größer als %1 Bytes, mehr als ein Archiv hat.").arg(MaximumBytes));
-    return data;
+    return TextFile::readBytes(path, MaximumBytes, QStringLiteral("ein Archiv"));
 }
 
 namespace {

@@ -131,27 +131,31 @@ void writeInEncoding(const QString& path, const QStringList& lines, EncodedText:
     replaceFile(path, data);
 }
 
-namespace {
-QByteArray readWhole(const QString& path) {
+QByteArray readBytes(const QString& path, qint64 maximumSize, const QString& kind) {
     QFile file(path);
     if (!file.exists())
         throw IoError(path, QStringLiteral("Datei nicht gefunden."));
     // A pipe or a device would hang the reader or never end: only a regular file is read, and no more of
-    // it than a text file of this program can hold.
+    // it than the limit.
     if (!QFileInfo(path).isFile())
         throw IoError(path, IoError::notARegularFile());
     if (!file.open(QIODevice::ReadOnly))
         throw IoError(path,
                       QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
-    const QByteArray data = file.read(MaximumSize + 1);
-    if (file.size() > MaximumSize || data.size() > MaximumSize)
-        throw IoError(path, QStringLiteral("Die Datei ist %1 Bytes groß; eine Textdatei dieses Programms hat "
-                                           "höchstens %2 Bytes.")
+    const QByteArray data = file.read(maximumSize + 1);
+    if (file.size() > maximumSize || data.size() > maximumSize)
+        throw IoError(path, QStringLiteral("Die Datei ist %1 Bytes groß; %2 hat höchstens %3 Bytes.")
                                 .arg(std::max<qint64>(file.size(), data.size()))
-                                .arg(MaximumSize));
+                                .arg(kind)
+                                .arg(maximumSize));
     if (file.error() != QFileDevice::NoError)
         throw IoError(path, QStringLiteral("Lesefehler (%1).").arg(file.errorString()));
     return data;
+}
+
+namespace {
+QByteArray readWhole(const QString& path) {
+    return readBytes(path, MaximumSize, QStringLiteral("eine Textdatei dieses Programms"));
 }
 } // namespace
 

@@ -18,6 +18,10 @@ void writeKeepingEveryCharacter(const QString& path, const QStringList& lines);
 // Far more than any tip file, number list, template or language file: a larger file is not read.
 constexpr qint64 MaximumSize = 16 * 1024 * 1024;
 
+// The bytes of a regular file (a pipe, a device or a directory is refused before it is read) of at most
+// `maximumSize` bytes; `kind` names what such a file is in the refusal ("ein Archiv hat höchstens ...").
+QByteArray readBytes(const QString& path, qint64 maximumSize, const QString& kind);
+
 // The lines without their line ends; a last line without a line end counts, an empty file has none.
 // A file larger than MaximumSize is refused.
 QStringList read(const QString& path);
