@@ -1,5 +1,7 @@
 #include "check/prize_class.h"
 
+#include "draws/draw_record.h"
+
 #include <array>
 #include <vector>
 
@@ -32,7 +34,7 @@ const std::array<Era, 3>& eras() {
           {8, 3, false, false},
           {9, 2, false, true}}},
         // 07.12.1991 to 03.05.2013: eight classes, the Superzahl in class 1 only, the Zusatzzahl in 3, 5, 7.
-        {QDate(1991, 12, 7),
+        {superzahlFirstDrawn(),
          {{1, 6, false, true},
           {2, 6, false, false},
           {3, 5, true, false},

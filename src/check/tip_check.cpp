@@ -149,6 +149,9 @@ std::optional<TicketLabel> ticketLabel(const QString& LosNr, const CurrentDraw& 
     if (LosNr.isEmpty() || draw.Spiel77Zahl.isEmpty())
         return std::nullopt;
     TicketLabel label{scheinNrText + QStringLiteral(": ") + LosNr, false};
+    // A draw without its add-on digits (all thirteen 0) has nothing to compare the ticket with.
+    if (draw.Spiel77Zahl == QStringLiteral("0000000") && draw.Super6Zahl == QStringLiteral("000000"))
+        return label;
     if (spiel77) {
         const QString pattern = digitPattern(draw.Spiel77Zahl, LosNr, 0);
         if (pattern.size() >= 7 && pattern.at(6) != QLatin1Char('-'))

@@ -41,10 +41,10 @@ QString drawJson(const DrawRecord& record) {
     return Json::object({
         {QStringLiteral("date"), Json::string(Formats::date(record.date()))},
         {QStringLiteral("numbers"), Json::intArray(record.numbers())},
-        {QStringLiteral("zusatzzahl"), Json::number(record.zusatzzahl())},
-        {QStringLiteral("superzahl"), Json::number(record.superzahl())},
-        {QStringLiteral("spiel77"), Json::intArray(record.spiel77())},
-        {QStringLiteral("super6"), Json::intArray(record.super6())},
+        {QStringLiteral("zusatzzahl"), record.knowsZusatzzahl() ? Json::number(record.zusatzzahl()) : Json::null()},
+        {QStringLiteral("superzahl"), record.knowsSuperzahl() ? Json::number(record.superzahl()) : Json::null()},
+        {QStringLiteral("spiel77"), record.knowsAddOnDigits() ? Json::intArray(record.spiel77()) : Json::null()},
+        {QStringLiteral("super6"), record.knowsAddOnDigits() ? Json::intArray(record.super6()) : Json::null()},
     });
 }
 
@@ -98,8 +98,8 @@ QString drawSummaryJson(const CurrentDraw& draw) {
         {QStringLiteral("numbers"),
          Json::intArray(std::array<int, 6>{draw.Zahl[1], draw.Zahl[2], draw.Zahl[3], draw.Zahl[4],
                                            draw.Zahl[5], draw.Zahl[6]})},
-        {QStringLiteral("zusatzzahl"), Json::number(draw.Zahl[7])},
-        {QStringLiteral("superzahl"), Json::number(draw.Zahl[8])},
+        {QStringLiteral("zusatzzahl"), zusatzzahlKnown(draw) ? Json::number(draw.Zahl[7]) : Json::null()},
+        {QStringLiteral("superzahl"), draw.Datum1 >= superzahlFirstDrawn() ? Json::number(draw.Zahl[8]) : Json::null()},
     });
 }
 
@@ -118,8 +118,8 @@ QString rowCheckJson(const RowCheck& row) {
         {QStringLiteral("super"), Json::boolean(row.result.Super)},
         {QStringLiteral("wins"), Json::boolean(row.wins)},
         {QStringLiteral("label"), Json::string(row.hitLabel)},
-        {QStringLiteral("class"), row.prize.number ? Json::number(*row.prize.number) : QStringLiteral("null")},
-        {QStringLiteral("classNote"), row.prize.note.isEmpty() ? QStringLiteral("null") : Json::string(row.prize.note)},
+        {QStringLiteral("class"), row.prize.number ? Json::number(*row.prize.number) : Json::null()},
+        {QStringLiteral("classNote"), row.prize.note.isEmpty() ? Json::null() : Json::string(row.prize.note)},
     });
 }
 

@@ -13,6 +13,9 @@ namespace Json {
 
 QString string(const QString& text);
 QString boolean(bool value);
+inline QString null() {
+    return QStringLiteral("null");
+}
 QString number(double value);
 inline QString number(int value) {
     return QString::number(value);

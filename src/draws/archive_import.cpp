@@ -110,7 +110,8 @@ Content collect(const std::vector<Raw>& raws) {
         else
             byDay[std::get<Draw>(result).record.date().toJulianDay()].push_back(std::get<Draw>(result));
     }
-    for (const auto& [day, draws] : byDay) {
+    for (const auto& entry : byDay) {
+        const std::vector<Draw>& draws = entry.second;
         const bool agree = std::all_of(draws.begin(), draws.end(), [&](const Draw& draw) {
             return draw.record == draws.front().record && draw.zusatzzahlKnown == draws.front().zusatzzahlKnown &&
                    draw.superzahlKnown == draws.front().superzahlKnown;

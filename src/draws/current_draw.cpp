@@ -4,7 +4,12 @@
 
 namespace {
 
+// The unknown is shown as such, never as a 0.
+const QString Unknown = QStringLiteral("–");
+
 QString digits(const DrawRecord& record, int first, int count, const QString& before, const QString& after) {
+    if (first >= DrawRecord::Spiel77First && !record.knowsAddOnDigits())
+        return before + Unknown + after;
     QString text;
     for (int k = first; k < first + count; ++k)
         text += before + QString::number(record.byte(k)) + after;
@@ -13,9 +18,11 @@ QString digits(const DrawRecord& record, int first, int count, const QString& be
 
 QString numbersPart(const DrawRecord& record) {
     QString text = digits(record, 1, 6, QStringLiteral("  "), QString());
-    text += hasZusatzzahl(record.date()) ? QStringLiteral(" Z:") + QString::number(record.zusatzzahl())
-                                         : QStringLiteral("   ");
-    return text + QStringLiteral(" S:") + QString::number(record.superzahl());
+    if (hasZusatzzahl(record.date()))
+        text += QStringLiteral(" Z:") + (record.knowsZusatzzahl() ? QString::number(record.zusatzzahl()) : Unknown);
+    else
+        text += QStringLiteral("   ");
+    return text + QStringLiteral(" S:") + (record.knowsSuperzahl() ? QString::number(record.superzahl()) : Unknown);
 }
 
 QString crossSumText(const DrawRecord& record) {

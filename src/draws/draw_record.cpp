@@ -100,3 +100,23 @@ QDate zusatzzahlCutover() {
 bool hasZusatzzahl(const QDate& drawDate) {
     return zusatzzahlCutover() > drawDate;
 }
+
+QDate superzahlFirstDrawn() {
+    return QDate(1991, 12, 7);
+}
+
+bool DrawRecord::knowsZusatzzahl() const {
+    return zusatzzahl() != 0 && hasZusatzzahl(date());
+}
+
+bool DrawRecord::knowsSuperzahl() const {
+    return date() >= superzahlFirstDrawn();
+}
+
+bool DrawRecord::knowsAddOnDigits() const {
+    for (int k = Spiel77First; k <= ByteCount; ++k) {
+        if (byte(k) != 0)
+            return true;
+    }
+    return false;
+}

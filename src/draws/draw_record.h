@@ -41,6 +41,13 @@ struct DrawRecord {
     void setSpiel77(const std::array<int, 7>& digits);
     void setSuper6(const std::array<int, 6>& digits);
 
+    // What a stored draw knows. The bundled history and older draw files hold 0 where a value is unknown:
+    // a Zusatzzahl of 0, a Superzahl before it was first drawn, and Spiel 77 and Super 6 digits that are
+    // all thirteen 0 (a real draw with both rows all 0 is too unlikely to matter) are unknown.
+    bool knowsZusatzzahl() const;  // a draw before the cut-over with a Zusatzzahl other than 0
+    bool knowsSuperzahl() const;   // drawn on or after superzahlFirstDrawn()
+    bool knowsAddOnDigits() const; // not all thirteen Spiel 77 and Super 6 digits 0
+
     void serialize(char* out) const;               // writes Size bytes
     static DrawRecord deserialize(const char* in); // reads Size bytes
 
@@ -59,3 +66,6 @@ QDate zusatzzahlCutover();
 
 // Whether a draw of this date has a Zusatzzahl: true when the cut-over is later than the date.
 bool hasZusatzzahl(const QDate& drawDate);
+
+// The first draw with a Superzahl.
+QDate superzahlFirstDrawn();

@@ -5,7 +5,7 @@
 
 namespace {
 
-const QDate saturdaySuperzahlFrom(1991, 12, 7);
+const QDate saturdaySuperzahlFrom = superzahlFirstDrawn();
 const QDate wednesdaySuperzahlFrom(1995, 12, 1);
 const QDate superzahlOverdueFrom(1995, 8, 1);
 
@@ -78,14 +78,12 @@ ChartData digitStatistic(DigitGame game, int position, DigitMode mode, const std
         const QDate date = record.date();
         if (date < start || date > end)
             continue;
-        std::array<int, 7> digits{};
-        bool anyDigit = false;
-        for (int i = 0; i < n; ++i) {
-            digits[std::size_t(i)] = std::min<int>(record.byte(firstByte + i), 9);
-            anyDigit = anyDigit || digits[std::size_t(i)] != 0;
-        }
-        if (!anyDigit)
+        // A draw without its add-on digits is not counted (its zeros are no draws of 0).
+        if (!record.knowsAddOnDigits())
             continue;
+        std::array<int, 7> digits{};
+        for (int i = 0; i < n; ++i)
+            digits[std::size_t(i)] = std::min<int>(record.byte(firstByte + i), 9);
         const int from = all ? 0 : position - 1;
         const int to = all ? n : position;
         if (mode == DigitMode::Overdue) {

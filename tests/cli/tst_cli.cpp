@@ -79,17 +79,21 @@ void TestCli::printsOneObjectPerDrawInFileOrder() {
     QTemporaryDir dir;
     writeDrawFile(dir.filePath("Zahlen08.dat"),
                   {{"03.05.2013", {40, 7, 23, 1, 15, 9}, 33, 4, "0123456", "047118"},
-                   {"04.05.2013", {2, 4, 6, 8, 10, 12}, 0, 0, "9999999", "000001"}});
+                   {"04.05.2013", {2, 4, 6, 8, 10, 12}, 0, 0, "9999999", "000001"},
+                   {"02.07.1961", {28, 15, 11, 41, 44, 7}, 0, 0}}); // no Zusatzzahl, Superzahl or digits known
     const CliRun run = runCli({"--home", dir.path(), "draws"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[2], QString("{\"date\":\"02.07.1961\",\"numbers\":[28,15,11,41,44,7],\"zusatzzahl\":null,"
+                               "\"superzahl\":null,\"spiel77\":null,\"super6\":null}"));
     QCOMPARE(lines[0], QString("{\"date\":\"03.05.2013\",\"numbers\":[40,7,23,1,15,9],\"zusatzzahl\":33,"
                                "\"superzahl\":4,\"spiel77\":[0,1,2,3,4,5,6],\"super6\":[0,4,7,1,1,8]}"));
     const QJsonObject second = QJsonDocument::fromJson(lines[1].toUtf8()).object();
     QCOMPARE(second["date"].toString(), QString("04.05.2013"));
-    QCOMPARE(second["zusatzzahl"].toInt(), 0);
+    QVERIFY(second["zusatzzahl"].isNull()); // none after the cut-over
+    QCOMPARE(second["superzahl"].toInt(), 0);
     QCOMPARE(second["super6"].toArray().last().toInt(), 1);
 }
 

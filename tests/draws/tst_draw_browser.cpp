@@ -122,6 +122,17 @@ void TestDrawBrowser::chosenTexts() {
     QCOMPARE(texts.label79, QString("Sa 25.04.15   1 2 3 4 5 6 7 "));
     texts = chosenDrawTexts(recordFromRow(rows[4]), true);
     QCOMPARE(texts.label29, QString("Fr 03.05.13     40  7  23  1  15  9 Z:33 S:5"));
+
+    // What the draw file does not know is shown as "–", never as 0: a Zusatzzahl of 0, a Superzahl before
+    // 07.12.1991, add-on digits that are all 0.
+    const DrawRecord unknown = recordFromRow({"02.07.1961", {28, 15, 11, 41, 44, 7}, 0, 0});
+    texts = chosenDrawTexts(unknown, false);
+    QCOMPARE(texts.label29, QString("So 02.07.61    28  15  11  41  44  7 Z:– S:–"));
+    QCOMPARE(texts.label77, QString("So 02.07.61   – "));
+    QCOMPARE(texts.label79, QString("So 02.07.61   – "));
+    QCOMPARE(browserDrawTexts(unknown).label77, QString("So 02.07.61    –"));
+    QCOMPARE(chosenDrawTexts(recordFromRow({"07.12.1991", {1, 2, 3, 4, 5, 6}, 9, 0}), false).label29,
+             QString("Sa 07.12.91    1  2  3  4  5  6 Z:9 S:0"));
 }
 
 QTEST_GUILESS_MAIN(TestDrawBrowser)

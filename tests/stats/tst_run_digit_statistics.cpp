@@ -198,6 +198,13 @@ void TestRunDigitStatistics::digitStatistics() {
 
     QVERIFY(!digitStatistic(DigitGame::Super6, 7, DigitMode::Overdue, draws, start, day("02.05.2013"), texts)
                  .title);
+
+    // A draw whose Super 6 digits are all 0 while its Spiel 77 digits are known is a draw of six zeros.
+    std::vector<DrawRecord> withZeros = draws;
+    withZeros.push_back(recordFromRow({"11.05.2013", {1, 2, 3, 4, 5, 6}, 0, 1, "1000000", "000000"}));
+    chart = digitStatistic(DigitGame::Super6, 7, DigitMode::HowOften, withZeros, start, end, texts);
+    QCOMPARE(chart.points[0].value, 6.0);
+    QCOMPARE(chart.title.value_or(""), QString("Zahlenverteilung  Ziehungen: 3    Quersumme: 14"));
 }
 
 void TestRunDigitStatistics::endBeforeStartShowsTheYearBeforeTheEnd() {
