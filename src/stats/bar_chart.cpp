@@ -109,8 +109,20 @@ void BarChart::placeCategoryLabels() {
     for (const QGraphicsSimpleTextItem* label : categoryLabels_)
         widest = std::max(widest, label->boundingRect().width());
     const bool upright = widest + 2 > slot;
+    // Only as many labels as fit side by side: every step-th category on whole steps (its number a multiple
+    // of the step), the others left to the bars' hints.
+    const qreal needed = (upright ? categoryLabels_.front()->boundingRect().height() : widest) + 2;
+    int step = 1;
+    for (const int candidate : LabelSteps) {
+        step = candidate;
+        if (candidate * slot >= needed)
+            break;
+    }
     for (int i = 0; i < count; ++i) {
         QGraphicsSimpleTextItem* label = categoryLabels_[std::size_t(i)];
+        bool numeric = false;
+        const int value = label->text().toInt(&numeric);
+        label->setVisible(step == 1 || (numeric ? value % step == 0 : i % step == 0));
         const QRectF box = label->boundingRect();
         const double centre = plot.left() + (i + 0.5) * slot;
         if (upright) {

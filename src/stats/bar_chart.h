@@ -15,8 +15,9 @@ class QGraphicsSimpleTextItem;
 class QLabel;
 
 // Shows a ChartData on a chart view as bars in x order, each in its colour (red, green or the
-// series colour), with the title under the category axis, drawn as presentChart says: every category
-// labelled, whole-number ticks, the smallest bar visible, the prime colours explained in a legend
+// series colour), with the title under the category axis, drawn as presentChart says: as many category
+// labels as fit without touching (every 2nd, 5th, 10th ... on whole steps, upright where that helps),
+// whole-number ticks, the smallest bar visible, the prime colours explained in a legend
 // (red bars also hatched, so they differ without colour), a tooltip per bar, "keine Daten im Zeitraum"
 // over an empty chart, and the chart's title and bars as its accessible name and description.
 class BarChart {
@@ -29,6 +30,7 @@ public:
     const ChartPresentation& presentation() const { return presentation_; }
 
 private:
+    static constexpr int LabelSteps[] = {1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000};
     void placeCategoryLabels();
 
     QChartView* view_;

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QGraphicsSimpleTextItem>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -48,6 +49,17 @@ QList<QPair<double, QColor>> shownBars(QChartView* view) {
         bars << bar;
     }
     return bars;
+}
+
+// The category labels drawn under a chart's bars, left to right.
+QList<QRectF> categoryLabelBoxes(QChartView* view) {
+    QList<QRectF> boxes;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item); text && text->isVisible())
+            boxes << text->sceneBoundingRect();
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    return boxes;
 }
 
 } // namespace
@@ -181,6 +193,19 @@ void TestForm1Stats::crossSumAndPerDrawCharts() {
     QCOMPARE(form.lastChart().points.front().x, 21);
     QCOMPARE(form.lastChart().points.back().x, 117);
     QCOMPARE(int(shownBars(w.child<QChartView>("Chart1")).size()), 97);
+    // Its 97 categories are labelled only as densely as the labels fit, at the design size and on a large
+    // screen; a label never touches another.
+    pages->setCurrentWidget(w.child<QWidget>("TabSheet5"));
+    for (const QSize size : {QSize(580, 556), QSize(1920, 1200)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        const QList<QRectF> labels = categoryLabelBoxes(w.child<QChartView>("Chart1"));
+        QVERIFY2(labels.size() >= 5 && labels.size() < 97, qPrintable(QString::number(labels.size())));
+        for (qsizetype i = 1; i < labels.size(); ++i)
+            QVERIFY2(!labels[i - 1].intersects(labels[i]), qPrintable(QString("at %1x%2").arg(size.width()).arg(size.height())));
+    }
+    form.resize(580, 556);
+    pages->setCurrentIndex(0);
 
     // The per-draw charts switch to the chart page and leave the draw the tips are compared with.
     const QDate shown = form.current.Datum1;
