@@ -117,8 +117,10 @@ void TForm1::runAnalysis(Analysis kind, QAbstractButton* button, const std::func
     QApplication::restoreOverrideCursor();
     button->setText(caption);
     button->setAccessibleDescription(description);
+    // The progress goes when its work ends; a stop is said in full where there is room for it.
+    setStatusPanelText(0, QString());
     if (analysis_.stopRequested)
-        setStatusPanelText(0, QStringLiteral("Analyse angehalten nach %1 von %2 Ziehungen: kein Bericht.")
+        setStatusPanelText(1, QStringLiteral("Analyse angehalten nach %1 von %2 Ziehungen: kein Bericht.")
                                   .arg(analysis_.done)
                                   .arg(analysis_.total));
     analysis_.running = Analysis::None;

@@ -122,6 +122,7 @@ void TForm1::QuintoraClick() {
 
     setUpdateControlsIdle(true);
     ui->SpeedButton8->hide();
+    setStatusPanelText(0, QString()); // "Loading", "Received …": the summary replaces them
     if (newest.isValid()) {
         showDrawsAfterUpdate(newest);
     } else {

@@ -38,7 +38,8 @@ ChartPresentation presentChart(const ChartData& data) {
         const QString format = data.pointText.isEmpty() ? QStringLiteral("%1: %2") : data.pointText;
         view.pointTexts << format.arg(point.x).arg(numberText(point.value));
         view.wholeNumbers = view.wholeNumbers && point.value == std::floor(point.value);
-        view.hasPrimeColours = view.hasPrimeColours || point.colour != BarColour::Series;
+        // Red marks a prime; a chart of green bars alone (the add-on digits) has nothing to explain.
+        view.hasPrimeColours = view.hasPrimeColours || point.colour == BarColour::Red;
         smallest = any ? std::min(smallest, point.value) : point.value;
         largest = any ? std::max(largest, point.value) : point.value;
         any = true;

@@ -15,7 +15,7 @@ struct ChartPresentation {
     bool wholeNumbers = true;     // every value is a count: whole-number ticks
     bool raisedFloor = false;     // the axis starts above 0 (a fixed axis); its title says where
     QString valueAxisTitle;       // empty unless the floor is raised
-    QStringList categories;       // one label per bar, each shown
+    QStringList categories;       // one label per bar (drawn as densely as they fit)
     QStringList pointTexts;       // per bar, for its tooltip: "Zahl 17: 612-mal gezogen"
     bool hasPrimeColours = false; // red and green bars: the legend explains them
     QString summary;              // the chart as text, for a screen reader

@@ -337,7 +337,8 @@ void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
     QVERIFY(w.desktop.log.filter("open: ").isEmpty());
     QVERIFY(w.desktop.log.filter("input: Bei wievielen").isEmpty()); // the other analysis did not start
     QVERIFY(listBox->isChecked());
-    QVERIFY(w.form->statusPanelText(0).startsWith("Analyse angehalten"));
+    QVERIFY(w.form->statusPanelText(1).startsWith("Analyse angehalten nach "));
+    QVERIFY(w.form->statusPanelText(0).isEmpty()); // the progress is gone
     QCOMPARE(w.child<QPushButton>("BitBtn9")->text(),
              QString("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"));
 }

@@ -63,6 +63,7 @@ void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
     QTest::mouseClick(w.child<QPushButton>("BitBtn1"), Qt::LeftButton);
     QCOMPARE(w.server.requestedDates, (QStringList{"20150422", "20150425"}));
     QCOMPARE(int(readAllDraws(w.path()).size()), 4);
+    QCOMPARE(w.form->statusPanelText(0), QString()); // the progress went with the run
     QCOMPARE(w.form->current.Datum1, QDate(2015, 4, 25));
     QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2015, 4, 25));
     QCOMPARE(w.child<QLabel>("Label35")->text(), w.child<QLabel>("Label29")->text());

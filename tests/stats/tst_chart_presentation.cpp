@@ -67,6 +67,10 @@ void TestChartPresentation::automaticAxisStartsAtZero() {
     QVERIFY(view.valueAxisTitle.isEmpty());
     QVERIFY(!view.hasPrimeColours);
     QCOMPARE(view.pointTexts[1], QString("151: 7"));
+    // Green bars alone (the Super 6 and Spiel 77 digits) carry no prime legend either.
+    ChartData digits;
+    digits.points = {{0, 3, BarColour::Green}, {1, 2, BarColour::Green}};
+    QVERIFY(!presentChart(digits).hasPrimeColours);
 
     // A fixed axis that already starts at 0 stays there.
     data.fixAxisToValues();
