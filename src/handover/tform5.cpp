@@ -165,10 +165,10 @@ void TForm5::SpeedButton3Click() {
 
 void TForm5::showPrice(bool zeroWithoutDay) {
     const TicketNumber::Choice ticket = choice();
-    const double euros =
+    const std::optional<double> euros =
         TicketNumber::price(Tipp, ticket.spiel77, ticket.super6, ticket.gluecksspirale, ticket.saturday,
                             ticket.wednesday, EINPREIS, ZWEIPREIS, Clock::today(), zeroWithoutDay);
-    ui->Label4->setText(TicketNumber::priceText(euros));
+    ui->Label4->setText(TicketNumber::priceLine(euros, Tipp, Clock::today()));
 }
 
 void TForm5::CheckBox1Click() {

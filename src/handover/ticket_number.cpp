@@ -145,13 +145,44 @@ QString searchMessage(const Digits& digits, const std::vector<DrawRecord>& draws
     return QStringLiteral("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
 }
 
-double price(int tips, bool spiel77, bool super6, bool gluecksspirale, bool saturday, bool wednesday,
-             double oneDayFee, double bothDaysFee, const QDate& today, bool zeroWithoutDay) {
+std::optional<double> tipPrice(const QDate& day) {
+    struct Period {
+        QDate from;
+        double euros;
+    };
+    // Newest first; before the first no price is established here.
+    static const Period prices[] = {{QDate(2020, 9, 23), 1.20}, {QDate(2013, 5, 3), 1.00}, {QDate(2002, 1, 1), 0.75}};
+    for (const Period& period : prices) {
+        if (day >= period.from)
+            return period.euros;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> price(int tips, bool spiel77, bool super6, bool gluecksspirale, bool saturday,
+                            bool wednesday, double oneDayFee, double bothDaysFee, const QDate& today,
+                            bool zeroWithoutDay) {
     if (zeroWithoutDay && !saturday && !wednesday)
         return 0.0;
-    double euros = today > QDate(2013, 5, 2) ? tips : tips * 0.75;
-    euros += (spiel77 ? 2.50 : 0.0) + (super6 ? 1.25 : 0.0) + (gluecksspirale ? 5.40 : 0.0);
+    const std::optional<double> perTip = tipPrice(today);
+    if (!perTip)
+        return std::nullopt;
+    double euros = tips * *perTip;
+    euros += (spiel77 ? Spiel77Price : 0.0) + (super6 ? Super6Price : 0.0) + (gluecksspirale ? GluecksspiralePrice : 0.0);
     return saturday && wednesday ? euros * 2 + bothDaysFee : euros + oneDayFee;
+}
+
+QString priceLine(const std::optional<double>& euros, int tips, const QDate& today) {
+    if (!euros)
+        return QStringLiteral("Preis am %1 nicht bekannt").arg(Formats::date(today));
+    const std::optional<double> perTip = tipPrice(today);
+    if (*euros == 0.0 || !perTip)
+        return priceText(*euros);
+    return QStringLiteral("%1 (%2 %3 zu je %4)")
+        .arg(priceText(*euros))
+        .arg(tips)
+        .arg(tips == 1 ? QStringLiteral("Tipp") : QStringLiteral("Tipps"))
+        .arg(priceText(*perTip));
 }
 
 QString priceText(double euros) {

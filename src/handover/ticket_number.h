@@ -52,13 +52,24 @@ bool matches(const Digits& digits, const DrawRecord& record, int level);
 // and the message that answers the search.
 QString searchMessage(const Digits& digits, const std::vector<DrawRecord>& draws);
 
-// The price of the ticket: `tips` euros (three quarters before 03.05.2013), 2.50 for Spiel 77, 1.25 for
-// Super 6, 5.40 for the Glücksspirale; both days double it and add `bothDaysFee`, one day adds
-// `oneDayFee`. With `zeroWithoutDay` a ticket without a day costs 0.
-double price(int tips, bool spiel77, bool super6, bool gluecksspirale, bool saturday, bool wednesday,
-             double oneDayFee, double bothDaysFee, const QDate& today, bool zeroWithoutDay);
+// The lottery's price of one "6 aus 49" tip on `day`, or nullopt where none is established (before the
+// euro): 0,75 € up to 02.05.2013, 1,00 € up to 22.09.2020, 1,20 € from 23.09.2020.
+std::optional<double> tipPrice(const QDate& day);
+// The add-on games' prices per ticket and draw day.
+constexpr double Spiel77Price = 2.50;
+constexpr double Super6Price = 1.25;
+constexpr double GluecksspiralePrice = 5.00;
+
+// The price of the ticket on `today`: the tips at tipPrice, and Spiel 77, Super 6 and the Glücksspirale;
+// both days double it and add `bothDaysFee`, one day adds `oneDayFee`. With `zeroWithoutDay` a ticket
+// without a day costs 0. nullopt when the tip price of `today` is not established.
+std::optional<double> price(int tips, bool spiel77, bool super6, bool gluecksspirale, bool saturday,
+                            bool wednesday, double oneDayFee, double bothDaysFee, const QDate& today,
+                            bool zeroWithoutDay);
 // "10,00 €".
 QString priceText(double euros);
+// What the dialog shows: "10,00 € (2 Tipps zu je 1,00 €)", or that the price of the day is unknown.
+QString priceLine(const std::optional<double>& euros, int tips, const QDate& today);
 
 // What the ticket plays: its draw days and add-on games, as the submission dialog shows them.
 struct Choice {

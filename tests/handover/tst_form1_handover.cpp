@@ -84,7 +84,7 @@ void TestForm1HandOver::portalHandOver() {
     QTest::mouseClick(w.named<QPushButton>("Tipp abgeben"), Qt::LeftButton);
     QCOMPARE(shownDays, QString("S"));  // a Thursday: Saturday
     QVERIFY(klickwerkShown);            // the hand-over layout
-    QCOMPARE(price, QString("1,50 €")); // one tip, one day, fee 0,50
+    QCOMPARE(price, QString("1,50 € (1 Tipp zu je 1,00 €)")); // one tip, one day, fee 0,50
     QCOMPARE(w.server.requestTargets(), QStringList{"/lotto/lotto.asp?Spiel=Ruzoz&Wo=Lottohelden&Tipps=12"});
     const QString link = w.desktop.openedDocuments.last();
     QVERIFY(link.startsWith(base + "tag_teilnahme%3DS%26spiel77_teilnahme%3D0"));

@@ -158,6 +158,9 @@ void TestTicketNumber::prices_data() {
     QTest::newRow("no day when shown")
         << 2 << false << false << false << QDate(2015, 4, 25) << false << "2,50 €";
     QTest::newRow("before May 2013") << 4 << false << true << false << QDate(2013, 5, 2) << true << "3,50 €";
+    QTest::newRow("the last day at 1,00 €") << 3 << false << true << false << QDate(2020, 9, 22) << true << "3,50 €";
+    QTest::newRow("from 23.09.2020 at 1,20 €") << 3 << false << true << false << QDate(2020, 9, 23) << true << "4,10 €";
+    QTest::newRow("before the euro") << 3 << false << true << false << QDate(2001, 12, 31) << true << "unknown";
 }
 
 void TestTicketNumber::prices() {
@@ -168,9 +171,18 @@ void TestTicketNumber::prices() {
     QFETCH(QDate, today);
     QFETCH(bool, zeroWithoutDay);
     QFETCH(QString, shown);
-    QCOMPARE(
-        priceText(price(tips, spiel77, false, false, saturday, wednesday, 0.5, 1.0, today, zeroWithoutDay)),
-        shown);
+    const std::optional<double> euros = price(tips, spiel77, false, false, saturday, wednesday, 0.5, 1.0, today, zeroWithoutDay);
+    if (shown == "unknown") {
+        QVERIFY(!euros); // no price is guessed
+        QCOMPARE(priceLine(euros, tips, today), QString("Preis am %1 nicht bekannt").arg(today.toString("dd.MM.yyyy")));
+        return;
+    }
+    QVERIFY(euros);
+    QCOMPARE(priceText(*euros), shown);
+    // The dialog names the price per tip.
+    if (*euros > 0)
+        QCOMPARE(priceLine(euros, tips, today),
+                 QString("%1 (%2 Tipps zu je %3)").arg(shown).arg(tips).arg(priceText(*tipPrice(today))));
 }
 
 void TestTicketNumber::presetDays_data() {
