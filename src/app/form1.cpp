@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
@@ -216,15 +217,15 @@ void TForm1::Schlieen1Click() {
 }
 
 void TForm1::Dokumentationanzeigen1Click() {
-    desktop_.openDocument(fields.Home + QStringLiteral("Quintora.pdf"));
+    openForUser(fields.Home + QStringLiteral("Quintora.pdf"));
 }
 
 void TForm1::Label43Click() {
-    desktop_.openDocument(Links::ProductPage);
+    openForUser(Links::ProductPage);
 }
 
 void TForm1::Label52Click(const QString& caption) {
-    desktop_.openDocument(caption.contains(QLatin1String("lottobay")) ? Links::PartnerPage : caption);
+    openForUser(caption.contains(QLatin1String("lottobay")) ? Links::PartnerPage : caption);
 }
 
 DrawWindow TForm1::drawWindow(bool startInclusive) {
@@ -262,6 +263,22 @@ void TForm1::showMissingDraws(const QDate& newest) {
     missingDrawsLabel_->setAccessibleDescription(notice);
     if (!missingDrawsClock_.isActive())
         missingDrawsClock_.start();
+}
+
+bool TForm1::openForUser(const QString& fileOrUrl) {
+    const bool file = QFileInfo(fileOrUrl).isAbsolute();
+    const QString shown = file ? QDir::toNativeSeparators(fileOrUrl) : fileOrUrl;
+    if (file && !QFileInfo::exists(fileOrUrl)) {
+        setStatusPanelText(1, QStringLiteral("Nicht gefunden: %1").arg(shown));
+        desktop_.showMessage(QStringLiteral("Die Datei \"%1\" gibt es nicht.").arg(shown));
+        return false;
+    }
+    if (desktop_.openDocument(fileOrUrl))
+        return true;
+    setStatusPanelText(1, QStringLiteral("Nicht geöffnet: %1").arg(shown));
+    desktop_.showMessage(QStringLiteral("Kein Programm des Desktops hat \"%1\" geöffnet. Öffnen Sie es bitte von Hand.")
+                             .arg(shown));
+    return false;
 }
 
 void TForm1::setStatusPanelText(int panel, const QString& text) {

@@ -114,6 +114,9 @@ public:
 
     QString statusPanelText(int panel) const;
     void setStatusPanelText(int panel, const QString& text);
+    // Opens a file or link with the desktop's program for it; when none opens it, says so and names it so
+    // the user can open it by hand. False then.
+    bool openForUser(const QString& fileOrUrl);
     // Shows in the status bar how many draw days the draw file lacks since `newest` (nothing when none).
     void showMissingDraws(const QDate& newest);
 

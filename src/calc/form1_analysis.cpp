@@ -182,7 +182,7 @@ void TForm1::BitBtn9Click() {
         setStatusPanelText(1, catalogue.text(63));
     runAction([&] {
         writeParameterTestReport(fields.Home, parameterTestReport(*result, catalogue));
-        desktop_.openDocument(parameterTestReportPath(fields.Home));
+        openForUser(parameterTestReportPath(fields.Home));
     });
 }
 
@@ -232,6 +232,6 @@ void TForm1::BitBtn19Click() {
     }
     runAction([&] {
         writeDrawStudyReport(fields.Home, drawStudyReportLines(*result, catalogue));
-        desktop_.openDocument(drawStudyReportPath(fields.Home));
+        openForUser(drawStudyReportPath(fields.Home));
     });
 }

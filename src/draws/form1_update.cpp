@@ -185,7 +185,8 @@ void TForm1::BitBtn8Click() {
     if (refuseWhileUpdating())
         return;
     bool prefilledOk = false;
-    runAction([this, &prefilledOk] {
+    QDate stored;
+    runAction([this, &prefilledOk, &stored] {
         const DrawRecord prefilled = prefillDraw(drawFilePath(), ui->DateTimePicker1->date());
         fields.aktDatum = prefilled.date();
         prefilledOk = true;
@@ -216,11 +217,15 @@ void TForm1::BitBtn8Click() {
             entered = candidate;
         }
         storeEnteredDraw(drawFilePath(), *entered);
+        stored = entered->date();
     });
     if (!prefilledOk)
         return; // without a draw to start from the entry ends with the message alone
-    ui->DateTimePicker1->setDate(fields.aktDatum);
+    // The window shows the draw entered.
+    ui->DateTimePicker1->setDate(stored.isValid() ? stored : fields.aktDatum);
     SpeedButton5Click();
+    if (stored.isValid())
+        setStatusPanelText(1, QStringLiteral("Ziehung vom %1 gespeichert.").arg(Formats::date(stored)));
 }
 
 void TForm1::BitBtn4Click() {
@@ -233,8 +238,11 @@ void TForm1::BitBtn4Click() {
                            QStringLiteral("Ziehung löschen")))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool deleted = runAction([this] { deleteDraws(fields.Home, drawFilePath(), current.Datum1); });
+    const QDate date = current.Datum1;
+    const bool deleted = runAction([this, &date] { deleteDraws(fields.Home, drawFilePath(), date); });
     QApplication::restoreOverrideCursor();
-    if (deleted)
+    if (deleted) {
         SpeedButton5Click();
+        setStatusPanelText(1, QStringLiteral("Ziehung vom %1 gelöscht.").arg(Formats::date(date)));
+    }
 }

@@ -183,7 +183,7 @@ bool TForm1::openPortalLink() {
         ui->Memo1->setPlainText(body);
         const QString page = fields.Home + QStringLiteral("Meldung.htm");
         TextFile::write(page, body.split(QLatin1Char('\n')));
-        desktop_.openDocument(page);
+        openForUser(page);
         return false;
     }
     const PortalLink::Ticket ticketOnLink{form5_->choice(), form5_->LosNr};
@@ -198,12 +198,12 @@ bool TForm1::openPortalLink() {
     if (ui->CheckBox21->isChecked()) {
         const QString page = fields.Home + QStringLiteral("tipp.htm");
         TextFile::write(page, PortalLink::forwardingPage(*link));
-        desktop_.openDocument(page);
-    } else {
-        desktop_.openDocument(*link);
-        setStatusPanelText(1, PortalLink::PortalAddress +
-                                  QStringLiteral(" nicht geöffnet? => Linkseite aktivieren!"));
+        // Only a hand-over that went out keeps its ticket number.
+        return openForUser(page);
     }
+    if (!openForUser(*link))
+        return false;
+    setStatusPanelText(1, PortalLink::PortalAddress + QStringLiteral(" nicht geöffnet? => Linkseite aktivieren!"));
     return true;
 }
 
@@ -260,7 +260,7 @@ bool TForm1::AutoWebScript() {
     if (!program) {
         if (desktop_.askYesNo(QStringLiteral("Brennwalds Klickwerk installieren?"),
                               QStringLiteral("Klickwerk jetzt installieren?")))
-            desktop_.openDocument(Links::KlickwerkDownload);
+            openForUser(Links::KlickwerkDownload);
         return false;
     }
 
@@ -326,6 +326,8 @@ bool TForm1::AutoWebScript() {
         if (!started)
             desktop_.showMessage(
                 QStringLiteral("Klickwerk (%1) konnte nicht gestartet werden.").arg(*program));
+        else
+            setStatusPanelText(1, QStringLiteral("Klickwerk gestartet mit %1.").arg(QDir::toNativeSeparators(script)));
     });
     return started;
 }

@@ -28,7 +28,7 @@ public:
     virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
 
     // Opens a local file or a URL with its default handler (the shell's "open").
-    virtual void openDocument(const QString& fileOrUrl) = 0;
+    virtual bool openDocument(const QString& fileOrUrl) = 0; // false when nothing could open it
     // Starts a program with a parameter text; false when it could not be started.
     virtual bool startProgram(const QString& program, const QStringList& arguments) = 0;
     // Plays a sound file asynchronously; a missing file plays nothing and shows nothing.

@@ -57,10 +57,10 @@ std::optional<QFont> QtDesktop::chooseFont(const QFont& initial) {
     return font;
 }
 
-void QtDesktop::openDocument(const QString& fileOrUrl) {
+bool QtDesktop::openDocument(const QString& fileOrUrl) {
     const QUrl url =
         QFileInfo(fileOrUrl).isAbsolute() ? QUrl::fromLocalFile(fileOrUrl) : QUrl::fromUserInput(fileOrUrl);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 bool QtDesktop::startProgram(const QString& program, const QStringList& arguments) {

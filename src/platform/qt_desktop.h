@@ -24,7 +24,7 @@ public:
     QString saveFileName(const QString& caption, const QString& directory, const QString& filter,
                          const QString& defaultSuffix) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
-    void openDocument(const QString& fileOrUrl) override;
+    bool openDocument(const QString& fileOrUrl) override;
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void playSound(const QString& fileName) override;
 

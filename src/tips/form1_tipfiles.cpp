@@ -38,7 +38,8 @@ void TForm1::SpeedButton15Click() {
     const QString fileName = desktop_.saveFileName(QString(), proposal, TipFileFilter, QStringLiteral("qtf"));
     if (fileName.isEmpty())
         return;
-    runAction([&] { TextFile::write(fileName, TipFiles::tipFileLines(sheetRows(), losNr())); });
+    if (runAction([&] { TextFile::write(fileName, TipFiles::tipFileLines(sheetRows(), losNr())); }))
+        setStatusPanelText(1, QStringLiteral("Tipps gespeichert: %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void TForm1::SpeedButton16Click() {
@@ -97,5 +98,5 @@ void TForm1::BitBtn7Click() {
     ui->Memo1->setPlainText(lines->join(QLatin1Char('\n')));
     const QString path = fields.Home + QStringLiteral("Tipp.txt");
     if (runAction([&] { TextFile::write(path, *lines); }))
-        desktop_.openDocument(path);
+        openForUser(path);
 }

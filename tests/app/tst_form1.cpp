@@ -371,8 +371,22 @@ void TestForm1::pageChangeStopsTheAnimation() {
 void TestForm1::documentationAndLinks() {
     StartedForm f;
     f.start();
+    // The manual that is not there is named, nothing is handed to the desktop.
+    f.form->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
+    QVERIFY(f.desktop.openedDocuments.isEmpty());
+    QCOMPARE(f.desktop.messages.takeLast(), QString("Die Datei \"%1\" gibt es nicht.").arg(f.home() + "Quintora.pdf"));
+    QFile manual(f.home() + "Quintora.pdf");
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
     f.form->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
     QCOMPARE(f.desktop.openedDocuments.takeLast(), f.home() + "Quintora.pdf");
+    // A desktop without a program for it: the message names the file to open by hand.
+    f.desktop.opensDocuments = false;
+    f.form->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
+    QCOMPARE(f.desktop.messages.takeLast(),
+             QString("Kein Programm des Desktops hat \"%1\" geöffnet. Öffnen Sie es bitte von Hand.").arg(f.home() + "Quintora.pdf"));
+    QCOMPARE(f.form->statusPanelText(1), "Nicht geöffnet: " + f.home() + "Quintora.pdf");
+    f.desktop.opensDocuments = true;
 
     // One click on a banner, on its text or beside it, opens the page once.
     f.desktop.openedDocuments.clear();

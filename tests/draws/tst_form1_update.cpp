@@ -329,8 +329,9 @@ void TestForm1Update::manualEntry() {
     QCOMPARE(int(draws.size()), 3);
     QCOMPARE(draws.back().numbers(), (std::array<int, 6>{3, 14, 19, 27, 33, 45}));
     QCOMPARE(QFileInfo(w.path()).size(), qint64(3 * 32));
-    // Back on the draw the dialog started from.
-    QCOMPARE(form.current.Datum1, QDate(2015, 4, 18));
+    // The window shows the draw entered and says it was stored.
+    QCOMPARE(form.current.Datum1, QDate(2015, 4, 22));
+    QCOMPARE(form.statusPanelText(1), QString("Ziehung vom 22.04.2015 gespeichert."));
 }
 
 void TestForm1Update::entryDialogStaysOpenOnAProblem() {
@@ -366,6 +367,7 @@ void TestForm1Update::deletion() {
     w.desktop.yesNoAnswers = {true, true};
     QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton);
     QCOMPARE(int(readAllDraws(w.path()).size()), 2);
+    QCOMPARE(form.statusPanelText(1), QString("Ziehung vom 15.04.2015 gelöscht."));
     QCOMPARE(form.current.Datum1, QDate(2015, 4, 18));                  // the draw that followed
     QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton); // both draws of 18.04.2015
     QCOMPARE(int(readAllDraws(w.path()).size()), 0);

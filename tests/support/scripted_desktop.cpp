@@ -47,9 +47,12 @@ std::optional<QFont> ScriptedDesktop::chooseFont(const QFont&) {
     return std::nullopt;
 }
 
-void ScriptedDesktop::openDocument(const QString& fileOrUrl) {
+bool ScriptedDesktop::openDocument(const QString& fileOrUrl) {
     log << QStringLiteral("open: ") + fileOrUrl;
+    if (!opensDocuments)
+        return false;
     openedDocuments << fileOrUrl;
+    return true;
 }
 
 bool ScriptedDesktop::startProgram(const QString& program, const QStringList& arguments) {

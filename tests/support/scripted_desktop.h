@@ -34,7 +34,8 @@ public:
     QString saveFileName(const QString& caption, const QString& directory, const QString& filter,
                          const QString& defaultSuffix) override;
     std::optional<QFont> chooseFont(const QFont& initial) override;
-    void openDocument(const QString& fileOrUrl) override;
+    bool openDocument(const QString& fileOrUrl) override;
+    bool opensDocuments = true; // false: as on a desktop without a browser or viewer
     bool startProgram(const QString& program, const QStringList& arguments) override;
     void playSound(const QString& fileName) override;
 };

@@ -178,6 +178,7 @@ void TestTipFiles::windowSavesAndLoads() {
     QCOMPARE(lines.size(), 15);
     QCOMPARE(lines[0], QString("3,11,17,28,40,49"));
     QCOMPARE(lines[14], QString("1234567"));
+    QCOMPARE(form.statusPanelText(1), "Tipps gespeichert: " + saved);
 
     // Loading: unlocked rows cleared, a locked row overwritten, the ticket number taken.
     lines[0] = "1,2,3,4,5,6:Lieblingstipp";
