@@ -243,6 +243,8 @@ DrawWindow TForm1::drawWindow(bool startInclusive) {
 void TForm1::setCatalogue(const QStringList& lines) {
     catalogue.replaceAll(lines);
     ui->Memo2->setPlainText(lines.join(QLatin1Char('\n')));
+    if (missingDrawsLabel_)
+        showMissingDraws(newestDraw_); // in the new language
 }
 
 QString TForm1::statusPanelText(int panel) const {
