@@ -74,3 +74,5 @@ Hasło nie zostało zapisane: pęk kluczy pulpitu je odrzucił.
 Importuj archiwum
 Brak losowań od %1 (%2 dni losowań) – aktualizuj skrótem Ctrl+A
 Brakuje %1 dni losowań
+Publiczne archiwum
+Serwer aktualizacji

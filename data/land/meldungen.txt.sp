@@ -74,3 +74,5 @@ La contraseña no se ha guardado: el llavero del escritorio la ha rechazado.
 Importar archivo
 Faltan los sorteos desde el %1 (%2 días de sorteo) – actualizar con Ctrl+A
 Faltan %1 días de sorteo
+Archivo público
+Servidor de actualización

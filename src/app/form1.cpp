@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -245,6 +246,9 @@ void TForm1::setCatalogue(const QStringList& lines) {
     ui->Memo2->setPlainText(lines.join(QLatin1Char('\n')));
     if (missingDrawsLabel_)
         showMissingDraws(newestDraw_); // in the new language
+    // The draw sources by their index (the setting's value).
+    ui->Ziehungsquelle->setItemText(ControlSettings::DrawSourceArchive, catalogue.text(76));
+    ui->Ziehungsquelle->setItemText(ControlSettings::DrawSourceServer, catalogue.text(77));
 }
 
 QString TForm1::statusPanelText(int panel) const {

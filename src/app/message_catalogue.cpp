@@ -90,6 +90,8 @@ QStringList MessageCatalogue::designTexts() {
         QStringLiteral("Archiv importieren"),                                                  // 73
         QStringLiteral("Ziehungen seit dem %1 fehlen (%2 Ziehungstage) – Aktualisieren mit Strg+A"), // 74
         QStringLiteral("%1 Ziehungstage fehlen"),                                              // 75
+        QStringLiteral("Öffentliches Archiv"),                                                 // 76
+        QStringLiteral("Update-Server"),                                                       // 77
     };
 }
 

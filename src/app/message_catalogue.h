@@ -7,7 +7,7 @@
 // compose a text, so a language switch takes effect at the next use.
 class MessageCatalogue {
 public:
-    static constexpr int EntryCount = 76;
+    static constexpr int EntryCount = 78;
 
     MessageCatalogue(); // the German design texts
 

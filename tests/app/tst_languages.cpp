@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -369,6 +370,10 @@ void TestLanguages::shippedTextsFit() {
             if (code == QLatin1String(language.code))
                 index = language.index;
         w.form->chooseLanguage(index);
+        // Texts the program sets itself follow the language too: the draw sources.
+        const QString source = w.form->findChild<QComboBox*>("Ziehungsquelle")->itemText(0);
+        if (code == QLatin1String("en") && source != QLatin1String("Public archive"))
+            problems << QString("en: the draw source reads \"%1\"").arg(source);
         // At the design size and half as large again (the pages scale their fonts with the height).
         for (const double factor : {1.5, 1.0}) {
             w.form->resize(int(TForm1::DesignWidth * factor), int(TForm1::DesignHeight * factor));
