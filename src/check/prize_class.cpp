@@ -57,14 +57,6 @@ const std::array<Era, 3>& eras() {
 
 } // namespace
 
-QDate superzahlIntroduced() {
-    return eras()[1].from;
-}
-
-QDate nineClassesIntroduced() {
-    return eras()[0].from;
-}
-
 PrizeClass prizeClass(const QDate& drawDate, int hits, std::optional<bool> zusatzzahlHit,
                       std::optional<bool> superzahlHit) {
     PrizeClass result;
@@ -101,7 +93,7 @@ PrizeClass prizeClass(const QDate& drawDate, int hits, std::optional<bool> zusat
     if (!result.number && !establishedEra && hits >= 3) {
         result.known = false;
         result.note = QStringLiteral("Gewinnklassen vor dem %1 sind nur für 6 Richtige belegt")
-                          .arg(superzahlIntroduced().toString(QStringLiteral("dd.MM.yyyy")));
+                          .arg(superzahlFirstDrawn().toString(QStringLiteral("dd.MM.yyyy")));
         return result;
     }
     if (missedZusatzzahl)

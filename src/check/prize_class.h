@@ -21,8 +21,3 @@ struct PrizeClass {
 // note says so, wherever it could have raised the class.
 PrizeClass prizeClass(const QDate& drawDate, int hits, std::optional<bool> zusatzzahlHit,
                       std::optional<bool> superzahlHit);
-
-// The first draw day of the rules with Superzahl in class 1 and the Zusatzzahl in classes 3, 5 and 7.
-QDate superzahlIntroduced();
-// The first draw day of the nine classes in which the Superzahl replaces the Zusatzzahl.
-QDate nineClassesIntroduced();

@@ -79,7 +79,7 @@ bool zusatzzahlKnown(const CurrentDraw& draw) {
 }
 
 bool superzahlKnown(const CurrentDraw& draw, const QString& LosNr) {
-    return draw.Datum1 >= superzahlIntroduced() && LosNr.size() >= 7 && cellNumber(LosNr.mid(6, 1)).has_value();
+    return draw.Datum1 >= superzahlFirstDrawn() && LosNr.size() >= 7 && cellNumber(LosNr.mid(6, 1)).has_value();
 }
 
 PrizeClass rowPrize(const CheckResult& result, const CurrentDraw& draw, const QString& LosNr) {

@@ -8,7 +8,6 @@
 #include "platform/io_error.h"
 #include "platform/text_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -100,8 +99,10 @@ std::variant<Draw, QString> checked(const Raw& raw) {
 }
 
 // Checks every draw read; a date that stands twice with different values is refused at each place.
-Content collect(const std::vector<Raw>& raws) {
+Content collect(const std::vector<Raw>& raws, const QString& format, const QString& positionWord) {
     Content content;
+    content.format = format;
+    content.positionWord = positionWord;
     std::map<qint64, std::vector<Draw>> byDay; // day number -> the draws of that date
     for (const Raw& raw : raws) {
         std::variant<Draw, QString> result = checked(raw);
@@ -293,35 +294,17 @@ Content parse(const QByteArray& data, const QString& sourceName) {
     if (start.isEmpty())
         throw IoError(sourceName, QStringLiteral("Die Datei ist leer."));
 
-    std::vector<Raw> raws;
-    Content content;
-    if (start == "{") {
-        raws = perDrawJson(parseJson(text, sourceName), sourceName);
-        content.format = QStringLiteral("Archiv-JSON");
-        content.positionWord = QStringLiteral("Eintrag");
-    } else if (start == "[") {
-        raws = tidyJson(parseJson(text, sourceName));
-        content.format = QStringLiteral("Tidy-JSON");
-        content.positionWord = QStringLiteral("Eintrag");
-    } else {
-        const QString decoded = QString::fromUtf8(text);
-        QStringList lines = decoded.split(QLatin1Char('\n'));
-        for (QString& line : lines)
-            if (line.endsWith(QLatin1Char('\r')))
-                line.chop(1);
-        if (!lines.value(0).trimmed().toLower().startsWith(QLatin1String("date")))
-            throw IoError(sourceName,
-                          QStringLiteral("Die Daten sind weder das JSON des Archivs ({\"data\": [...]}) noch sein "
-                                         "Tidy-JSON ([{\"variable\": ...}]) noch CSV mit der Kopfzeile "
-                                         "date;n1;n2;n3;n4;n5;n6;sz."));
-        raws = csv(lines, sourceName);
-        content.format = QStringLiteral("CSV");
-        content.positionWord = QStringLiteral("Zeile");
-    }
-    Content checkedContent = collect(raws);
-    checkedContent.format = content.format;
-    checkedContent.positionWord = content.positionWord;
-    return checkedContent;
+    if (start == "{")
+        return collect(perDrawJson(parseJson(text, sourceName), sourceName), QStringLiteral("Archiv-JSON"),
+                       QStringLiteral("Eintrag"));
+    if (start == "[")
+        return collect(tidyJson(parseJson(text, sourceName)), QStringLiteral("Tidy-JSON"), QStringLiteral("Eintrag"));
+    const QStringList lines = TextFile::decode(text);
+    if (!lines.value(0).trimmed().toLower().startsWith(QLatin1String("date")))
+        throw IoError(sourceName, QStringLiteral("Die Daten sind weder das JSON des Archivs ({\"data\": [...]}) noch sein "
+                                                 "Tidy-JSON ([{\"variable\": ...}]) noch CSV mit der Kopfzeile "
+                                                 "date;n1;n2;n3;n4;n5;n6;sz."));
+    return collect(csv(lines, sourceName), QStringLiteral("CSV"), QStringLiteral("Zeile"));
 }
 
 QByteArray readFile(const QString& path) {

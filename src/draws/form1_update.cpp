@@ -53,6 +53,37 @@ private:
     HttpClient& http_;
 };
 
+// How a run of "Aktualisieren" ended, whichever the source.
+struct UpdateRun {
+    // Until the run ends normally: a failing draw file ends it with its own message.
+    QString summary = QStringLiteral("Aktualisierung abgebrochen: die Datei der Ziehungen konnte nicht bearbeitet werden.");
+    bool failed = true;
+    bool requestFailed = false;
+    QDate newest; // the newest draw stored by an archive update, to be shown
+};
+
+UpdateRun updateFromArchive(Ui::TForm1& ui, const QString& drawPath, UpdateHost& host) {
+    ArchiveUpdateSettings settings;
+    settings.url = ui.ArchiveUrl->text();
+    settings.proxyHost = ui.ProxyHostEdit->text();
+    settings.proxyPort = ui.ProxyPortEdit->text();
+    const ArchiveUpdateResult result = runArchiveUpdate(drawPath, settings, host);
+    return {archiveUpdateSummary(result), result.failed, result.failed,
+            result.import.added > 0 ? result.import.newest : QDate()};
+}
+
+UpdateRun updateFromServer(Ui::TForm1& ui, const QString& drawPath, UpdateHost& host) {
+    UpdateSettings settings;
+    settings.server = ui.UpdateServer->text();
+    settings.proxyHost = ui.ProxyHostEdit->text();
+    settings.proxyPort = ui.ProxyPortEdit->text();
+    settings.start = ui.DateTimePicker1->date();
+    settings.today = Clock::today();
+    const UpdateResult result = runDrawUpdate(drawPath, settings, host);
+    ui.DateTimePicker1->setDate(result.lastDate);
+    return {updateSummary(result), result.failed, result.requestFailed, QDate()};
+}
+
 } // namespace
 
 void TForm1::setupUpdate() {
@@ -89,58 +120,30 @@ void TForm1::QuintoraClick() {
 
     const bool fromArchive = ui->Ziehungsquelle->currentIndex() == ControlSettings::DrawSourceArchive;
     Form1UpdateHost host(*this, *ui, desktop_, http_);
-    QString summary;
-    bool failed = true, requestFailed = false;
-    QDate newest;
-    runAction([&] {
-        if (fromArchive) {
-            ArchiveUpdateSettings settings;
-            settings.url = ui->ArchiveUrl->text();
-            settings.proxyHost = ui->ProxyHostEdit->text();
-            settings.proxyPort = ui->ProxyPortEdit->text();
-            const ArchiveUpdateResult result = runArchiveUpdate(drawFilePath(), settings, host);
-            summary = archiveUpdateSummary(result);
-            failed = result.failed;
-            requestFailed = result.failed;
-            newest = result.import.added > 0 ? result.import.newest : QDate();
-            return;
-        }
-        UpdateSettings settings;
-        settings.server = ui->UpdateServer->text();
-        settings.proxyHost = ui->ProxyHostEdit->text();
-        settings.proxyPort = ui->ProxyPortEdit->text();
-        settings.start = ui->DateTimePicker1->date();
-        settings.today = Clock::today();
-        const UpdateResult result = runDrawUpdate(drawFilePath(), settings, host);
-        ui->DateTimePicker1->setDate(result.lastDate);
-        summary = updateSummary(result);
-        failed = result.failed;
-        requestFailed = result.requestFailed;
-    });
-    if (summary.isEmpty()) // the draw file failed: its message was shown
-        summary = QStringLiteral("Aktualisierung abgebrochen: die Datei der Ziehungen konnte nicht bearbeitet werden.");
+    UpdateRun run;
+    runAction([&] { run = fromArchive ? updateFromArchive(*ui, drawFilePath(), host) : updateFromServer(*ui, drawFilePath(), host); });
 
     setUpdateControlsIdle(true);
     ui->SpeedButton8->hide();
     setStatusPanelText(0, QString()); // "Loading", "Received …": the summary replaces them
-    if (newest.isValid()) {
-        showDrawsAfterUpdate(newest);
+    if (run.newest.isValid()) {
+        showDrawsAfterUpdate(run.newest);
     } else {
         ui->Label35->setText(ui->Label29->text());
         SpeedButton5Click();
-        if (!failed)
+        if (!run.failed)
             Komplettcheck();
     }
     // The run ends with words: what it stored, or what went wrong and where to look.
-    setStatusPanelText(1, summary.section(QLatin1Char('\n'), 0, 0));
-    if (requestFailed)
-        desktop_.showMessage(summary + (fromArchive ? QStringLiteral("\n\nPrüfen Sie die Archiv-Adresse (%1)")
-                                                                .arg(ui->ArchiveUrl->text())
-                                                          : QStringLiteral("\n\nPrüfen Sie die Adresse des Update-Servers (%1)")
-                                                                .arg(ui->UpdateServer->text())) +
+    setStatusPanelText(1, run.summary.section(QLatin1Char('\n'), 0, 0));
+    if (run.requestFailed)
+        desktop_.showMessage(run.summary + (fromArchive ? QStringLiteral("\n\nPrüfen Sie die Archiv-Adresse (%1)")
+                                                                    .arg(ui->ArchiveUrl->text())
+                                                              : QStringLiteral("\n\nPrüfen Sie die Adresse des Update-Servers (%1)")
+                                                                    .arg(ui->UpdateServer->text())) +
                              QStringLiteral(" und den Proxy unter \"Internet-Optionen\"."));
-    else if (fromArchive && summary.contains(QLatin1Char('\n')))
-        desktop_.showMessage(summary); // the refused records, each named
+    else if (fromArchive && run.summary.contains(QLatin1Char('\n')))
+        desktop_.showMessage(run.summary); // the refused records, each named
     updateRunning_ = false;
 }
 
