@@ -24,8 +24,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStatusTipEvent>
+
+#include <cmath>
 
 void applyApplicationIdentity(QApplication& application) {
     application.setApplicationName(QStringLiteral("Quintora"));
@@ -201,10 +205,26 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormResize() {
-    if (fields.Groesse <= 0 || height() == fields.Groesse)
+    if (fields.Groesse <= 0 || size() == lastScaledSize_)
         return;
-    scaler_.scaleBy(static_cast<double>(height()) / fields.Groesse);
+    lastScaledSize_ = size();
     fields.Groesse = height();
+    // The pages keep the design's proportions: they grow as far as the window's width and height both
+    // allow, and are centred across the rest. The menu bar, the status bar and the check marks grow with them.
+    const double scale = PageScaler::fitting(size(), QSize(DesignWidth, DesignHeight));
+    if (scale == scaler_.scale())
+        return;
+    scaler_.scaleTo(scale);
+    QFont barFont = font();
+    barFont.setPointSizeF(barFont.pointSizeF() * scale);
+    menuBar()->setFont(barFont);
+    for (QWidget* panel : {statusPanel0_, statusPanel1_, missingDrawsLabel_})
+        panel->setFont(barFont);
+    const int indicator = static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale));
+    setStyleSheet(scale == 1.0 ? QString()
+                               : QStringLiteral("QCheckBox::indicator, QRadioButton::indicator "
+                                                "{ width: %1px; height: %1px; }")
+                                     .arg(indicator));
 }
 
 void TForm1::PageControl1Change() {

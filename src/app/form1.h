@@ -373,6 +373,7 @@ private:
     bool startupDone_ = false;
     bool keepStoredSettings_ = false; // a command-line start whose tip file could not be read
     PageScaler scaler_;
+    QSize lastScaledSize_;
     QLabel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;
     QLabel* missingDrawsLabel_ = nullptr; // "41 Ziehungstage fehlen", a link that starts the update

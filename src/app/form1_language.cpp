@@ -324,6 +324,7 @@ void TForm1::chooseLanguage(int index) {
     showUndoItems();
     for (DateField* field : findChildren<DateField*>())
         field->setRefusalHint(catalogue.text(68));
+    scaler_.fitTexts(); // the new captions at the current scale
     Komplettcheck();
 }
 

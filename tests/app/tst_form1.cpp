@@ -75,7 +75,7 @@ private slots:
     void menuItems();
     void languageSubmenu();
     void statusBarAndHints();
-    void resizeScalesByHeightOnly();
+    void resizeScalesAsFarAsBothSidesAllow();
     void pageChangeStopsTheAnimation();
     void documentationAndLinks();
     void standardTextsInGerman();
@@ -319,7 +319,7 @@ void TestForm1::statusBarAndHints() {
     QCOMPARE(f.form->statusPanelText(1), f.child<QLabel>("Label43")->toolTip());
 }
 
-void TestForm1::resizeScalesByHeightOnly() {
+void TestForm1::resizeScalesAsFarAsBothSidesAllow() {
     StartedForm f;
     f.start();
     TForm1& form = *f.form;
@@ -329,15 +329,18 @@ void TestForm1::resizeScalesByHeightOnly() {
     const QRect panelBefore = panel->geometry();
     const qreal fontBefore = box->font().pointSizeF();
 
+    // Wider only: the same size, centred across the width.
     form.resize(form.width() + 120, form.height());
     QCOMPARE(box->geometry(), boxBefore);
     QCOMPARE(box->font().pointSizeF(), fontBefore);
+    QCOMPARE(panel->geometry(), panelBefore.translated(60, 0));
 
-    const int taller = form.height() * 4 / 3;
-    const double factor = double(taller) / form.height();
-    form.resize(form.width(), taller);
-    QCOMPARE(form.height(), taller);
-    QCOMPARE(form.fields.Groesse, taller);
+    // Taller only: nothing changes either; both: the smaller growth counts.
+    form.resize(TForm1::DesignWidth, TForm1::DesignHeight * 2);
+    QCOMPARE(panel->geometry(), panelBefore);
+    const double factor = 4.0 / 3.0;
+    form.resize(int(TForm1::DesignWidth * factor), int(TForm1::DesignHeight * 1.5));
+    QCOMPARE(form.fields.Groesse, form.height());
     const auto near = [](int actual, double expected) { return std::abs(actual - expected) <= 1.0; };
     QVERIFY(near(box->x(), boxBefore.x() * factor));
     QVERIFY(near(box->y(), boxBefore.y() * factor));
@@ -345,9 +348,10 @@ void TestForm1::resizeScalesByHeightOnly() {
     QVERIFY(near(panel->height(), panelBefore.height() * factor));
     QVERIFY(qAbs(box->font().pointSizeF() - fontBefore * factor) < 0.01);
 
-    // Back to the old height: back to the designed geometry, without drift.
-    form.resize(form.width(), int(std::lround(taller / factor)));
+    // Back to the design size: back to the designed geometry, without drift.
+    form.resize(TForm1::DesignWidth, TForm1::DesignHeight);
     QCOMPARE(box->geometry(), boxBefore);
+    QCOMPARE(panel->geometry(), panelBefore);
 }
 
 void TestForm1::pageChangeStopsTheAnimation() {

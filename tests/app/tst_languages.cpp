@@ -374,10 +374,13 @@ void TestLanguages::shippedTextsFit() {
         const QString source = w.form->findChild<QComboBox*>("Ziehungsquelle")->itemText(0);
         if (code == QLatin1String("en") && source != QLatin1String("Public archive"))
             problems << QString("en: the draw source reads \"%1\"").arg(source);
-        // At the design size and half as large again (the pages scale their fonts with the height).
-        for (const double factor : {1.5, 1.0}) {
-            w.form->resize(int(TForm1::DesignWidth * factor), int(TForm1::DesignHeight * factor));
+        // A wide screen, half as large again as the design, and the design size (the pages scale
+        // their fonts with the window).
+        for (const QSize& size : {QSize(1920, 1200), QSize(TForm1::DesignWidth * 3 / 2, TForm1::DesignHeight * 3 / 2),
+                                  QSize(TForm1::DesignWidth, TForm1::DesignHeight)}) {
+            w.form->resize(size);
             QCoreApplication::processEvents();
+            const QString factor = QString("%1x%2").arg(size.width()).arg(size.height());
             for (const Page& page : pagesOf(*w.form)) {
                 page.show();
                 QCoreApplication::processEvents();

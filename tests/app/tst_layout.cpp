@@ -20,6 +20,8 @@
 #include "app/date_field.h"
 #include <QDir>
 #include <QLabel>
+#include <QMenuBar>
+#include <QStyleOptionButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -36,6 +38,7 @@ class TestLayout : public QObject {
 private slots:
     void pagesAtTheDesignSize();
     void noSmallerThanTheDesign();
+    void largerWindowsUseTheirWidth();
     void dialogs();
     void everyControlHasAName();
 };
@@ -44,11 +47,14 @@ void TestLayout::pagesAtTheDesignSize() {
     MainWindow w(QDate(2015, 4, 25), syntheticHistory(300));
     const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
     QStringList problems;
-    for (const double factor : {1.0, 1.5}) {
-        w.form->resize(
-            int(TForm1::DesignWidth * factor),
-            int(TForm1::DesignHeight * factor)); // the designed window size, then half as large again
+    // The designed window size, half as large again, maximised on a common screen, and a wide screen.
+    const QList<QSize> sizes{QSize(TForm1::DesignWidth, TForm1::DesignHeight),
+                             QSize(TForm1::DesignWidth * 3 / 2, TForm1::DesignHeight * 3 / 2), QSize(1280, 1024),
+                             QSize(1920, 1200)};
+    for (const QSize& size : sizes) {
+        w.form->resize(size);
         QCoreApplication::processEvents();
+        const QString factor = QString("%1x%2").arg(size.width()).arg(size.height());
         for (const Page& page : pagesOf(*w.form)) {
             page.show();
             QCoreApplication::processEvents();
@@ -67,6 +73,42 @@ void TestLayout::noSmallerThanTheDesign() {
     MainWindow w(QDate(2015, 4, 25), syntheticHistory(10));
     w.form->resize(400, 300);
     QCOMPARE(w.form->size(), QSize(TForm1::DesignWidth, TForm1::DesignHeight));
+}
+
+// A check box's indicator as the style draws it.
+int indicatorWidth(QCheckBox* box) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).width();
+}
+
+void TestLayout::largerWindowsUseTheirWidth() {
+    MainWindow w(QDate(2015, 4, 25), syntheticHistory(10));
+    w.form->show();
+    auto* saturdays = w.form->findChild<QCheckBox*>("CheckBox16");
+    const int designIndicator = indicatorWidth(saturdays);
+    const double designMenuFont = w.form->menuBar()->font().pointSizeF();
+    const double designFont = saturdays->font().pointSizeF();
+    // Wide and tall, wide and low, narrow and tall: the pages grow as far as both sides allow.
+    for (const QSize& size : {QSize(1280, 1024), QSize(1920, 700), QSize(700, 1200)}) {
+        w.form->resize(size);
+        QCoreApplication::processEvents();
+        const double scale = std::min(size.width() / double(TForm1::DesignWidth),
+                                      size.height() / double(TForm1::DesignHeight));
+        QWidget* page = w.child("TabSheet1");
+        QRect content;
+        for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            content |= child->geometry();
+        const QString where = QString("%1x%2").arg(size.width()).arg(size.height());
+        QVERIFY2(content.left() >= 0 && content.right() < page->width(), qPrintable(where));
+        // The design's own margins are uneven by a few pixels; they grow with the scale.
+        QVERIFY2(std::abs(content.left() - (page->width() - 1 - content.right())) <= 16,
+                 qPrintable(where + ": the page's content is not centred"));
+        QVERIFY2(content.width() >= 0.95 * scale * (TForm1::DesignWidth - 8), qPrintable(where));
+        QCOMPARE(saturdays->font().pointSizeF(), designFont * scale);
+        QCOMPARE(w.form->menuBar()->font().pointSizeF(), designMenuFont * scale);
+        QVERIFY2(indicatorWidth(saturdays) >= designIndicator * scale - 1, qPrintable(where));
+    }
 }
 
 void TestLayout::dialogs() {
