@@ -35,8 +35,27 @@ QBrush hatched(const QColor& colour) {
     return QBrush(tile);
 }
 
+// Breaks `text` at blanks into lines no wider than `width` (a single word wider than that keeps a line
+// of its own).
+QStringList wrappedWords(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(joined) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = joined;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
 // The statistic's title, its parts (separated by three or more blanks) on lines of their own when the
-// whole does not fit the width; rich text that keeps every blank.
+// whole does not fit the width, and a part that does not fit on its own broken at its blanks; rich
+// text that keeps every blank.
 QString wrappedTitle(const QString& title, const QFontMetrics& metrics, int width) {
     const auto rich = [](const QString& text) {
         return text.toHtmlEscaped().replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
@@ -46,16 +65,21 @@ QString wrappedTitle(const QString& title, const QFontMetrics& metrics, int widt
     static const QRegularExpression gap(QStringLiteral(" {3,}"));
     QStringList lines;
     QString line;
+    const auto finish = [&] {
+        for (const QString& part : metrics.horizontalAdvance(line) > width ? wrappedWords(line, metrics, width)
+                                                                           : QStringList{line})
+            lines << rich(part);
+    };
     for (const QString& part : title.split(gap, Qt::SkipEmptyParts)) {
         const QString joined = line.isEmpty() ? part : line + QStringLiteral("   ") + part;
         if (!line.isEmpty() && metrics.horizontalAdvance(joined) > width) {
-            lines << rich(line);
+            finish();
             line = part;
         } else {
             line = joined;
         }
     }
-    lines << rich(line);
+    finish();
     return lines.join(QStringLiteral("<br>"));
 }
 
@@ -64,13 +88,8 @@ QString wrappedTitle(const QString& title, const QFontMetrics& metrics, int widt
 BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& seriesColour)
     : view_(view), seriesColour_(seriesColour) {
     auto* chart = new QChart;
-    if (!heading.isEmpty()) {
-        QStringList lines;
-        for (const QString& line : heading)
-            lines << line.toHtmlEscaped();
-        chart->setTitle(lines.join(QStringLiteral("<br>")));
-        chart->setTitleFont(view->font());
-    }
+    heading_ = heading;
+    showHeading(chart);
     chart->legend()->hide();
     chart->setMargins(QMargins(2, 2, 2, 2));
     // The view gives up its own first chart without deleting it.
@@ -82,7 +101,7 @@ BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& s
     // A scaled page gives the view another font: the chart follows with its texts.
     for (const QEvent::Type change : {QEvent::FontChange, QEvent::Resize}) {
         onEvent(view_, change, [this] {
-            view_->chart()->setTitleFont(view_->font());
+            showHeading(view_->chart());
             if (shown_)
                 show(*shown_);
         });
@@ -194,6 +213,7 @@ void BarChart::show(const ChartData& data) {
     font.setBold(false);
     font.setPointSizeF(font.pointSizeF() * 0.85);
     categoryAxis->setLabelsFont(font);
+    categoryAxis->setLabelsColor(Qt::transparent);
     // Every category keeps its label. The axis would shorten labels that are wider than their bar to
     // "…", so the chart draws them itself, under the bars, upright when they do not fit across; the
     // title leaves them a line.
@@ -231,4 +251,19 @@ void BarChart::show(const ChartData& data) {
     emptyNote_->setVisible(view.empty);
     view_->setAccessibleName(title_.isEmpty() ? QStringLiteral("Diagramm") : title_.simplified());
     view_->setAccessibleDescription(view.summary);
+}
+
+void BarChart::showHeading(QChart* chart) const {
+    if (heading_.isEmpty())
+        return;
+    // Each line of the heading broken at its blanks where the view is too narrow for it.
+    const QFontMetrics metrics(view_->font());
+    const int width = std::max(100, view_->width() - 40);
+    QStringList lines;
+    for (const QString& line : heading_) {
+        for (const QString& part : wrappedWords(line, metrics, width))
+            lines << part.toHtmlEscaped();
+    }
+    chart->setTitleFont(view_->font());
+    chart->setTitle(lines.join(QStringLiteral("<br>")));
 }

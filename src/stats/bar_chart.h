@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QChart;
 class QChartView;
 class QGraphicsSimpleTextItem;
 class QLabel;
@@ -32,11 +33,13 @@ public:
 private:
     static constexpr int LabelSteps[] = {1, 2, 5, 10, 20, 25, 50, 100, 200, 500, 1000};
     void placeCategoryLabels();
+    void showHeading(QChart* chart) const;
 
     QChartView* view_;
     std::vector<QGraphicsSimpleTextItem*> categoryLabels_; // one per bar, drawn under it
     QColor seriesColour_;
     QString title_;
+    QStringList heading_;
     QLabel* emptyNote_ = nullptr;
     ChartPresentation presentation_;
     std::optional<ChartData> shown_; // drawn again when the view's font or width changes

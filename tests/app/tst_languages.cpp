@@ -12,6 +12,7 @@
 #include "platform/text_file.h"
 #include "support/layout_checks.h"
 #include "support/main_window.h"
+#include "support/synthetic_history.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -44,8 +45,9 @@ QStringList shippedCodes() {
 
 // A window on an empty program directory whose "land" holds the given files (name -> lines).
 struct LanguageWindow : MainWindow {
-    explicit LanguageWindow(const std::map<QString, QStringList>& files = {})
-        : MainWindow(QDate(2026, 12, 12), std::nullopt) {
+    explicit LanguageWindow(const std::map<QString, QStringList>& files = {},
+                            const std::optional<std::vector<DrawRecord>>& draws = std::nullopt)
+        : MainWindow(QDate(2026, 12, 12), draws) {
         QDir(dir.path()).mkpath("land");
         for (const auto& [name, lines] : files)
             TextFile::write(dir.filePath("land/" + name), lines);
@@ -363,7 +365,7 @@ void TestLanguages::shippedFilesAreComplete() {
 void TestLanguages::shippedTextsFit() {
     QStringList problems;
     for (const QString& code : shippedCodes()) {
-        LanguageWindow w;
+        LanguageWindow w({}, syntheticHistory(60));
         w.copyShipped();
         int index = 0;
         for (const Languages::Language& language : Languages::all())
@@ -394,6 +396,13 @@ void TestLanguages::shippedTextsFit() {
             for (const QString& problem : crowdedBars(w.form.get()))
                 problems << QString("%1 at %2: %3").arg(code).arg(factor).arg(problem);
         }
+        // Every chart's texts whole at the design size.
+        forEveryChart(*w.form, [&](QAbstractButton* button) {
+            for (const QString& cut : cutChartTexts(w.form.get()))
+                problems << QString("%1 after %2: %3").arg(code, button->objectName(), cut);
+            if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty())
+                w.form->grab().save(QString("%1/%2-chart-%3.png").arg(shots, code, button->objectName()));
+        });
         TForm3 entry;
         TForm8 positions;
         TQCSForm chooser;

@@ -2,7 +2,10 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QChartView>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QGraphicsTextItem>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -125,4 +128,47 @@ QStringList crowdedBars(QWidget* window) {
             crowded << QString("menu bar needs %1 of %2").arg(needed).arg(main->width());
     }
     return crowded;
+}
+
+void forEveryChart(TForm1& form, const std::function<void(QAbstractButton* button)>& check) {
+    auto* pages = form.findChild<QTabWidget*>("PageControl1");
+    // The chart page's own buttons (not the animation's start and stop), the database page's
+    // statistics (they show the chart page), and the digit pages.
+    const QStringList buttons{"SpeedButton200", "SpeedButton900", "SpeedButton1", "SpeedButton3", "SpeedButton2",
+                              "SpeedButton9",   "SpeedButton34",  "SpeedButton33", "Button5", "Button6",
+                              "Button9",        "Button10",       "Button11"};
+    for (const QString& name : buttons) {
+        auto* button = form.findChild<QAbstractButton*>(name);
+        pages->setCurrentWidget(form.findChild<QWidget*>("TabSheet5"));
+        button->click();
+        QCoreApplication::processEvents();
+        check(button);
+    }
+    for (const char* page : {"TabSheet11", "TabSheet12"}) {
+        pages->setCurrentWidget(form.findChild<QWidget*>(page));
+        for (QAbstractButton* button : pages->currentWidget()->findChildren<QAbstractButton*>()) {
+            if (button->isHidden() || !button->inherits("QPushButton"))
+                continue;
+            button->click();
+            QCoreApplication::processEvents();
+            check(button);
+        }
+    }
+}
+
+QStringList cutChartTexts(QWidget* window) {
+    QStringList cut;
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+        if (!view->isVisible())
+            continue;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            const auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible() || text->defaultTextColor().alpha() == 0)
+                continue;
+            const QString plain = text->toPlainText();
+            if (plain.contains("...") || plain.contains(QChar(0x2026)))
+                cut << QString("%1: \"%2\"").arg(view->objectName(), plain.simplified());
+        }
+    }
+    return cut;
 }

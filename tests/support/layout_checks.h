@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 
+#include <QAbstractButton>
 #include <QList>
 #include <QStringList>
 
@@ -26,3 +27,11 @@ QStringList problemsOn(QWidget* page);
 
 // The tab bars and the menu bar of a window that need more room than they have (their items would scroll).
 QStringList crowdedBars(QWidget* window);
+
+// Every chart the window draws, one after another: each statistic of the chart page, of the database
+// page, and each digit chart of the Super 6 and Spiel 77 pages. `check` runs after each, with the
+// button that drew it.
+void forEveryChart(TForm1& form, const std::function<void(QAbstractButton* button)>& check);
+
+// The chart texts (titles, axis titles) on a window that its chart had to shorten with "...".
+QStringList cutChartTexts(QWidget* window);
