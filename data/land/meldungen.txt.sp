@@ -76,3 +76,217 @@ Faltan los sorteos desde el %1 (%2 días de sorteo) – actualizar con Ctrl+A
 Faltan %1 días de sorteo
 Archivo público
 Servidor de actualización
+nombre de ajuste desconocido "%1"
+%1 espera %2, no "%3"
+La fuente de sorteos espera %1 (Archivo público) o %2 (Servidor de actualización), no "%3"
+%1 espera un número de %2 a %3, no "%4"
+Calendario (Alt+Flecha abajo)
+Páginas
+Páginas del cálculo
+Los sorteos incluidos se han creado como "%1".
+No encontrado: %1
+El archivo "%1" no existe.
+No se ha abierto: %1
+Ningún programa del escritorio ha abierto "%1". Ábralo a mano, por favor.
+%1 de %2 sorteos
+Detiene el análisis en curso (también con Esc).
+Análisis detenido tras %1 de %2 sorteos: sin informe.
+No se ha podido calcular la estadística.
+Gráfico: distribución de números
+Gráfico: números atrasados
+Gráfico: parejas
+Gráfico: tríos
+Gráfico: cuartetos
+Gráfico: números primos por apuesta
+Gráfico: números pares por apuesta
+Gráfico: números impares por apuesta
+Gráfico: sumas
+Suma desde
+Suma hasta
+Número %1
+El número %1 entra en el cálculo con el peso %2
+Una apuesta tiene %1 números: quite primero otro número.
+Lista de valores (*.qvl)
+%1 de %2 números fijados: "Detener" fija el siguiente.
+Cargue primero los datos de los sorteos
+Búsqueda terminada tras %1 sorteos.
+Aciertos de las apuestas en %1 sorteos
+%1 aciertos: %2 veces
+%1 sorteos revisados, %2 veces al menos %3 aciertos.
+ Categorías de premio: %1.
+antes del primer sorteo
+Antes del %1 solo constan categorías de premio para 6 aciertos
+verificado sin Zusatzzahl
+verificado sin Superzahl
+Categoría de premio %1: %2
+sin fecha.
+la fecha %1 no está entre el 09.10.1955 y hoy.
+%1 números ganadores en lugar de seis.
+el número ganador %1 no está entre 1 y 49.
+la Superzahl %1 no está entre 0 y 9.
+la Zusatzzahl %1 no está entre 1 y 49.
+la Zusatzzahl %1 también es un número ganador.
+la fecha %1 aparece varias veces con números distintos (en %2).
+JSON no válido en la posición %1 (%2).
+Falta la lista "data" de los sorteos.
+no es un objeto con un sorteo.
+%1 (entrada %2).
+no es un objeto con un valor
+%1 aparece dos veces
+un valor sin "variable"
+%1 campos en lugar de %2.
+Los datos ocupan %1 bytes; un archivo de sorteos ocupa como máximo %2 bytes.
+El archivo está vacío.
+un archivo de sorteos
+Números ganadores
+Datos sobre %1
+1 sorteo nuevo
+%1 sorteos nuevos
+ hasta el %1
+… y %1 más.
+Cargando el archivo de sorteos desde %1 …
+El servidor responde %1 %2
+La respuesta de %1 no es un archivo de sorteos legible: %2
+Actualización cancelada: %1; no se ha guardado nada.
+Actualización detenida: no se ha guardado nada.
+No hay sorteos nuevos: la base de datos está al día (%1).
+Entrada %1: %2
+fecha no válida.
+no hay seis números ganadores.
+la fecha %1 no es posterior a %2.
+Falta en el programa la lista de sorteos incluida.
+La fecha no es un día entre 1955 y 2100.
+Ese día ya está guardado.
+El sorteo está detrás de uno posterior (%1).
+Registro %1 (%2): %3
+El archivo no está abierto (%1).
+Archivo no encontrado.
+No se puede abrir el archivo (%1).
+No se puede crear el archivo (%1).
+Lectura más allá del final del archivo (registro %1).
+Error de lectura (%1).
+Error de escritura (%1).
+No se han podido escribir los datos en el disco (%1).
+Error de escritura al cerrar (%1).
+El servidor responde a la solicitud del %1 con %2 %3.
+¡Sin garantía de que los números sean correctos!
+La respuesta para el %1 no es un sorteo.
+1 sorteo nuevo guardado
+%1 sorteos nuevos guardados
+ Quedaron sin sorteo: %1; la próxima actualización volverá a consultar.
+Actualización cancelada: %1 %2.
+Actualización detenida: %1.
+No hay sorteos nuevos: la base de datos está al día.
+. ¡Sin garantía de que los números sean correctos!
+Lectura más allá del final del archivo: el archivo no contiene ningún sorteo.
+"%1" contiene %2 sorteo dañado.
+"%1" contiene %2 sorteos dañados.
+Actualización cancelada: no se ha podido modificar el archivo de sorteos.
+Archivo de sorteos (*.json *.csv *.txt);;Todos los archivos (*)
+Sorteo del %1 guardado.
+Borrar sorteo
+Sorteo del %1 borrado.
+El archivo termina en mitad de un registro (%1 bytes).
+Los números ganadores deben estar entre 1 y 49.
+Los seis números ganadores deben ser distintos.
+La Zusatzzahl debe estar entre 0 y 49.
+La Superzahl debe estar entre 0 y 9.
+Cada cifra de Spiel 77 y Super 6 debe estar entre 0 y 9.
+%1: %2, Zusatzzahl %3, Superzahl %4, Spiel 77 %5, Super 6 %6
+El archivo no contiene ningún sorteo del %1.
+Número ganador %1
+Zusatzzahl
+Superzahl
+%1, cifra %2
+Spiel 77
+Super 6
+Fecha del sorteo
+Zusatzzahl (– para ninguna: los sorteos desde el 04.05.2013 no tienen Zusatzzahl)
+¡Revise ahora la apuesta y después podrá enviarla!
+ ¿no se ha abierto? => ¡Activar la página de enlaces!
+¿Instalar Brennwalds Klickwerk?
+¿Instalar Klickwerk ahora?
+Archivo Brennwalds Click Script (*.qcs)
+No se ha podido iniciar Klickwerk (%1).
+Klickwerk iniciado con %1.
+El servidor no ha proporcionado una dirección de Internet válida para el envío.
+El enlace para el envío tendría %1 caracteres (máximo %2).
+Número de boleto, cifra %1
+El n.º de boleto salió el %1 en Super 6
+El n.º de boleto salió el %1 en Spiel 77
+El número de boleto nunca ha salido como número ganador de Super6 o Spiel 77
+Precio del %1 desconocido
+%1 (%2 %3 a %4 por unidad)
+Nombre de usuario en el portal
+Contraseña del portal
+Archivo Brennwalds Click-Script
+No se puede acceder al servidor proxy %1
+los datos no tienen el formato indicado
+No se ha podido descomprimir la respuesta de %1 (Content-Encoding "%2"): %3
+Tiempo de espera agotado: el servidor %1 no ha respondido
+Conexión rechazada: ningún servidor responde en %1
+No se ha encontrado el servidor %1
+El servidor %1 ha cerrado la conexión antes de tiempo
+Demasiadas redirecciones desde %1
+La respuesta de %1 está dañada (%2)
+Error de red con %1 (%2)
+Tiempo de espera agotado: la respuesta de %1 tardó más de %2 s
+La respuesta de %1 supera los %2 bytes
+No se puede reemplazar el enlace.
+Error de escritura (%1); el archivo se queda como estaba.
+No se puede reemplazar el archivo (%1); se queda como estaba.
+No se puede crear la carpeta.
+El archivo ocupa %1 bytes; %2 ocupa como máximo %3 bytes.
+un archivo de texto de este programa
+Número primo
+no primo
+Gráfico
+Eje desde %1
+Superzahl %1: salió %2 veces
+Superzahl %1: atrasada desde hace %2 sorteos
+Cifra %1: salió %2 veces
+Cifra %1: atrasada desde hace %2 sorteos
+Super 6: todas las posiciones
+Super 6: posición %1
+Spiel 77: todas las posiciones
+Spiel 77: posición %1
+Gráfico Super 6
+Gráfico Spiel 77
+Mostrar el sorteo anterior
+Mostrar el sorteo siguiente
+Cuánto avanza la fecha final en cada paso de la evolución
+En la apuesta en línea puede elegir así un número de boleto que nunca ha salido.
+Más opciones en "Cálculo=>General"
+Período: %1 a %2
+Pareja desde %1: salió %2 veces
+Trío desde %1: salió %2 veces
+Cuarteto desde %1: salió %2 veces
+Número %1: salió %2 veces
+Número %1: atrasado desde hace %2 sorteos
+Suma %1: %2 veces
+%1 números primos: en %2 sorteos
+%1 números impares: en %2 sorteos
+%1 números pares: en %2 sorteos
+Número %1: %2 veces en las apuestas
+Apuestas guardadas: %1
+El archivo no es un archivo de apuestas (no contiene texto).
+Apuesta %1, número %2
+Aciertos de la apuesta %1
+Suma de la apuesta %1
+Editar apuesta %1
+Archivo público: todos los sorteos en una sola solicitud desde la dirección del archivo; Servidor de actualización: una solicitud por día de sorteo
+El número %1 aparece varias veces en esta apuesta: solo cuenta una vez, y así la apuesta no puede ganar.
+La línea de encabezado "%1" no nombra la columna "%2" exactamente una vez (se espera: date;n1;n2;n3;n4;n5;n6;sz y opcionalmente zz).
+Los datos no son ni el JSON del archivo público ({"data": [...]}) ni su Tidy-JSON ([{"variable": ...}]) ni CSV con el encabezado date;n1;n2;n3;n4;n5;n6;sz.
+%1: discrepancia con el sorteo guardado (guardado: %2; archivo público: %3); se mantiene el sorteo guardado.
+El archivo ocupa %1 bytes, más que %2 sorteos de %3 bytes cada uno (%4 bytes); un archivo de sorteos contiene como máximo %5 sorteos.
+El archivo ocupa %1 bytes; un archivo de sorteos consta de sorteos completos de %2 bytes cada uno (se espera: %3 o %4 bytes). El último sorteo está incompleto.
+El archivo de sorteos ya contiene %1 sorteos, el máximo permitido; el sorteo del %2 no se ha guardado.
+La respuesta para el %1 no llegó completa (%2); no se ha guardado nada de ella.
+La respuesta para el %1 indica %2 sorteos distintos; no se ha guardado ninguno.
+Se muestran tal como están guardados; "quintora-cli draws --check" los lista todos.
+Compruebe la dirección del archivo (%1) y el proxy en "Opciones de Internet".
+Compruebe la dirección del servidor de actualización (%1) y el proxy en "Opciones de Internet".
+¿Borrar de la base de datos el sorteo del %1 (%2)? Esta acción no se puede deshacer.
+El texto contiene caracteres que la codificación de la plantilla (Windows-1252) no admite.
+La fecha final hasta la que el gráfico cuenta los sorteos

@@ -111,3 +111,11 @@ void renameControls(QWidget* root) {
     }
     nameControls(root);
 }
+
+void setOwnToolTip(QWidget* widget, const QString& hint) {
+    static const char* const OwnHint = "ownToolTip";
+    if (!widget->toolTip().isEmpty() && widget->toolTip() != widget->property(OwnHint).toString())
+        return;
+    widget->setToolTip(hint);
+    widget->setProperty(OwnHint, hint);
+}

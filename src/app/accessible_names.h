@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Gives every control below `root` that a screen reader could not name in words an accessible name:
@@ -11,3 +12,7 @@ void nameControls(QWidget* root);
 // Derives again what `nameControls` derived (after the captions and hints changed, as with another
 // interface language); names set elsewhere stay.
 void renameControls(QWidget* root);
+
+// Gives `widget` the program's own hint `hint` unless the design (or a language file) gave it one:
+// a hint set here before is replaced, one from elsewhere kept.
+void setOwnToolTip(QWidget* widget, const QString& hint);

@@ -1,4 +1,5 @@
 #include "app/control_settings.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 #include "app/links.h"
@@ -110,9 +111,9 @@ std::pair<int, int> ControlSettings::upDownRange(int number) {
 void ControlSettings::set(const QString& name, const QString& text) {
     if (!values_.contains(name))
         throw std::invalid_argument(
-            QStringLiteral("unbekannter Einstellungsname \"%1\"").arg(name).toStdString());
+            OwnText::tr("unbekannter Einstellungsname \"%1\"").arg(name).toStdString());
     const auto fail = [&](const char* expected) {
-        throw std::invalid_argument(QStringLiteral("%1 erwartet %2, nicht \"%3\"")
+        throw std::invalid_argument(OwnText::tr("%1 erwartet %2, nicht \"%3\"")
                                         .arg(name, QLatin1String(expected), text)
                                         .toStdString());
     };
@@ -131,7 +132,7 @@ void ControlSettings::set(const QString& name, const QString& text) {
             fail("eine ganze Zahl");
         if (name == QLatin1String("Ziehungsquelle") && value != DrawSourceArchive && value != DrawSourceServer)
             throw std::invalid_argument(
-                QStringLiteral("Ziehungsquelle erwartet %1 (Öffentliches Archiv) oder %2 (Update-Server), nicht \"%3\"")
+                OwnText::tr("Ziehungsquelle erwartet %1 (Öffentliches Archiv) oder %2 (Update-Server), nicht \"%3\"")
                     .arg(DrawSourceArchive)
                     .arg(DrawSourceServer)
                     .arg(text)
@@ -140,7 +141,7 @@ void ControlSettings::set(const QString& name, const QString& text) {
             const auto [minimum, maximum] = upDownRange(name.mid(6).toInt());
             if (value < minimum || value > maximum)
                 throw std::invalid_argument(
-                    QStringLiteral("%1 erwartet eine Zahl von %2 bis %3, nicht \"%4\"")
+                    OwnText::tr("%1 erwartet eine Zahl von %2 bis %3, nicht \"%4\"")
                         .arg(name)
                         .arg(minimum)
                         .arg(maximum)

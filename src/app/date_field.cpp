@@ -1,4 +1,5 @@
 #include "app/date_field.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 
@@ -17,7 +18,7 @@ DateField::DateField(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::editingFinished, this, [this] { finishTyping(); });
     calendarButton_ = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     calendarButton_->setObjectName(QStringLiteral("calendar"));
-    calendarButton_->setToolTip(QStringLiteral("Kalender (Alt+Pfeil nach unten)"));
+    showOwnTexts();
     connect(calendarButton_, &QAction::triggered, this, [this] { openCalendar(); });
     setDate(QDate(2000, 1, 1));
 }
@@ -162,4 +163,8 @@ void DateField::openCalendar() {
     });
     calendar->move(mapToGlobal(QPoint(0, height())));
     calendar->show();
+}
+
+void DateField::showOwnTexts() {
+    calendarButton_->setToolTip(OwnText::tr("Kalender (Alt+Pfeil nach unten)"));
 }

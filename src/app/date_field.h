@@ -48,6 +48,8 @@ public:
     void setKeepsRefusedText(bool keeps) { keepsRefusedText_ = keeps; }
     // The hint for a refused text, in the chosen language ("Kein gültiges Datum (TT.MM.JJJJ)").
     void setRefusalHint(const QString& hint) { refusalHint_ = hint; }
+    // The program's own hints (the calendar button's) in the current language.
+    void showOwnTexts();
     QString refusal() const; // the hint with the refused text, or empty
 
 signals:

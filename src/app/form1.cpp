@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "draws/stale_draws.h"
 #include "platform/clock.h"
 
@@ -60,6 +61,8 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     missingDrawsClock_.setInterval(60 * 1000);
     connect(&missingDrawsClock_, &QTimer::timeout, this, [this] { showMissingDraws(newestDraw_); });
 
+    // The program's own texts follow the catalogue of the chosen language.
+    QCoreApplication::installTranslator(&translator_);
     setCatalogue(catalogue.entries());
 
     // The separator before "Export" is hidden like the item itself (a form cannot hide a separator).
@@ -91,12 +94,27 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     // A typed date that is none says so in the status bar as well.
     for (DateField* field : findChildren<DateField*>())
         connect(field, &DateField::dateRefused, this, [this](const QString& refusal) { setStatusPanelText(1, refusal); });
-    ui->PageControl1->setAccessibleName(QStringLiteral("Seiten"));
-    ui->PageControl2->setAccessibleName(QStringLiteral("Seiten der Berechnung"));
+    showOwnTexts();
     nameControls(this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    QCoreApplication::removeTranslator(&translator_);
+}
+
+void TForm1::showOwnTexts() {
+    ui->PageControl1->setAccessibleName(OwnText::tr("Seiten"));
+    ui->PageControl2->setAccessibleName(OwnText::tr("Seiten der Berechnung"));
+    setOwnToolTip(ui->Ziehungsquelle, OwnText::tr("Öffentliches Archiv: alle Ziehungen in einer Anfrage von der "
+                                                  "Archiv-Adresse; Update-Server: eine Anfrage je Ziehungstag"));
+    nameTipSheet();
+    nameStatistics();
+    nameCalculation();
+    for (DateField* field : findChildren<DateField*>())
+        field->showOwnTexts();
+    form6_->showOwnTexts();
+    form5_->showOwnTexts();
+}
 
 void TForm1::connectShell() {
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
@@ -174,7 +192,7 @@ void TForm1::FormShow() {
     // A first start brings the starting history along; an existing draw file is never touched.
     runAction([this] {
         if (installBundledHistory(fields.Home))
-            setStatusPanelText(1, QStringLiteral("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.")
+            setStatusPanelText(1, OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.")
                                       .arg(DrawFile::DefaultName));
     });
     runAction([this] { convertLegacyDrawFile(fields.Home); });
@@ -263,6 +281,7 @@ DrawWindow TForm1::drawWindow(bool startInclusive) {
 
 void TForm1::setCatalogue(const QStringList& lines) {
     catalogue.replaceAll(lines);
+    translator_.load(lines);
     ui->Memo2->setPlainText(lines.join(QLatin1Char('\n')));
     if (missingDrawsLabel_)
         showMissingDraws(newestDraw_); // in the new language
@@ -295,14 +314,14 @@ bool TForm1::openForUser(const QString& fileOrUrl) {
     const bool file = QFileInfo(fileOrUrl).isAbsolute();
     const QString shown = file ? QDir::toNativeSeparators(fileOrUrl) : fileOrUrl;
     if (file && !QFileInfo::exists(fileOrUrl)) {
-        setStatusPanelText(1, QStringLiteral("Nicht gefunden: %1").arg(shown));
-        desktop_.showMessage(QStringLiteral("Die Datei \"%1\" gibt es nicht.").arg(shown));
+        setStatusPanelText(1, OwnText::tr("Nicht gefunden: %1").arg(shown));
+        desktop_.showMessage(OwnText::tr("Die Datei \"%1\" gibt es nicht.").arg(shown));
         return false;
     }
     if (desktop_.openDocument(fileOrUrl))
         return true;
-    setStatusPanelText(1, QStringLiteral("Nicht geöffnet: %1").arg(shown));
-    desktop_.showMessage(QStringLiteral("Kein Programm des Desktops hat \"%1\" geöffnet. Öffnen Sie es bitte von Hand.")
+    setStatusPanelText(1, OwnText::tr("Nicht geöffnet: %1").arg(shown));
+    desktop_.showMessage(OwnText::tr("Kein Programm des Desktops hat \"%1\" geöffnet. Öffnen Sie es bitte von Hand.")
                              .arg(shown));
     return false;
 }

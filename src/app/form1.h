@@ -298,6 +298,11 @@ private:
     bool searchRunning_ = false;
     void setupBrowser();
     void setupStatistics();
+    // The program's own texts (names, hints, headings) in the current language, per page.
+    void showOwnTexts();
+    void nameTipSheet();
+    void nameStatistics();
+    void nameCalculation();
     void setupCalculation();
     void setupUpdate();
     void setupAnalysis();
@@ -365,6 +370,9 @@ private:
     } historyCache_;
     std::shared_ptr<const DrawHistory> drawHistory(); // reloaded when the draw file changed
     ChartData lastChart_;
+    std::function<void()> redrawChart1_;     // the statistic on the chart page, drawn again
+    std::function<void()> redrawDigitChart_; // the digit chart last drawn, drawn again
+    CatalogueTranslator translator_;
 
     std::unique_ptr<Ui::TForm1> ui;
     Desktop& desktop_;

@@ -324,6 +324,9 @@ void TForm1::chooseLanguage(int index) {
     showUndoItems();
     for (DateField* field : findChildren<DateField*>())
         field->setRefusalHint(catalogue.text(68));
+    showOwnTexts();
+    for (const auto& [owner, window] : liveLanguageWindows())
+        renameControls(window); // descriptions taken from the own hints, in the new language
     scaler_.fitTexts(); // the new captions at the current scale
     Komplettcheck();
 }

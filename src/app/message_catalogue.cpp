@@ -1,5 +1,7 @@
 #include "app/message_catalogue.h"
 
+#include <algorithm>
+
 MessageCatalogue::MessageCatalogue() : entries_(designTexts()) {
 }
 
@@ -92,6 +94,8 @@ QStringList MessageCatalogue::designTexts() {
         QStringLiteral("%1 Ziehungstage fehlen"),                                              // 75
         QStringLiteral("Öffentliches Archiv"),                                                 // 76
         QStringLiteral("Update-Server"),                                                       // 77
+        // From here on the program's own texts by their wording (OwnText::tr).
+#include "app/own_texts.inc"
     };
 }
 
@@ -101,4 +105,19 @@ QString MessageCatalogue::text(int n) const {
 
 void MessageCatalogue::replaceAll(const QStringList& lines) {
     entries_ = lines;
+}
+
+void CatalogueTranslator::load(const QStringList& entries) {
+    translations_.clear();
+    const QStringList german = MessageCatalogue::designTexts();
+    for (int i = MessageCatalogue::FirstProgramEntry; i < std::min(german.size(), entries.size()); ++i) {
+        if (!entries[i].isEmpty() && entries[i] != german[i])
+            translations_.insert(german[i], entries[i]);
+    }
+}
+
+QString CatalogueTranslator::translate(const char* context, const char* sourceText, const char*, int) const {
+    if (qstrcmp(context, "Quintora") != 0)
+        return QString();
+    return translations_.value(QString::fromUtf8(sourceText));
 }

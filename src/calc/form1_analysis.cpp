@@ -1,5 +1,6 @@
 // The historical analyses of the main window: the parameter test and the draw study.
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "app/formats.h"
 #include "calc/historical_analysis.h"
 #include "draws/draw_file.h"
@@ -76,7 +77,7 @@ public:
     void progress(int done, int total, const QDate& date) override {
         form_.analysis_.done = done;
         form_.analysis_.total = total;
-        form_.setStatusPanelText(0, QStringLiteral("%1 von %2 Ziehungen").arg(done).arg(total));
+        form_.setStatusPanelText(0, OwnText::tr("%1 von %2 Ziehungen").arg(done).arg(total));
         if (date.isValid())
             form_.setStatusPanelText(1, Formats::drawDate(date));
     }
@@ -108,7 +109,7 @@ void TForm1::runAnalysis(Analysis kind, QAbstractButton* button, const std::func
     const QString caption = button->text();
     button->setText(QStringLiteral("&Anhalten"));
     const QString description = button->accessibleDescription();
-    button->setAccessibleDescription(QStringLiteral("Hält die laufende Analyse an (auch mit Esc)."));
+    button->setAccessibleDescription(OwnText::tr("Hält die laufende Analyse an (auch mit Esc)."));
     QApplication::setOverrideCursor(Qt::BusyCursor);
     {
         AnalysisInputGuard guard(*this, button);
@@ -120,7 +121,7 @@ void TForm1::runAnalysis(Analysis kind, QAbstractButton* button, const std::func
     // The progress goes when its work ends; a stop is said in full where there is room for it.
     setStatusPanelText(0, QString());
     if (analysis_.stopRequested)
-        setStatusPanelText(1, QStringLiteral("Analyse angehalten nach %1 von %2 Ziehungen: kein Bericht.")
+        setStatusPanelText(1, OwnText::tr("Analyse angehalten nach %1 von %2 Ziehungen: kein Bericht.")
                                   .arg(analysis_.done)
                                   .arg(analysis_.total));
     analysis_.running = Analysis::None;

@@ -1,6 +1,8 @@
 // Calculation handlers of the main window.
 #include "app/caption_flow.h"
+#include "platform/own_text.h"
 #include "app/form1.h"
+#include "app/accessible_names.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
 #include "calc/tip_generation.h"
@@ -109,7 +111,7 @@ public:
         form_.repaint();
         if (!form_.lastStatisticOk_)
             throw IoError(form_.drawFilePath(),
-                          QStringLiteral("Die Statistik konnte nicht berechnet werden."));
+                          OwnText::tr("Die Statistik konnte nicht berechnet werden."));
         return form_.lastChart();
     }
 
@@ -126,6 +128,7 @@ public:
         ChartData emptied;
         emptied.title = form_.chart1Title();
         form_.lastChart_ = emptied;
+        form_.redrawChart1_ = nullptr;
         form_.chart1_->show(emptied);
     }
 
@@ -135,6 +138,30 @@ private:
     TForm1& form_;
     CalcSettings settings_;
 };
+
+// The program's own names and hints of the calculation page, in the current language.
+void TForm1::nameCalculation() {
+    // The small chart buttons show a bar: their names say which chart.
+    const std::pair<QToolButton*, QString> chartNames[] = {
+        {ui->SpeedButton26, OwnText::tr("Diagramm: Zahlenverteilung")},
+        {ui->SpeedButton22, OwnText::tr("Diagramm: überfällige Zahlen")},
+        {ui->SpeedButton21, OwnText::tr("Diagramm: Paare")},
+        {ui->SpeedButton27, OwnText::tr("Diagramm: Dreier")},
+        {ui->SpeedButton28, OwnText::tr("Diagramm: Vierer")},
+        {ui->SpeedButton29, OwnText::tr("Diagramm: Primzahlen pro Tipp")},
+        {ui->SpeedButton31, OwnText::tr("Diagramm: gerade Zahlen pro Tipp")},
+        {ui->SpeedButton32, OwnText::tr("Diagramm: ungerade Zahlen pro Tipp")},
+        {ui->SpeedButton23, OwnText::tr("Diagramm: Paare")},
+        {ui->SpeedButton24, OwnText::tr("Diagramm: Dreier")},
+        {ui->SpeedButton25, OwnText::tr("Diagramm: Vierer")},
+        {ui->SpeedButton17, OwnText::tr("Diagramm: Quersummen")}};
+    for (const auto& [button, name] : chartNames) {
+        button->setAccessibleName(name);
+        setOwnToolTip(button, name);
+    }
+    ui->UpDown1->setAccessibleName(OwnText::tr("Quersumme von"));
+    ui->UpDown2->setAccessibleName(OwnText::tr("Quersumme bis"));
+}
 
 void TForm1::setupCalculation() {
     for (int n = 1; n <= 35; ++n)
@@ -187,28 +214,6 @@ void TForm1::setupCalculation() {
         {ui->SpeedButton31, &TForm1::Button11Click},     {ui->SpeedButton32, &TForm1::Button10Click}};
     for (const auto& [button, statistic] : chartButtons)
         connect(button, &QToolButton::clicked, this, [this, statistic] { (this->*statistic)(); });
-    // The small chart buttons show a bar: their names say which chart.
-    const std::pair<QToolButton*, const char*> chartNames[] = {
-        {ui->SpeedButton26, "Zahlenverteilung"},
-        {ui->SpeedButton22, "überfällige Zahlen"},
-        {ui->SpeedButton21, "Paare"},
-        {ui->SpeedButton27, "Dreier"},
-        {ui->SpeedButton28, "Vierer"},
-        {ui->SpeedButton29, "Primzahlen pro Tipp"},
-        {ui->SpeedButton31, "gerade Zahlen pro Tipp"},
-        {ui->SpeedButton32, "ungerade Zahlen pro Tipp"},
-        {ui->SpeedButton23, "Paare"},
-        {ui->SpeedButton24, "Dreier"},
-        {ui->SpeedButton25, "Vierer"},
-        {ui->SpeedButton17, "Quersummen"}};
-    for (const auto& [button, chart] : chartNames) {
-        const QString name = QStringLiteral("Diagramm: ") + QString::fromUtf8(chart);
-        button->setAccessibleName(name);
-        if (button->toolTip().isEmpty())
-            button->setToolTip(name);
-    }
-    ui->UpDown1->setAccessibleName(QStringLiteral("Quersumme von"));
-    ui->UpDown2->setAccessibleName(QStringLiteral("Quersumme bis"));
     const std::pair<QToolButton*, void (TForm1::*)()> toChartButtons[] = {
         {ui->SpeedButton23, &TForm1::Button2Click},
         {ui->SpeedButton24, &TForm1::Button3Click},

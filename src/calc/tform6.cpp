@@ -1,4 +1,5 @@
 #include "calc/tform6.h"
+#include "platform/own_text.h"
 
 #include "app/accessible_names.h"
 #include "calc/number_pool.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QDir>
 #include <QEvent>
 #include <QMouseEvent>
@@ -48,7 +50,6 @@ TForm6::TForm6(SeededRandom& random, Desktop& desktop, QWidget* parent)
         box->installEventFilter(new BoxEvents(this, n));
         box->setMouseTracking(true);
         connect(box, &QCheckBox::clicked, this, [this, n] { CheckBox1Click(n); });
-        box->setAccessibleName(QStringLiteral("Zahl %1").arg(n));
     }
     connect(ui->SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     connect(ui->SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -60,10 +61,27 @@ TForm6::TForm6(SeededRandom& random, Desktop& desktop, QWidget* parent)
     connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { done(Abort); });
     connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { done(Retry); });
     connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
+    // The status bar's message on two lines where one is too short for it: a wrapping label in the
+    // whole width shows it (the bar itself would cut it off).
+    auto* message = new QLabel(ui->StatusBar1);
+    message->setObjectName(QStringLiteral("StatusText"));
+    message->setWordWrap(true);
+    message->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->StatusBar1->addPermanentWidget(message, 1);
+    connect(ui->StatusBar1, &QStatusBar::messageChanged, message, [message](const QString& text) {
+        message->setText(text);
+        message->setAccessibleName(text);
+    });
+    showOwnTexts();
     nameControls(this);
 }
 
 TForm6::~TForm6() = default;
+
+void TForm6::showOwnTexts() {
+    for (int n = 1; n <= 49; ++n)
+        box(n)->setAccessibleName(OwnText::tr("Zahl %1").arg(n));
+}
 
 QCheckBox* TForm6::box(int number) const {
     return boxes_[static_cast<std::size_t>(number)];
@@ -105,9 +123,8 @@ void TForm6::setNumberList(const std::array<NumberListEntry, 50>& list) {
 }
 
 void TForm6::CheckBox1MouseMove(int number) {
-    ui->StatusBar1->showMessage(QStringLiteral("Die Zahl ") + box(number)->text() +
-                                QStringLiteral(" geht mit der Gewichtung ") + weight(number) +
-                                QStringLiteral(" in die Berechnung ein"));
+    ui->StatusBar1->showMessage(OwnText::tr("Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein")
+                                    .arg(box(number)->text(), weight(number)));
 }
 
 void TForm6::CheckBox1Click(int number) {
@@ -116,7 +133,7 @@ void TForm6::CheckBox1Click(int number) {
     if (tipMode_ && target->isChecked() && int(checkedNumbers().size()) > MaxTipp) {
         target->setChecked(false);
         ui->StatusBar1->showMessage(
-            QStringLiteral("Ein Tipp hat %1 Zahlen: nehmen Sie zuerst eine andere Zahl heraus.")
+            OwnText::tr("Ein Tipp hat %1 Zahlen: nehmen Sie zuerst eine andere Zahl heraus.")
                 .arg(MaxTipp));
         return;
     }
@@ -144,7 +161,7 @@ void TForm6::SpeedButton1Click() {
         desktop_.saveFileName(QString(),
                               QDir::current().filePath(Clock::today().toString(QStringLiteral("yyyyMMdd")) +
                                                        QStringLiteral(".qvl")),
-                              QStringLiteral("Werteliste (*.qvl)"), QStringLiteral("qvl"));
+                              OwnText::tr("Werteliste (*.qvl)"), QStringLiteral("qvl"));
     if (fileName.isEmpty())
         return;
     std::array<NumberListEntry, 50> list = numberList();
@@ -162,7 +179,7 @@ void TForm6::SpeedButton2Click() {
         desktop_.openFileName(QString(),
                               QDir::current().filePath(Clock::today().toString(QStringLiteral("yyyyMMdd")) +
                                                        QStringLiteral(".qvl")),
-                              QStringLiteral("Werteliste (*.qvl)"));
+                              OwnText::tr("Werteliste (*.qvl)"));
     if (fileName.isEmpty())
         return;
     try {
@@ -216,7 +233,7 @@ void TForm6::Timer1Timer() {
     // Each press holds one more of the moving numbers.
     ui->BitBtn4->setText(QStringLiteral("&Anhalten"));
     ui->StatusBar1->showMessage(
-        QStringLiteral("%1 von %2 Zahlen festgehalten: \"Anhalten\" hält die nächste fest.")
+        OwnText::tr("%1 von %2 Zahlen festgehalten: \"Anhalten\" hält die nächste fest.")
             .arg(Losgeht - 1)
             .arg(MaxTipp));
     for (int n = 1; n <= 49; ++n)

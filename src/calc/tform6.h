@@ -26,6 +26,8 @@ public:
 
     TForm6(SeededRandom& random, Desktop& desktop, QWidget* parent = nullptr);
     ~TForm6() override;
+    // The program's own names of the dialog's controls, in the current language.
+    void showOwnTexts();
 
     QCheckBox* box(int number) const; // 1..49
     std::vector<int> checkedNumbers() const;

@@ -1,5 +1,6 @@
 // Tip check handlers of the main window.
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "draws/draw_file.h"
 #include "platform/desktop.h"
 #include "ui_form1.h"
@@ -37,7 +38,7 @@ void TForm1::setCellColour(QLineEdit* cell, CellMark mark) {
     if (!cell->property("ownToolTip").isValid())
         cell->setProperty("ownToolTip", cell->toolTip());
     cell->setToolTip(mark == CellMark::Repeated
-                         ? QStringLiteral("Die Zahl %1 steht mehrmals in diesem Tipp: sie zählt nur einmal, "
+                         ? OwnText::tr("Die Zahl %1 steht mehrmals in diesem Tipp: sie zählt nur einmal, "
                                           "und der Tipp kann so nicht gewinnen.")
                                .arg(cell->text())
                          : cell->property("ownToolTip").toString());
@@ -109,7 +110,7 @@ void TForm1::SpeedButton5Click() {
     runAction([this] {
         DrawFile file(drawFilePath());
         if (!file.exists()) {
-            desktop_.showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+            desktop_.showMessage(OwnText::tr("Lesen Sie zuerst die Daten der Ziehungen ein"));
             file.create();
             file.close();
             return;

@@ -1,5 +1,6 @@
 // The search of the tips through the draw history: handler of the main window.
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "app/formats.h"
 #include "check/history_search.h"
 #include "draws/current_draw.h"
@@ -82,6 +83,7 @@ void TForm1::SpeedButton4Click() {
         ChartData emptied;
         emptied.title = chart1Title();
         lastChart_ = emptied;
+        redrawChart1_ = nullptr;
         chart1_->show(emptied);
 
         Form1SearchHost host(*this, *ui, desktop_);
@@ -91,14 +93,14 @@ void TForm1::SpeedButton4Click() {
         // At the end of the draws the chart shows how often the rows reached each hit count; a search
         // ended with "No" leaves it empty.
         if (result.ended) {
-            setStatusPanelText(1, QStringLiteral("Suche beendet nach %1 Ziehungen.").arg(result.searched));
+            setStatusPanelText(1, OwnText::tr("Suche beendet nach %1 Ziehungen.").arg(result.searched));
             return;
         }
         ChartData tally;
         for (int hits = 0; hits <= 6; ++hits)
             tally.points.push_back({hits, double(result.tally[std::size_t(hits)]), BarColour::Series});
-        tally.title = QStringLiteral("Treffer der Tipps in %1 Ziehungen").arg(result.searched);
-        tally.pointText = QStringLiteral("%1 Richtige: %2-mal");
+        tally.title = OwnText::tr("Treffer der Tipps in %1 Ziehungen").arg(result.searched);
+        tally.pointText = OwnText::tr("%1 Richtige: %2-mal");
         lastChart_ = tally;
         chart1_->show(tally);
         // The prize classes reached, highest first.
@@ -107,12 +109,12 @@ void TForm1::SpeedButton4Click() {
             if (const int count = result.classes[std::size_t(klass)])
                 classes << QStringLiteral("%1 × GK %2").arg(count).arg(klass);
         }
-        setStatusPanelText(1, QStringLiteral("%1 Ziehungen durchsucht, %2-mal mindestens %3 Richtige.")
+        setStatusPanelText(1, OwnText::tr("%1 Ziehungen durchsucht, %2-mal mindestens %3 Richtige.")
                                       .arg(result.searched)
                                       .arg(result.stops.size())
                                       .arg(*threshold) +
                                   (classes.isEmpty() ? QString()
-                                                     : QStringLiteral(" Gewinnklassen: %1.").arg(classes.join(QStringLiteral(", ")))));
+                                                     : OwnText::tr(" Gewinnklassen: %1.").arg(classes.join(QStringLiteral(", ")))));
     });
     searchRunning_ = false;
 }

@@ -1,4 +1,5 @@
 #include "check/prize_class.h"
+#include "platform/own_text.h"
 
 #include "draws/draw_record.h"
 
@@ -69,7 +70,7 @@ PrizeClass prizeClass(const QDate& drawDate, int hits, std::optional<bool> zusat
     }
     if (!era) {
         result.known = false;
-        result.note = QStringLiteral("vor der ersten Ziehung");
+        result.note = OwnText::tr("vor der ersten Ziehung");
         return result;
     }
     bool missedZusatzzahl = false, missedSuperzahl = false;
@@ -92,14 +93,14 @@ PrizeClass prizeClass(const QDate& drawDate, int hits, std::optional<bool> zusat
     const bool establishedEra = era != &eras()[2];
     if (!result.number && !establishedEra && hits >= 3) {
         result.known = false;
-        result.note = QStringLiteral("Gewinnklassen vor dem %1 sind nur für 6 Richtige belegt")
+        result.note = OwnText::tr("Gewinnklassen vor dem %1 sind nur für 6 Richtige belegt")
                           .arg(superzahlFirstDrawn().toString(QStringLiteral("dd.MM.yyyy")));
         return result;
     }
     if (missedZusatzzahl)
-        result.note = QStringLiteral("ohne Zusatzzahl geprüft");
+        result.note = OwnText::tr("ohne Zusatzzahl geprüft");
     else if (missedSuperzahl)
-        result.note = QStringLiteral("ohne Superzahl geprüft");
+        result.note = OwnText::tr("ohne Superzahl geprüft");
     return result;
 }
 
@@ -109,7 +110,7 @@ QString PrizeClass::describe(int hits, bool zusatzzahl, bool superzahl) const {
         what += QStringLiteral(" + Zusatzzahl");
     if (superzahl)
         what += QStringLiteral(" + Superzahl");
-    QString text = number ? QStringLiteral("Gewinnklasse %1: %2").arg(*number).arg(what) : what;
+    QString text = number ? OwnText::tr("Gewinnklasse %1: %2").arg(*number).arg(what) : what;
     if (!note.isEmpty())
         text += QStringLiteral(" (%1)").arg(note);
     return text;

@@ -1,4 +1,5 @@
 #include "draws/archive_import.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 #include "draws/draw_file.h"
@@ -58,35 +59,35 @@ std::variant<Draw, QString> checked(const Raw& raw) {
     if (!raw.problem.isEmpty())
         return raw.problem;
     if (!raw.hasDate || raw.dateText.trimmed().isEmpty())
-        return QStringLiteral("kein Datum.");
+        return OwnText::tr("kein Datum.");
     const std::optional<QDate> date = parseArchiveDate(raw.dateText);
     if (!date)
         return QStringLiteral("\"%1\" ist kein Datum.").arg(raw.dateText);
     if (*date < QDate(1955, 10, 9) || *date > Clock::today())
-        return QStringLiteral("das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.").arg(Formats::date(*date));
+        return OwnText::tr("das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.").arg(Formats::date(*date));
     if (raw.numbers.size() != 6)
-        return QStringLiteral("%1 statt sechs Gewinnzahlen.").arg(raw.numbers.size());
+        return OwnText::tr("%1 statt sechs Gewinnzahlen.").arg(raw.numbers.size());
     Draw draw;
     draw.position = raw.position;
     draw.record.setDate(*date);
     for (int k = 1; k <= 6; ++k) {
         const double number = raw.numbers[std::size_t(k - 1)];
         if (!wholeIn(number, 1, 49))
-            return QStringLiteral("die Gewinnzahl %1 liegt nicht zwischen 1 und 49.").arg(numberText(number));
+            return OwnText::tr("die Gewinnzahl %1 liegt nicht zwischen 1 und 49.").arg(numberText(number));
         draw.record.setByte(k, quint8(number));
     }
     if (raw.superzahl) {
         if (!wholeIn(*raw.superzahl, 0, 9))
-            return QStringLiteral("die Superzahl %1 liegt nicht zwischen 0 und 9.").arg(numberText(*raw.superzahl));
+            return OwnText::tr("die Superzahl %1 liegt nicht zwischen 0 und 9.").arg(numberText(*raw.superzahl));
         draw.record.setByte(8, quint8(*raw.superzahl));
         draw.superzahlKnown = true;
     }
     if (raw.zusatzzahl) {
         if (!wholeIn(*raw.zusatzzahl, 1, 49))
-            return QStringLiteral("die Zusatzzahl %1 liegt nicht zwischen 1 und 49.").arg(numberText(*raw.zusatzzahl));
+            return OwnText::tr("die Zusatzzahl %1 liegt nicht zwischen 1 und 49.").arg(numberText(*raw.zusatzzahl));
         const std::array<int, 6> numbers = draw.record.numbers();
         if (std::find(numbers.begin(), numbers.end(), int(*raw.zusatzzahl)) != numbers.end())
-            return QStringLiteral("die Zusatzzahl %1 ist auch eine Gewinnzahl.").arg(numberText(*raw.zusatzzahl));
+            return OwnText::tr("die Zusatzzahl %1 ist auch eine Gewinnzahl.").arg(numberText(*raw.zusatzzahl));
         draw.record.setByte(7, quint8(*raw.zusatzzahl));
         draw.zusatzzahlKnown = true;
     }
@@ -126,7 +127,7 @@ Content collect(const std::vector<Raw>& raws, const QString& format, const QStri
             places << QString::number(draw.position);
         for (const Draw& draw : draws)
             content.refused.push_back(
-                {draw.position, QStringLiteral("das Datum %1 steht mehrmals mit verschiedenen Zahlen (an %2).")
+                {draw.position, OwnText::tr("das Datum %1 steht mehrmals mit verschiedenen Zahlen (an %2).")
                                     .arg(Formats::date(draw.record.date()), places.join(QStringLiteral(", ")))});
     }
     std::sort(content.refused.begin(), content.refused.end(),
@@ -144,7 +145,7 @@ QJsonDocument parseJson(const QByteArray& data, const QString& sourceName) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
-        throw IoError(sourceName, QStringLiteral("Kein gültiges JSON an Stelle %1 (%2).")
+        throw IoError(sourceName, OwnText::tr("Kein gültiges JSON an Stelle %1 (%2).")
                                       .arg(error.offset)
                                       .arg(error.errorString()));
     return document;
@@ -153,7 +154,7 @@ QJsonDocument parseJson(const QByteArray& data, const QString& sourceName) {
 std::vector<Raw> perDrawJson(const QJsonDocument& document, const QString& sourceName) {
     const QJsonValue data = document.object().value(QLatin1String("data"));
     if (!data.isArray())
-        throw IoError(sourceName, QStringLiteral("Die Liste \"data\" der Ziehungen fehlt."));
+        throw IoError(sourceName, OwnText::tr("Die Liste \"data\" der Ziehungen fehlt."));
     std::vector<Raw> raws;
     qint64 position = 0;
     for (const QJsonValue& value : data.toArray()) {
@@ -170,7 +171,7 @@ std::vector<Raw> perDrawJson(const QJsonDocument& document, const QString& sourc
         if (object.contains(QLatin1String("Zusatzzahl")))
             raw.zusatzzahl = jsonNumber(object.value(QLatin1String("Zusatzzahl"))).value_or(-1);
         if (!value.isObject())
-            raw.problem = QStringLiteral("kein Objekt mit einer Ziehung.");
+            raw.problem = OwnText::tr("kein Objekt mit einer Ziehung.");
         raws.push_back(raw);
     }
     return raws;
@@ -202,20 +203,20 @@ std::vector<Raw> tidyJson(const QJsonDocument& document) {
         const QString variable = object.value(QLatin1String("variable")).toString();
         const std::optional<double> number = jsonNumber(object.value(QLatin1String("value")));
         const auto refuse = [&](const QString& why) {
-            raw.problem = QStringLiteral("%1 (Eintrag %2).").arg(why).arg(position);
+            raw.problem = OwnText::tr("%1 (Eintrag %2).").arg(why).arg(position);
         };
         if (!value.isObject()) {
-            refuse(QStringLiteral("kein Objekt mit einem Wert"));
+            refuse(OwnText::tr("kein Objekt mit einem Wert"));
         } else if (variable == QLatin1String("Lottozahl")) {
             raw.numbers.push_back(number.value_or(-1));
         } else if (variable == QLatin1String("Zusatzzahl") || variable == QLatin1String("Superzahl")) {
             std::optional<double>& slot = variable == QLatin1String("Zusatzzahl") ? raw.zusatzzahl : raw.superzahl;
             if (slot)
-                refuse(QStringLiteral("die %1 steht zweimal").arg(variable));
+                refuse(OwnText::tr("die %1 steht zweimal").arg(variable));
             else
                 slot = number.value_or(-1);
         } else if (variable.isEmpty()) {
-            refuse(QStringLiteral("ein Wert ohne \"variable\""));
+            refuse(OwnText::tr("ein Wert ohne \"variable\""));
         }
         // Any other variable is not this program's (the archive may carry more) and is left out.
     }
@@ -237,7 +238,7 @@ std::vector<Raw> csv(const QStringList& lines, const QString& sourceName) {
                                   QStringLiteral("n6"),   QStringLiteral("sz")};
     for (const QString& column : required) {
         if (columns.count(column) != 1)
-            throw IoError(sourceName, QStringLiteral("Die Kopfzeile \"%1\" nennt die Spalte \"%2\" nicht genau einmal "
+            throw IoError(sourceName, OwnText::tr("Die Kopfzeile \"%1\" nennt die Spalte \"%2\" nicht genau einmal "
                                                      "(erwartet: date;n1;n2;n3;n4;n5;n6;sz und wahlweise zz).")
                                           .arg(cutLine(header), column));
     }
@@ -251,7 +252,7 @@ std::vector<Raw> csv(const QStringList& lines, const QString& sourceName) {
         raw.position = i + 1;
         const QStringList fields = line.split(separator);
         if (fields.size() != columns.size()) {
-            raw.problem = QStringLiteral("%1 Felder statt %2.").arg(fields.size()).arg(columns.size());
+            raw.problem = OwnText::tr("%1 Felder statt %2.").arg(fields.size()).arg(columns.size());
             raws.push_back(raw);
             continue;
         }
@@ -284,7 +285,7 @@ std::vector<Raw> csv(const QStringList& lines, const QString& sourceName) {
 
 Content parse(const QByteArray& data, const QString& sourceName) {
     if (data.size() > MaximumBytes)
-        throw IoError(sourceName, QStringLiteral("Die Daten sind %1 Bytes groß; ein Archiv hat höchstens %2 Bytes.")
+        throw IoError(sourceName, OwnText::tr("Die Daten sind %1 Bytes groß; ein Archiv hat höchstens %2 Bytes.")
                                       .arg(data.size())
                                       .arg(MaximumBytes));
     QByteArray text = data;
@@ -292,7 +293,7 @@ Content parse(const QByteArray& data, const QString& sourceName) {
         text.remove(0, 3);
     const QByteArray start = text.trimmed().left(1);
     if (start.isEmpty())
-        throw IoError(sourceName, QStringLiteral("Die Datei ist leer."));
+        throw IoError(sourceName, OwnText::tr("Die Datei ist leer."));
 
     if (start == "{")
         return collect(perDrawJson(parseJson(text, sourceName), sourceName), QStringLiteral("Archiv-JSON"),
@@ -301,14 +302,14 @@ Content parse(const QByteArray& data, const QString& sourceName) {
         return collect(tidyJson(parseJson(text, sourceName)), QStringLiteral("Tidy-JSON"), QStringLiteral("Eintrag"));
     const QStringList lines = TextFile::decode(text);
     if (!lines.value(0).trimmed().toLower().startsWith(QLatin1String("date")))
-        throw IoError(sourceName, QStringLiteral("Die Daten sind weder das JSON des Archivs ({\"data\": [...]}) noch sein "
+        throw IoError(sourceName, OwnText::tr("Die Daten sind weder das JSON des Archivs ({\"data\": [...]}) noch sein "
                                                  "Tidy-JSON ([{\"variable\": ...}]) noch CSV mit der Kopfzeile "
                                                  "date;n1;n2;n3;n4;n5;n6;sz."));
     return collect(csv(lines, sourceName), QStringLiteral("CSV"), QStringLiteral("Zeile"));
 }
 
 QByteArray readFile(const QString& path) {
-    return TextFile::readBytes(path, MaximumBytes, QStringLiteral("ein Archiv"));
+    return TextFile::readBytes(path, MaximumBytes, OwnText::tr("ein Archiv"));
 }
 
 namespace {
@@ -357,10 +358,10 @@ ImportResult merge(const QString& drawPath, const Content& content) {
             continue;
         }
         result.refused.push_back(
-            {draw.position, QStringLiteral("die %1 weichen von der gespeicherten Ziehung ab (gespeichert: %2; "
+            {draw.position, OwnText::tr("die %1 weichen von der gespeicherten Ziehung ab (gespeichert: %2; "
                                            "Archiv: %3); die gespeicherte bleibt.")
-                                .arg(*differs == QLatin1String("Gewinnzahlen") ? *differs
-                                                                               : QStringLiteral("Angaben zur ") + *differs,
+                                .arg(*differs == QLatin1String("Gewinnzahlen") ? OwnText::tr("Gewinnzahlen")
+                                                                               : OwnText::tr("Angaben zur %1").arg(*differs),
                                      drawDescription(stored[found->second.front()]), drawDescription(draw.record))});
     }
     std::sort(result.refused.begin(), result.refused.end(),
@@ -398,9 +399,9 @@ ImportResult merge(const QString& drawPath, const Content& content) {
 }
 
 QString summary(const ImportResult& result, int listed) {
-    QString text = result.added == 1 ? QStringLiteral("1 neue Ziehung") : QStringLiteral("%1 neue Ziehungen").arg(result.added);
+    QString text = result.added == 1 ? OwnText::tr("1 neue Ziehung") : OwnText::tr("%1 neue Ziehungen").arg(result.added);
     if (result.newest.isValid())
-        text += QStringLiteral(" bis %1").arg(Formats::drawDate(result.newest));
+        text += OwnText::tr(" bis %1").arg(Formats::drawDate(result.newest));
     text += QStringLiteral(", %1 vorhanden").arg(result.kept);
     if (!result.refused.empty())
         text += QStringLiteral(", %1 abgelehnt").arg(result.refused.size());
@@ -411,7 +412,7 @@ QString summary(const ImportResult& result, int listed) {
                     .arg(result.refused[i].position)
                     .arg(result.refused[i].reason);
     if (int(result.refused.size()) > listed)
-        text += QStringLiteral("\n… und %1 weitere.").arg(int(result.refused.size()) - listed);
+        text += QLatin1Char('\n') + OwnText::tr("… und %1 weitere.").arg(int(result.refused.size()) - listed);
     return text;
 }
 

@@ -1,4 +1,5 @@
 #include "draws/archive_update.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 #include "platform/io_error.h"
@@ -24,7 +25,7 @@ ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdat
     };
     options.stopRequested = [&host] { return host.stopRequested(); };
 
-    host.status(0, QStringLiteral("Lade das Archiv von %1 …").arg(url.host()));
+    host.status(0, OwnText::tr("Lade das Archiv von %1 …").arg(url.host()));
     const HttpClient::Response response = host.get(url, options);
     host.status(0, QString());
     if (response.stopped) {
@@ -33,7 +34,7 @@ ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdat
     }
     if (!response.ok) {
         result.failed = true;
-        result.failure = response.status >= 300 ? QStringLiteral("Der Server antwortet %1 %2").arg(response.status).arg(response.reason)
+        result.failure = response.status >= 300 ? OwnText::tr("Der Server antwortet %1 %2").arg(response.status).arg(response.reason)
                                                  : response.reason;
         return result;
     }
@@ -42,7 +43,7 @@ ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdat
         content = Archive::parse(response.body, url.toDisplayString());
     } catch (const IoError& error) {
         result.failed = true;
-        result.failure = QStringLiteral("Die Antwort von %1 ist kein lesbares Archiv: %2").arg(url.host(), error.reason());
+        result.failure = OwnText::tr("Die Antwort von %1 ist kein lesbares Archiv: %2").arg(url.host(), error.reason());
         return result;
     }
     result.import = Archive::merge(drawPath, content); // a failing draw file is the caller's to report
@@ -54,12 +55,12 @@ QString archiveUpdateSummary(const ArchiveUpdateResult& result) {
         QString failure = result.failure;
         while (failure.endsWith(QLatin1Char('.')))
             failure.chop(1);
-        return QStringLiteral("Aktualisierung abgebrochen: %1; nichts wurde gespeichert.").arg(failure);
+        return OwnText::tr("Aktualisierung abgebrochen: %1; nichts wurde gespeichert.").arg(failure);
     }
     if (result.stopped)
-        return QStringLiteral("Aktualisierung angehalten: nichts wurde gespeichert.");
+        return OwnText::tr("Aktualisierung angehalten: nichts wurde gespeichert.");
     if (result.import.added == 0 && result.import.refused.empty())
-        return QStringLiteral("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand (%1).")
+        return OwnText::tr("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand (%1).")
             .arg(result.import.newest.isValid() ? Formats::drawDate(result.import.newest) : QStringLiteral("leer"));
     return Archive::summary(result.import, 3);
 }

@@ -1,4 +1,5 @@
 #include "draws/bundled_history.h"
+#include "platform/own_text.h"
 
 #include "draws/draw_check.h"
 
@@ -31,27 +32,27 @@ std::vector<DrawRecord> drawsFromArchiveJson(const QByteArray& json, const QStri
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw IoError(sourceName, QStringLiteral("Kein gültiges JSON an Stelle %1 (%2).")
+        throw IoError(sourceName, OwnText::tr("Kein gültiges JSON an Stelle %1 (%2).")
                                       .arg(error.offset)
                                       .arg(error.errorString()));
     const QJsonValue data = document.object().value(QLatin1String("data"));
     if (!data.isArray())
-        throw IoError(sourceName, QStringLiteral("Die Liste \"data\" der Ziehungen fehlt."));
+        throw IoError(sourceName, OwnText::tr("Die Liste \"data\" der Ziehungen fehlt."));
 
     std::vector<DrawRecord> draws;
     draws.reserve(std::size_t(data.toArray().size()));
     for (const QJsonValue& value : data.toArray()) {
         const int entry = int(draws.size()) + 1;
         const auto fail = [&](const QString& what) {
-            throw IoError(sourceName, QStringLiteral("Eintrag %1: %2").arg(entry).arg(what));
+            throw IoError(sourceName, OwnText::tr("Eintrag %1: %2").arg(entry).arg(what));
         };
         const QJsonObject object = value.toObject();
         const std::optional<QDate> date = Formats::parseDate(object.value(QLatin1String("date")).toString());
         if (!date)
-            fail(QStringLiteral("kein gültiges Datum."));
+            fail(OwnText::tr("kein gültiges Datum."));
         const QJsonArray numbers = object.value(QLatin1String("Lottozahl")).toArray();
         if (numbers.size() != 6)
-            fail(QStringLiteral("es sind nicht sechs Gewinnzahlen."));
+            fail(OwnText::tr("es sind nicht sechs Gewinnzahlen."));
 
         DrawRecord record;
         record.setDate(*date);
@@ -66,7 +67,7 @@ std::vector<DrawRecord> drawsFromArchiveJson(const QByteArray& json, const QStri
         if (const std::optional<QString> problem = recordDamage(record))
             fail(*problem);
         if (!draws.empty() && draws.back().date() >= *date)
-            fail(QStringLiteral("das Datum %1 folgt nicht auf %2.")
+            fail(OwnText::tr("das Datum %1 folgt nicht auf %2.")
                      .arg(Formats::date(*date), Formats::date(draws.back().date())));
         draws.push_back(record);
     }
@@ -76,7 +77,7 @@ std::vector<DrawRecord> drawsFromArchiveJson(const QByteArray& json, const QStri
 std::vector<DrawRecord> bundledHistory() {
     QFile file(BundledResource);
     if (!file.open(QIODevice::ReadOnly))
-        throw IoError(BundledResource, QStringLiteral("Die mitgelieferte Ziehungsliste fehlt im Programm."));
+        throw IoError(BundledResource, OwnText::tr("Die mitgelieferte Ziehungsliste fehlt im Programm."));
     return drawsFromArchiveJson(file.readAll(), BundledResource);
 }
 

@@ -1,4 +1,5 @@
 #include "draws/draw_check.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 #include "draws/manual_entry.h"
@@ -6,7 +7,7 @@
 std::optional<QString> recordDamage(const DrawRecord& record) {
     const QDate date = record.date();
     if (!date.isValid() || date.year() < 1955 || date.year() > 2100)
-        return QStringLiteral("Das Datum ist kein Tag zwischen 1955 und 2100.");
+        return OwnText::tr("Das Datum ist kein Tag zwischen 1955 und 2100.");
     return enteredDrawProblem(record);
 }
 
@@ -30,10 +31,10 @@ std::vector<DamagedRecord> damagedOrMisplacedRecords(const std::vector<DrawRecor
         // Draws stand in date order, one per date: a date twice or one out of order skews every count.
         const QDate date = records[i].date();
         if (before.isValid() && date == before)
-            listed.push_back({qint64(i) + 1, records[i], QStringLiteral("Der Tag ist schon gespeichert.")});
+            listed.push_back({qint64(i) + 1, records[i], OwnText::tr("Der Tag ist schon gespeichert.")});
         else if (before.isValid() && date < before)
             listed.push_back({qint64(i) + 1, records[i],
-                              QStringLiteral("Die Ziehung steht nach einer späteren (%1).").arg(Formats::date(before))});
+                              OwnText::tr("Die Ziehung steht nach einer späteren (%1).").arg(Formats::date(before))});
         else
             before = date;
     }
@@ -41,7 +42,7 @@ std::vector<DamagedRecord> damagedOrMisplacedRecords(const std::vector<DrawRecor
 }
 
 QString damagedRecordLine(const DamagedRecord& damaged) {
-    return QStringLiteral("Datensatz %1 (%2): %3")
+    return OwnText::tr("Datensatz %1 (%2): %3")
         .arg(damaged.position)
         .arg(Formats::drawDate(damaged.record.date()), damaged.reason);
 }

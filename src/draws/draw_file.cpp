@@ -1,4 +1,5 @@
 #include "draws/draw_file.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 #include "platform/safe_file.h"
@@ -31,23 +32,23 @@ void DrawFile::fail(const QString& reason) const {
 
 void DrawFile::requireOpen(const char* operation) const {
     if (!file_.isOpen())
-        fail(QStringLiteral("Die Datei ist nicht geöffnet (%1).").arg(QLatin1String(operation)));
+        fail(OwnText::tr("Die Datei ist nicht geöffnet (%1).").arg(QLatin1String(operation)));
 }
 
 void DrawFile::openExisting() {
     file_.close();
     if (!exists())
-        fail(QStringLiteral("Datei nicht gefunden."));
+        fail(OwnText::tr("Datei nicht gefunden."));
     if (!QFileInfo(file_.fileName()).isFile())
         fail(IoError::notARegularFile());
     if (!file_.open(QIODevice::ReadWrite))
-        fail(QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file_.errorString()));
+        fail(OwnText::tr("Die Datei kann nicht geöffnet werden (%1).").arg(file_.errorString()));
     position_ = 0;
     // A file of whole records within the limit, else it is no draw file this program reads or extends.
     const qint64 size = file_.size();
     if (size > ReadableRecords * DrawRecord::Size) {
         file_.close();
-        fail(QStringLiteral("Die Datei ist %1 Bytes groß, mehr als %2 Ziehungen zu je %3 Bytes (%4 Bytes); "
+        fail(OwnText::tr("Die Datei ist %1 Bytes groß, mehr als %2 Ziehungen zu je %3 Bytes (%4 Bytes); "
                             "eine Ziehungsdatei hält höchstens %5 Ziehungen.")
                  .arg(size)
                  .arg(ReadableRecords)
@@ -57,7 +58,7 @@ void DrawFile::openExisting() {
     }
     if (size % DrawRecord::Size != 0) {
         file_.close();
-        fail(QStringLiteral("Die Datei ist %1 Bytes groß; eine Ziehungsdatei besteht aus ganzen Ziehungen zu je "
+        fail(OwnText::tr("Die Datei ist %1 Bytes groß; eine Ziehungsdatei besteht aus ganzen Ziehungen zu je "
                             "%2 Bytes (erwartet: %3 oder %4 Bytes). Die letzte Ziehung ist unvollständig.")
                  .arg(size)
                  .arg(DrawRecord::Size)
@@ -69,7 +70,7 @@ void DrawFile::openExisting() {
 void DrawFile::create() {
     file_.close();
     if (!file_.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        fail(QStringLiteral("Die Datei kann nicht angelegt werden (%1).").arg(file_.errorString()));
+        fail(OwnText::tr("Die Datei kann nicht angelegt werden (%1).").arg(file_.errorString()));
     position_ = 0;
 }
 
@@ -90,7 +91,7 @@ void DrawFile::seekToEnd() {
 DrawRecord DrawFile::readNext() {
     DrawRecord record;
     if (readBlock(&record, 1) != 1)
-        fail(QStringLiteral("Lesen hinter dem Dateiende (Datensatz %1).").arg(position_ + 1));
+        fail(OwnText::tr("Lesen hinter dem Dateiende (Datensatz %1).").arg(position_ + 1));
     return record;
 }
 
@@ -102,7 +103,7 @@ int DrawFile::readBlock(DrawRecord* buffer, int capacity) {
         return 0;
     QByteArray raw(qsizetype(count) * DrawRecord::Size, Qt::Uninitialized);
     if (!file_.seek(position_ * DrawRecord::Size) || file_.read(raw.data(), raw.size()) != raw.size())
-        fail(QStringLiteral("Lesefehler (%1).").arg(file_.errorString()));
+        fail(OwnText::tr("Lesefehler (%1).").arg(file_.errorString()));
     for (qsizetype i = 0; i < count; ++i)
         buffer[i] = DrawRecord::deserialize(raw.constData() + i * DrawRecord::Size);
     position_ += count;
@@ -114,29 +115,29 @@ void DrawFile::write(const DrawRecord& record) {
     char raw[DrawRecord::Size];
     record.serialize(raw);
     if (!file_.seek(position_ * DrawRecord::Size) || file_.write(raw, DrawRecord::Size) != DrawRecord::Size)
-        fail(QStringLiteral("Schreibfehler (%1).").arg(file_.errorString()));
+        fail(OwnText::tr("Schreibfehler (%1).").arg(file_.errorString()));
     ++position_;
 }
 
 void DrawFile::flushToDisk() {
     requireOpen("flush");
     if (!file_.flush())
-        fail(QStringLiteral("Schreibfehler (%1).").arg(file_.errorString()));
+        fail(OwnText::tr("Schreibfehler (%1).").arg(file_.errorString()));
 #ifdef Q_OS_UNIX
     if (::fsync(file_.handle()) != 0)
-        fail(QStringLiteral("Die Daten konnten nicht auf den Datenträger geschrieben werden (%1).")
+        fail(OwnText::tr("Die Daten konnten nicht auf den Datenträger geschrieben werden (%1).")
                  .arg(QString::fromLocal8Bit(std::strerror(errno))));
 #endif
 }
 
 void DrawFile::close() {
     if (file_.isOpen() && !file_.flush())
-        fail(QStringLiteral("Schreibfehler beim Schließen (%1).").arg(file_.errorString()));
+        fail(OwnText::tr("Schreibfehler beim Schließen (%1).").arg(file_.errorString()));
     file_.close();
 }
 
 QString drawFileFullReason(qint64 records, const QDate& date) {
-    return QStringLiteral("Die Ziehungsdatei hält schon %1 Ziehungen, so viele, wie sie höchstens haben darf; "
+    return OwnText::tr("Die Ziehungsdatei hält schon %1 Ziehungen, so viele, wie sie höchstens haben darf; "
                           "die Ziehung vom %2 wurde nicht gespeichert.")
         .arg(records)
         .arg(Formats::date(date));

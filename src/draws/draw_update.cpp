@@ -1,4 +1,5 @@
 #include "draws/draw_update.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 #include "draws/draw_file.h"
@@ -318,11 +319,11 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
             result.requestFailed = true;
             if (response.status >= 200 && response.status <= 299)
                 result.failure =
-                    QStringLiteral("Die Antwort für den %1 kam nicht vollständig an (%2); nichts "
+                    OwnText::tr("Die Antwort für den %1 kam nicht vollständig an (%2); nichts "
                                    "davon wurde gespeichert.")
                         .arg(Formats::date(date), response.reason);
             else if (response.status != 0)
-                result.failure = QStringLiteral("Der Server antwortet auf die Anfrage für den %1 mit %2 %3.")
+                result.failure = OwnText::tr("Der Server antwortet auf die Anfrage für den %1 mit %2 %3.")
                                      .arg(Formats::date(date))
                                      .arg(response.status)
                                      .arg(response.reason);
@@ -332,7 +333,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
         }
         host.status(0, QStringLiteral("Received ") + QString::number(response.body.size()) +
                            QStringLiteral(" bytes"));
-        host.status(1, QStringLiteral("Keine Gewähr für die Richtigkeit der Zahlen!"));
+        host.status(1, OwnText::tr("Keine Gewähr für die Richtigkeit der Zahlen!"));
         if (response.status > 200)
             host.status(0, QStringLiteral("Failed : ") + QString::number(response.status) + QLatin1Char(' ') +
                                response.reason);
@@ -345,7 +346,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
                 result.failed = true;
                 host.showMessage(answer.text);
                 result.failure =
-                    QStringLiteral("Die Antwort für den %1 ist keine Ziehung.").arg(Formats::date(date));
+                    OwnText::tr("Die Antwort für den %1 ist keine Ziehung.").arg(Formats::date(date));
             }
             // One draw per date: the same line twice is stored once; two different draws for one date are
             // refused, and nothing of that date is stored.
@@ -355,7 +356,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
                     kept.push_back(parsed);
                 else if (!(parsed.record == kept.front().record) && !result.failed) {
                     result.failed = true;
-                    result.failure = QStringLiteral("Die Antwort für den %1 nennt %2 verschiedene Ziehungen; "
+                    result.failure = OwnText::tr("Die Antwort für den %1 nennt %2 verschiedene Ziehungen; "
                                                     "keine davon wurde gespeichert.")
                                          .arg(Formats::date(date))
                                          .arg(results.size());
@@ -404,21 +405,21 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
 
 QString updateSummary(const UpdateResult& result) {
     const QString stored = result.stored == 1
-                               ? QStringLiteral("1 neue Ziehung gespeichert")
-                               : QStringLiteral("%1 neue Ziehungen gespeichert").arg(result.stored);
+                               ? OwnText::tr("1 neue Ziehung gespeichert")
+                               : OwnText::tr("%1 neue Ziehungen gespeichert").arg(result.stored);
     QString open;
     if (!result.open.empty()) {
         QStringList days;
         for (const QDate& day : result.open)
             days << Formats::date(day);
-        open = QStringLiteral(" Ohne Ziehung geblieben: %1; die nächste Aktualisierung fragt erneut.")
+        open = OwnText::tr(" Ohne Ziehung geblieben: %1; die nächste Aktualisierung fragt erneut.")
                    .arg(days.join(QStringLiteral(", ")));
     }
     if (result.failed)
-        return QStringLiteral("Aktualisierung abgebrochen: %1 %2.").arg(result.failure, stored) + open;
+        return OwnText::tr("Aktualisierung abgebrochen: %1 %2.").arg(result.failure, stored) + open;
     if (result.stopped)
-        return QStringLiteral("Aktualisierung angehalten: %1.").arg(stored) + open;
+        return OwnText::tr("Aktualisierung angehalten: %1.").arg(stored) + open;
     if (result.stored == 0)
-        return QStringLiteral("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand.") + open;
-    return stored + QStringLiteral(". Keine Gewähr für die Richtigkeit der Zahlen!") + open;
+        return OwnText::tr("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand.") + open;
+    return stored + OwnText::tr(". Keine Gewähr für die Richtigkeit der Zahlen!") + open;
 }

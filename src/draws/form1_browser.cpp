@@ -1,5 +1,6 @@
 // Draw browser handlers of the main window.
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "draws/draw_check.h"
 #include "draws/draw_file.h"
 #include "platform/desktop.h"
@@ -37,7 +38,7 @@ void TForm1::stepDraw(StepDirection direction) {
         const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
         if (draws.empty())
             throw IoError(drawFilePath(),
-                          QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+                          OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
         fields.aktDatum = ui->DateTimePicker2->date();
 
         const BrowseStep step = browseStep(draws, current.Position, direction, ui->CheckBox16->isChecked(),
@@ -71,14 +72,15 @@ bool TForm1::reportDamagedDraws() {
     for (std::size_t i = 0; i < damaged.size() && i < Listed; ++i)
         lines << damagedRecordLine(damaged[i]);
     if (damaged.size() > Listed)
-        lines << QStringLiteral("… und %1 weitere.").arg(damaged.size() - Listed);
-    const QString summary = QStringLiteral("\"%1\" enthält %2 beschädigte Ziehung%3.")
+        lines << OwnText::tr("… und %1 weitere.").arg(damaged.size() - Listed);
+    const QString summary = (damaged.size() == 1 ? OwnText::tr("\"%1\" enthält %2 beschädigte Ziehung.")
+                                                 : OwnText::tr("\"%1\" enthält %2 beschädigte Ziehungen."))
                                 .arg(fields.ZahlenFile)
-                                .arg(damaged.size())
-                                .arg(damaged.size() == 1 ? QString() : QStringLiteral("en"));
+                                .arg(damaged.size());
     setStatusPanelText(1, summary);
     desktop_.showMessage(summary + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) +
-                         QStringLiteral("\n\nSie werden so angezeigt, wie sie gespeichert sind; "
-                                        "\"quintora-cli draws --check\" listet alle."));
+                         QStringLiteral("\n\n") +
+                         OwnText::tr("Sie werden so angezeigt, wie sie gespeichert sind; "
+                                     "\"quintora-cli draws --check\" listet alle."));
     return true;
 }

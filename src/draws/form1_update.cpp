@@ -1,5 +1,6 @@
 // Draw update, manual entry and deletion: handlers of the main window.
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "app/formats.h"
 #include "draws/archive_update.h"
 #include "app/control_settings.h"
@@ -56,7 +57,7 @@ private:
 // How a run of "Aktualisieren" ended, whichever the source.
 struct UpdateRun {
     // Until the run ends normally: a failing draw file ends it with its own message.
-    QString summary = QStringLiteral("Aktualisierung abgebrochen: die Datei der Ziehungen konnte nicht bearbeitet werden.");
+    QString summary = OwnText::tr("Aktualisierung abgebrochen: die Datei der Ziehungen konnte nicht bearbeitet werden.");
     bool failed = true;
     bool requestFailed = false;
     QDate newest; // the newest draw stored by an archive update, to be shown
@@ -137,11 +138,13 @@ void TForm1::QuintoraClick() {
     // The run ends with words: what it stored, or what went wrong and where to look.
     setStatusPanelText(1, run.summary.section(QLatin1Char('\n'), 0, 0));
     if (run.requestFailed)
-        desktop_.showMessage(run.summary + (fromArchive ? QStringLiteral("\n\nPrüfen Sie die Archiv-Adresse (%1)")
-                                                                    .arg(ui->ArchiveUrl->text())
-                                                              : QStringLiteral("\n\nPrüfen Sie die Adresse des Update-Servers (%1)")
-                                                                    .arg(ui->UpdateServer->text())) +
-                             QStringLiteral(" und den Proxy unter \"Internet-Optionen\"."));
+        desktop_.showMessage(run.summary + QStringLiteral("\n\n") +
+                             (fromArchive ? OwnText::tr("Prüfen Sie die Archiv-Adresse (%1) und den Proxy unter "
+                                                        "\"Internet-Optionen\".")
+                                                .arg(ui->ArchiveUrl->text())
+                                          : OwnText::tr("Prüfen Sie die Adresse des Update-Servers (%1) und den Proxy "
+                                                        "unter \"Internet-Optionen\".")
+                                                .arg(ui->UpdateServer->text())));
     else if (fromArchive && run.summary.contains(QLatin1Char('\n')))
         desktop_.showMessage(run.summary); // the refused records, each named
     updateRunning_ = false;
@@ -157,7 +160,7 @@ void TForm1::ArchivImportierenClick() {
         return;
     const QString path = desktop_.openFileName(
         catalogue.text(73), fields.Home,
-        QStringLiteral("Archiv (*.json *.csv *.txt);;Alle Dateien (*)"));
+        OwnText::tr("Archiv (*.json *.csv *.txt);;Alle Dateien (*)"));
     if (path.isEmpty())
         return; // cancelled: nothing happens
     Archive::ImportResult result;
@@ -228,17 +231,17 @@ void TForm1::BitBtn8Click() {
     ui->DateTimePicker1->setDate(stored.isValid() ? stored : fields.aktDatum);
     SpeedButton5Click();
     if (stored.isValid())
-        setStatusPanelText(1, QStringLiteral("Ziehung vom %1 gespeichert.").arg(Formats::date(stored)));
+        setStatusPanelText(1, OwnText::tr("Ziehung vom %1 gespeichert.").arg(Formats::date(stored)));
 }
 
 void TForm1::BitBtn4Click() {
     if (refuseWhileUpdating())
         return;
     // Nothing brings a deleted draw back: the user confirms, No being the default.
-    if (!desktop_.askYesNo(QStringLiteral("Soll die Ziehung vom %1 (%2) aus der Datenbank gelöscht werden? "
+    if (!desktop_.askYesNo(OwnText::tr("Soll die Ziehung vom %1 (%2) aus der Datenbank gelöscht werden? "
                                           "Das kann nicht rückgängig gemacht werden.")
                                .arg(Formats::drawDate(current.Datum1), Formats::date(current.Datum1)),
-                           QStringLiteral("Ziehung löschen")))
+                           OwnText::tr("Ziehung löschen")))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QDate date = current.Datum1;
@@ -246,6 +249,6 @@ void TForm1::BitBtn4Click() {
     QApplication::restoreOverrideCursor();
     if (deleted) {
         SpeedButton5Click();
-        setStatusPanelText(1, QStringLiteral("Ziehung vom %1 gelöscht.").arg(Formats::date(date)));
+        setStatusPanelText(1, OwnText::tr("Ziehung vom %1 gelöscht.").arg(Formats::date(date)));
     }
 }

@@ -1,4 +1,5 @@
 #include "draws/legacy_conversion.h"
+#include "platform/own_text.h"
 
 #include "draws/draw_file.h"
 #include "platform/io_error.h"
@@ -18,15 +19,15 @@ bool convertLegacyDrawFile(const QString& home) {
                       IoError::notARegularFile());
     if (!legacy.open(QIODevice::ReadOnly))
         throw IoError(legacyPath,
-                      QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(legacy.errorString()));
+                      OwnText::tr("Die Datei kann nicht geöffnet werden (%1).").arg(legacy.errorString()));
     const QByteArray raw = legacy.readAll();
     if (legacy.error() != QFileDevice::NoError)
-        throw IoError(legacyPath, QStringLiteral("Lesefehler (%1).").arg(legacy.errorString()));
+        throw IoError(legacyPath, OwnText::tr("Lesefehler (%1).").arg(legacy.errorString()));
     legacy.close();
     if (raw.size() % LegacyDrawRecord::Size != 0)
         throw IoError(
             legacyPath,
-            QStringLiteral("Die Datei endet mitten in einem Datensatz (%1 Bytes).").arg(raw.size()));
+            OwnText::tr("Die Datei endet mitten in einem Datensatz (%1 Bytes).").arg(raw.size()));
 
     const QString temporaryPath = target + QLatin1Char('~');
     DrawFile converted(temporaryPath);

@@ -1,4 +1,5 @@
 #include "draws/manual_entry.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 #include "draws/draw_file.h"
@@ -14,7 +15,7 @@ DrawRecord prefillDraw(const QString& drawPath, const QDate& date) {
     const std::vector<DrawRecord> draws = readAllDraws(drawPath);
     if (draws.empty())
         throw IoError(drawPath,
-                      QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+                      OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
     const auto found =
         std::find_if(draws.begin(), draws.end(), [&](const DrawRecord& r) { return r.date() == date; });
     return found != draws.end() ? *found : draws.back();
@@ -24,18 +25,18 @@ std::optional<QString> enteredDrawProblem(const DrawRecord& record) {
     quint64 mask = 0;
     for (int k = 1; k <= 6; ++k) {
         if (record.byte(k) < 1 || record.byte(k) > 49)
-            return QStringLiteral("Die Gewinnzahlen müssen zwischen 1 und 49 liegen.");
+            return OwnText::tr("Die Gewinnzahlen müssen zwischen 1 und 49 liegen.");
         mask |= quint64(1) << record.byte(k);
     }
     if (std::popcount(mask) != 6)
-        return QStringLiteral("Die sechs Gewinnzahlen müssen verschieden sein.");
+        return OwnText::tr("Die sechs Gewinnzahlen müssen verschieden sein.");
     if (record.zusatzzahl() > 49)
-        return QStringLiteral("Die Zusatzzahl muss zwischen 0 und 49 liegen.");
+        return OwnText::tr("Die Zusatzzahl muss zwischen 0 und 49 liegen.");
     if (record.superzahl() > 9)
-        return QStringLiteral("Die Superzahl muss zwischen 0 und 9 liegen.");
+        return OwnText::tr("Die Superzahl muss zwischen 0 und 9 liegen.");
     for (int k = DrawRecord::Spiel77First; k <= DrawRecord::ByteCount; ++k) {
         if (record.byte(k) > 9)
-            return QStringLiteral("Jede Ziffer von Spiel 77 und Super 6 muss zwischen 0 und 9 liegen.");
+            return OwnText::tr("Jede Ziffer von Spiel 77 und Super 6 muss zwischen 0 und 9 liegen.");
     }
     return std::nullopt;
 }
@@ -74,7 +75,7 @@ QString drawDescription(const DrawRecord& record) {
         digits77 += QString::number(digit);
     for (const int digit : record.super6())
         digits6 += QString::number(digit);
-    return QStringLiteral("%1: %2, Zusatzzahl %3, Superzahl %4, Spiel 77 %5, Super 6 %6")
+    return OwnText::tr("%1: %2, Zusatzzahl %3, Superzahl %4, Spiel 77 %5, Super 6 %6")
         .arg(Formats::drawDate(record.date()), numbers.join(QLatin1Char(' ')))
         .arg(record.byte(7))
         .arg(record.byte(8))
@@ -119,11 +120,11 @@ void deleteDraws(const QString& home, const QString& drawPath, const QDate& date
         const std::vector<DrawRecord> draws = readAllDraws(drawPath);
         if (draws.empty())
             throw IoError(drawPath,
-                          QStringLiteral("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+                          OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
         // Nothing to delete is no success.
         if (std::none_of(draws.begin(), draws.end(),
                          [&](const DrawRecord& draw) { return draw.date() == date; }))
-            throw IoError(drawPath, QStringLiteral("Die Datei enthält keine Ziehung vom %1.")
+            throw IoError(drawPath, OwnText::tr("Die Datei enthält keine Ziehung vom %1.")
                                         .arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
     }
     rewriteThroughTemporary(drawPath, home + QStringLiteral("Zahlen.da~"),

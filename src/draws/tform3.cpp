@@ -1,4 +1,5 @@
 #include "draws/tform3.h"
+#include "platform/own_text.h"
 
 #include "app/accessible_names.h"
 #include "draws/manual_entry.h"
@@ -23,17 +24,18 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     for (int n = 1; n <= 8; ++n)
         spin(this, n)->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit%1").arg(n));
     for (int n = 1; n <= 6; ++n)
-        spin(this, n)->setAccessibleName(QStringLiteral("Gewinnzahl %1").arg(n));
-    spin(this, 7)->setAccessibleName(QStringLiteral("Zusatzzahl"));
-    spin(this, 8)->setAccessibleName(QStringLiteral("Superzahl"));
+        spin(this, n)->setAccessibleName(OwnText::tr("Gewinnzahl %1").arg(n));
+    spin(this, 7)->setAccessibleName(OwnText::tr("Zusatzzahl"));
+    spin(this, 8)->setAccessibleName(OwnText::tr("Superzahl"));
     for (int k = DrawRecord::Spiel77First; k <= DrawRecord::ByteCount; ++k) {
         const bool spiel77 = k < DrawRecord::Super6First;
         digitEdit(this, k)->setAccessibleName(
-            QStringLiteral("%1, Ziffer %2")
-                .arg(spiel77 ? QStringLiteral("Spiel 77") : QStringLiteral("Super 6"))
+            OwnText::tr("%1, Ziffer %2")
+                .arg(spiel77 ? OwnText::tr("Spiel 77") : OwnText::tr("Super 6"))
                 .arg(k - (spiel77 ? DrawRecord::Spiel77First : DrawRecord::Super6First) + 1));
     }
-    ui->DateTimePicker1->setAccessibleName(QStringLiteral("Datum der Ziehung"));
+    ui->DateTimePicker1->setAccessibleName(OwnText::tr("Datum der Ziehung"));
+    spin(this, 7)->setToolTip(OwnText::tr("Zusatzzahl (– für keine: Ziehungen ab dem 04.05.2013 haben keine Zusatzzahl)"));
     ui->DateTimePicker1->setKeepsRefusedText(true); // OK refuses it with its hint
     nameControls(this);
     connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,4 +1,5 @@
 #include "handover/click_script.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 
@@ -40,7 +41,7 @@ QString fill(const QString& text, const SheetRows& rows, const Ticket& ticket, c
                           rows[std::size_t(row - 1)][std::size_t(position - 1)]);
     }
     values.insert(QStringLiteral("[MELDUNGFERTIG]"),
-                  QStringLiteral("Bitte überprüfen Sie jetzt den Tipp und dann können Sie ihn abgeben!"));
+                  OwnText::tr("Bitte überprüfen Sie jetzt den Tipp und dann können Sie ihn abgeben!"));
     values.insert(QStringLiteral("[MI]"), yesNo(ticket.wednesday));
     values.insert(QStringLiteral("[SA]"), yesNo(ticket.saturday));
     values.insert(QStringLiteral("[MISA]"), yesNo(ticket.saturday && ticket.wednesday));

@@ -1,5 +1,6 @@
 // The hand-over of the ticket: handlers of the main window.
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "app/status_hints.h"
 #include "draws/draw_file.h"
 #include "handover/click_script.h"
@@ -203,7 +204,7 @@ bool TForm1::openPortalLink() {
     }
     if (!openForUser(*link))
         return false;
-    setStatusPanelText(1, PortalLink::PortalAddress + QStringLiteral(" nicht geöffnet? => Linkseite aktivieren!"));
+    setStatusPanelText(1, PortalLink::PortalAddress + OwnText::tr(" nicht geöffnet? => Linkseite aktivieren!"));
     return true;
 }
 
@@ -258,8 +259,8 @@ bool TForm1::AutoWebScript() {
     const std::optional<QString> program =
         ClickScript::findProgram(storedText(installation, QStringLiteral("Path")), fields.Home);
     if (!program) {
-        if (desktop_.askYesNo(QStringLiteral("Brennwalds Klickwerk installieren?"),
-                              QStringLiteral("Klickwerk jetzt installieren?")))
+        if (desktop_.askYesNo(OwnText::tr("Brennwalds Klickwerk installieren?"),
+                              OwnText::tr("Klickwerk jetzt installieren?")))
             openForUser(Links::KlickwerkDownload);
         return false;
     }
@@ -279,7 +280,7 @@ bool TForm1::AutoWebScript() {
     chooser.setTemplatePath(templatePath);
     chooser.browse = [this, &chooser] {
         return desktop_.openFileName(QString(), chooser.scriptDirectory,
-                                     QStringLiteral("Brennwalds Click Script (*.qcs)"));
+                                     OwnText::tr("Brennwalds Click Script (*.qcs)"));
     };
     chooser.update = [this](const QString& path) { updateScriptTemplate(path); };
     chooser.FormShow();
@@ -325,9 +326,9 @@ bool TForm1::AutoWebScript() {
                                                                                 parameters[2], parameters[3]));
         if (!started)
             desktop_.showMessage(
-                QStringLiteral("Klickwerk (%1) konnte nicht gestartet werden.").arg(*program));
+                OwnText::tr("Klickwerk (%1) konnte nicht gestartet werden.").arg(*program));
         else
-            setStatusPanelText(1, QStringLiteral("Klickwerk gestartet mit %1.").arg(QDir::toNativeSeparators(script)));
+            setStatusPanelText(1, OwnText::tr("Klickwerk gestartet mit %1.").arg(QDir::toNativeSeparators(script)));
     });
     return started;
 }

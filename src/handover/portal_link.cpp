@@ -1,4 +1,5 @@
 #include "handover/portal_link.h"
+#include "platform/own_text.h"
 
 namespace PortalLink {
 
@@ -87,12 +88,12 @@ std::optional<QString> link(const QString& base, const QString& tail, QString* p
     const QUrl url(base, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
         url.host().isEmpty()) {
-        *problem = QStringLiteral("Der Server hat keine gültige Internetadresse für die Abgabe geliefert.");
+        *problem = OwnText::tr("Der Server hat keine gültige Internetadresse für die Abgabe geliefert.");
         return std::nullopt;
     }
     const QString whole = base + tail;
     if (whole.size() > MaximumLength) {
-        *problem = QStringLiteral("Der Link für die Abgabe wäre %1 Zeichen lang (höchstens %2).")
+        *problem = OwnText::tr("Der Link für die Abgabe wäre %1 Zeichen lang (höchstens %2).")
                        .arg(whole.size())
                        .arg(MaximumLength);
         return std::nullopt;

@@ -1,4 +1,5 @@
 #include "handover/tform5.h"
+#include "platform/own_text.h"
 
 #include "app/accessible_names.h"
 #include "calc/seeded_random.h"
@@ -41,8 +42,8 @@ TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
     for (int d = 3; d <= 9; ++d) {
         auto* digit = findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d));
         digit->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit%1").arg(d));
-        digit->setAccessibleName(QStringLiteral("Losnummer, Ziffer %1").arg(d - 2));
     }
+    showOwnTexts();
     connect(ui->UpDown9, &QSpinBox::valueChanged, this, [this](int digit) { ss = digit; }); // Edit9Change
     for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox6})
         connect(box, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
@@ -248,4 +249,9 @@ void TForm5::BitBtn3Click() {
 
 void TForm5::BitBtn4Click() {
     handOver(1);
+}
+
+void TForm5::showOwnTexts() {
+    for (int d = 3; d <= 9; ++d)
+        findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d))->setAccessibleName(OwnText::tr("Losnummer, Ziffer %1").arg(d - 2));
 }

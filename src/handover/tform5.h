@@ -22,6 +22,8 @@ class TForm5 : public QDialog {
 public:
     TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent = nullptr);
     ~TForm5() override;
+    // The program's own names of the dialog's controls, in the current language.
+    void showOwnTexts();
 
     // The hand-over layout (digits, proposal, Klickwerk, height 280) or the print layout (height 566).
     void setHandOverLayout(bool handOver);

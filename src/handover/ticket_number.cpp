@@ -1,4 +1,5 @@
 #include "handover/ticket_number.h"
+#include "platform/own_text.h"
 
 #include "app/formats.h"
 #include "stats/digit_statistics.h"
@@ -138,11 +139,11 @@ QString searchMessage(const Digits& digits, const std::vector<DrawRecord>& draws
         const bool spiel = std::equal(digits.begin(), digits.end(), spiel77.begin());
         const bool super = std::equal(digits.begin() + 1, digits.end(), super6.begin());
         if (spiel || super)
-            return QStringLiteral("LosNr. wurde am ") + record.date().toString(QStringLiteral("dd.MM.yyyy")) +
-                   (super ? QStringLiteral(" bei der Super 6 gezogen")
-                          : QStringLiteral(" im Spiel 77 gezogen"));
+            return (super ? OwnText::tr("LosNr. wurde am %1 bei der Super 6 gezogen")
+                          : OwnText::tr("LosNr. wurde am %1 im Spiel 77 gezogen"))
+                .arg(record.date().toString(QStringLiteral("dd.MM.yyyy")));
     }
-    return QStringLiteral("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
+    return OwnText::tr("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
 }
 
 std::optional<double> tipPrice(const QDate& day) {
@@ -174,11 +175,11 @@ std::optional<double> price(int tips, bool spiel77, bool super6, bool gluecksspi
 
 QString priceLine(const std::optional<double>& euros, int tips, const QDate& today) {
     if (!euros)
-        return QStringLiteral("Preis am %1 nicht bekannt").arg(Formats::date(today));
+        return OwnText::tr("Preis am %1 nicht bekannt").arg(Formats::date(today));
     const std::optional<double> perTip = tipPrice(today);
     if (*euros == 0.0 || !perTip)
         return priceText(*euros);
-    return QStringLiteral("%1 (%2 %3 zu je %4)")
+    return OwnText::tr("%1 (%2 %3 zu je %4)")
         .arg(priceText(*euros))
         .arg(tips)
         .arg(tips == 1 ? QStringLiteral("Tipp") : QStringLiteral("Tipps"))

@@ -1,4 +1,5 @@
 #include "handover/tqcsform.h"
+#include "platform/own_text.h"
 
 #include "app/accessible_names.h"
 #include "ui_tqcsform.h"
@@ -7,10 +8,10 @@
 
 TQCSForm::TQCSForm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TQCSForm>()) {
     ui->setupUi(this);
-    ui->LabeledEdit4->setPlaceholderText(QStringLiteral("Anmeldename beim Portal"));
-    ui->LabeledEdit5->setPlaceholderText(QStringLiteral("Kennwort beim Portal"));
+    ui->LabeledEdit4->setPlaceholderText(OwnText::tr("Anmeldename beim Portal"));
+    ui->LabeledEdit5->setPlaceholderText(OwnText::tr("Kennwort beim Portal"));
     ui->LabeledEdit5->setEchoMode(QLineEdit::Password); // dots, also while typing
-    ui->LabeledEdit1->setAccessibleName(QStringLiteral("Brennwalds Click-Script File"));
+    ui->LabeledEdit1->setAccessibleName(OwnText::tr("Brennwalds Click-Script File"));
     connect(ui->BitBtn1, &QToolButton::clicked, this, [this] {
         if (!browse)
             return;

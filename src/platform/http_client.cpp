@@ -1,4 +1,5 @@
 #include "platform/http_client.h"
+#include "platform/own_text.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -17,7 +18,7 @@ QString networkErrorText(QNetworkReply::NetworkError error, const QString& qtTex
     // Through a proxy, the connection this program makes is the one to the proxy.
     if (!options.proxyHost.isEmpty() &&
         (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError))
-        return QStringLiteral("Der Proxy-Server %1 ist nicht erreichbar").arg(proxy);
+        return OwnText::tr("Der Proxy-Server %1 ist nicht erreichbar").arg(proxy);
     // A body that came whole but could not be unpacked names its encoding and what the unpacking said.
     const QLatin1String decompression("Decompression failed");
     if (qtText.startsWith(decompression)) {
@@ -25,32 +26,32 @@ QString networkErrorText(QNetworkReply::NetworkError error, const QString& qtTex
         while (cause.startsWith(QLatin1Char(':')) || cause.startsWith(QLatin1Char(' ')))
             cause.remove(0, 1);
         if (cause.isEmpty())
-            cause = QStringLiteral("die Daten sind nicht im angegebenen Format");
-        return QStringLiteral("Die Antwort von %1 (Content-Encoding \"%2\") ließ sich nicht entpacken: %3")
+            cause = OwnText::tr("die Daten sind nicht im angegebenen Format");
+        return OwnText::tr("Die Antwort von %1 (Content-Encoding \"%2\") ließ sich nicht entpacken: %3")
             .arg(host, QString::fromLatin1(contentEncoding), cause);
     }
     switch (error) {
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
-        return QStringLiteral("Zeitüberschreitung: der Server %1 hat nicht geantwortet").arg(host);
+        return OwnText::tr("Zeitüberschreitung: der Server %1 hat nicht geantwortet").arg(host);
     case QNetworkReply::ConnectionRefusedError:
-        return QStringLiteral("Verbindung abgelehnt: unter %1 antwortet kein Server").arg(host);
+        return OwnText::tr("Verbindung abgelehnt: unter %1 antwortet kein Server").arg(host);
     case QNetworkReply::HostNotFoundError:
-        return QStringLiteral("Der Server %1 wurde nicht gefunden").arg(url.host());
+        return OwnText::tr("Der Server %1 wurde nicht gefunden").arg(url.host());
     case QNetworkReply::RemoteHostClosedError:
-        return QStringLiteral("Der Server %1 hat die Verbindung vorzeitig beendet").arg(host);
+        return OwnText::tr("Der Server %1 hat die Verbindung vorzeitig beendet").arg(host);
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyConnectionClosedError:
-        return QStringLiteral("Der Proxy-Server %1 ist nicht erreichbar").arg(proxy);
+        return OwnText::tr("Der Proxy-Server %1 ist nicht erreichbar").arg(proxy);
     case QNetworkReply::TooManyRedirectsError:
-        return QStringLiteral("Zu viele Weiterleitungen von %1").arg(host);
+        return OwnText::tr("Zu viele Weiterleitungen von %1").arg(host);
     case QNetworkReply::ProtocolInvalidOperationError:
     case QNetworkReply::ProtocolFailure:
-        return QStringLiteral("Die Antwort von %1 ist kaputt (%2)").arg(host, qtText);
+        return OwnText::tr("Die Antwort von %1 ist kaputt (%2)").arg(host, qtText);
     default:
-        return QStringLiteral("Netzwerkfehler bei %1 (%2)").arg(host, qtText);
+        return OwnText::tr("Netzwerkfehler bei %1 (%2)").arg(host, qtText);
     }
 }
 
@@ -122,12 +123,12 @@ HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
     if (stopped)
         response.reason = QStringLiteral("Angehalten");
     else if (tooLong)
-        response.reason = QStringLiteral("Zeitüberschreitung: die Antwort von %1 dauerte länger als %2 s")
+        response.reason = OwnText::tr("Zeitüberschreitung: die Antwort von %1 dauerte länger als %2 s")
                               .arg(host)
                               .arg(options.totalTimeoutMs / 1000.0);
     else if (tooLarge)
         response.reason =
-            QStringLiteral("Die Antwort von %1 ist länger als %2 Bytes").arg(host).arg(options.maxBodyBytes);
+            OwnText::tr("Die Antwort von %1 ist länger als %2 Bytes").arg(host).arg(options.maxBodyBytes);
     else if (response.status == 0 || (response.status <= 299 && reply->error() != QNetworkReply::NoError))
         response.reason = networkErrorText(reply->error(), reply->errorString(), url, options,
                                            reply->rawHeader("Content-Encoding")); // no (whole) answer

@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "platform/own_text.h"
 
 #include "draws/draw_record.h"
 #include "platform/io_error.h"
@@ -181,7 +182,7 @@ void SettingsStore::save() const {
     document.insert(QStringLiteral("values"), values);
 
     if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
-        throw IoError(path_, QStringLiteral("Das Verzeichnis kann nicht angelegt werden."));
+        throw IoError(path_, OwnText::tr("Das Verzeichnis kann nicht angelegt werden."));
     // Owner only: the key may hold login parameters of the click-script hand-over.
     SafeFile::replace(path_, QJsonDocument(document).toJson(QJsonDocument::Indented),
                       QFileDevice::ReadOwner | QFileDevice::WriteOwner);

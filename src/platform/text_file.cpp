@@ -1,4 +1,5 @@
 #include "platform/text_file.h"
+#include "platform/own_text.h"
 
 #include "platform/io_error.h"
 #include "platform/safe_file.h"
@@ -109,7 +110,7 @@ void writeInEncoding(const QString& path, const QStringList& lines, EncodedText:
         data = ansi.encode(text);
         QStringDecoder check("windows-1252");
         if (ansi.hasError() || QString(check.decode(data)) != text)
-            throw IoError(path, QStringLiteral("Der Text enthält Zeichen, die die Kodierung der Vorlage "
+            throw IoError(path, OwnText::tr("Der Text enthält Zeichen, die die Kodierung der Vorlage "
                                                "(Windows-1252) nicht kennt."));
         break;
     }
@@ -134,28 +135,28 @@ void writeInEncoding(const QString& path, const QStringList& lines, EncodedText:
 QByteArray readBytes(const QString& path, qint64 maximumSize, const QString& kind) {
     QFile file(path);
     if (!file.exists())
-        throw IoError(path, QStringLiteral("Datei nicht gefunden."));
+        throw IoError(path, OwnText::tr("Datei nicht gefunden."));
     // A pipe or a device would hang the reader or never end: only a regular file is read, and no more of
     // it than the limit.
     if (!QFileInfo(path).isFile())
         throw IoError(path, IoError::notARegularFile());
     if (!file.open(QIODevice::ReadOnly))
         throw IoError(path,
-                      QStringLiteral("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
+                      OwnText::tr("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
     const QByteArray data = file.read(maximumSize + 1);
     if (file.size() > maximumSize || data.size() > maximumSize)
-        throw IoError(path, QStringLiteral("Die Datei ist %1 Bytes groß; %2 hat höchstens %3 Bytes.")
+        throw IoError(path, OwnText::tr("Die Datei ist %1 Bytes groß; %2 hat höchstens %3 Bytes.")
                                 .arg(std::max<qint64>(file.size(), data.size()))
                                 .arg(kind)
                                 .arg(maximumSize));
     if (file.error() != QFileDevice::NoError)
-        throw IoError(path, QStringLiteral("Lesefehler (%1).").arg(file.errorString()));
+        throw IoError(path, OwnText::tr("Lesefehler (%1).").arg(file.errorString()));
     return data;
 }
 
 namespace {
 QByteArray readWhole(const QString& path) {
-    return readBytes(path, MaximumSize, QStringLiteral("eine Textdatei dieses Programms"));
+    return readBytes(path, MaximumSize, OwnText::tr("eine Textdatei dieses Programms"));
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "stats/bar_chart.h"
+#include "platform/own_text.h"
 
 #include "app/status_hints.h"
 
@@ -165,8 +166,8 @@ void BarChart::show(const ChartData& data) {
     const ChartPresentation& view = presentation_;
 
     // One stacked set per colour: every category has its value in exactly one of them.
-    auto* red = new QBarSet(QStringLiteral("Primzahl"));
-    auto* green = new QBarSet(QStringLiteral("keine Primzahl"));
+    auto* red = new QBarSet(OwnText::tr("Primzahl"));
+    auto* green = new QBarSet(OwnText::tr("keine Primzahl"));
     auto* series = new QBarSet(QString());
     red->setBrush(hatched(QColor(255, 0, 0)));
     red->setColor(QColor(255, 0, 0)); // the brush keeps its stripes and names its colour
@@ -249,7 +250,7 @@ void BarChart::show(const ChartData& data) {
 
     placeCategoryLabels();
     emptyNote_->setVisible(view.empty);
-    view_->setAccessibleName(title_.isEmpty() ? QStringLiteral("Diagramm") : title_.simplified());
+    view_->setAccessibleName(title_.isEmpty() ? OwnText::tr("Diagramm") : title_.simplified());
     view_->setAccessibleDescription(view.summary);
 }
 
@@ -266,4 +267,9 @@ void BarChart::showHeading(QChart* chart) const {
     }
     chart->setTitleFont(view_->font());
     chart->setTitle(lines.join(QStringLiteral("<br>")));
+}
+
+void BarChart::setHeading(const QStringList& heading) {
+    heading_ = heading;
+    showHeading(view_->chart());
 }

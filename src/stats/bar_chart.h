@@ -27,6 +27,8 @@ public:
     explicit BarChart(QChartView* view, const QStringList& heading = {},
                       const QColor& seriesColour = QColor(0, 128, 0));
     void show(const ChartData& data);
+    // Replaces the lines above the chart.
+    void setHeading(const QStringList& heading);
     QString title() const { return title_; }
     const ChartPresentation& presentation() const { return presentation_; }
 

@@ -1,4 +1,5 @@
 #include "stats/chart_presentation.h"
+#include "platform/own_text.h"
 
 #include <QLocale>
 
@@ -59,7 +60,7 @@ ChartPresentation presentChart(const ChartData& data) {
     view.tickInterval = niceStep(view.high - view.low, 8, view.wholeNumbers);
     view.raisedFloor = view.low > 0;
     if (view.raisedFloor)
-        view.valueAxisTitle = QStringLiteral("Achse ab %1").arg(numberText(view.low));
+        view.valueAxisTitle = OwnText::tr("Achse ab %1").arg(numberText(view.low));
 
     QStringList lines;
     if (data.title)

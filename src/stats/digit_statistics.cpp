@@ -1,4 +1,5 @@
 #include "stats/digit_statistics.h"
+#include "platform/own_text.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +37,7 @@ ChartData superzahlFrequency(const std::vector<DrawRecord>& draws, const DrawWin
     }
     ChartData chart = tenBars(counters, BarColour::Series);
     chart.title = texts.text(3);
-    chart.pointText = QStringLiteral("Superzahl %1: %2-mal gezogen");
+    chart.pointText = OwnText::tr("Superzahl %1: %2-mal gezogen");
     return chart;
 }
 
@@ -55,7 +56,7 @@ ChartData superzahlOverdue(const std::vector<DrawRecord>& draws, const DrawWindo
     }
     ChartData chart = tenBars(counters, BarColour::Series);
     chart.title = texts.text(38);
-    chart.pointText = QStringLiteral("Superzahl %1: seit %2 Ziehungen ausstehend");
+    chart.pointText = OwnText::tr("Superzahl %1: seit %2 Ziehungen ausstehend");
     return chart;
 }
 
@@ -100,8 +101,8 @@ ChartData digitStatistic(DigitGame game, int position, DigitMode mode, const std
             digitTotal += digits[std::size_t(i)];
     }
     ChartData chart = tenBars(counters, BarColour::Green);
-    chart.pointText = mode == DigitMode::HowOften ? QStringLiteral("Ziffer %1: %2-mal gezogen")
-                                                  : QStringLiteral("Ziffer %1: seit %2 Ziehungen ausstehend");
+    chart.pointText = mode == DigitMode::HowOften ? OwnText::tr("Ziffer %1: %2-mal gezogen")
+                                                  : OwnText::tr("Ziffer %1: seit %2 Ziehungen ausstehend");
     if (drawCount > 0) {
         chart.title = texts.text(0) + QStringLiteral("  ") + texts.text(1) + QStringLiteral(": ") +
                       QString::number(roundHalfEven(drawCount)) + QStringLiteral("    ") + texts.text(14) +

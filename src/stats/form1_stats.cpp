@@ -1,5 +1,7 @@
 // Statistics handlers of the main window.
 #include "app/form1.h"
+#include "app/accessible_names.h"
+#include "platform/own_text.h"
 #include "app/formats.h"
 #include "draws/draw_file.h"
 #include "stats/bar_chart.h"
@@ -15,38 +17,19 @@
 
 void TForm1::setupStatistics() {
     chart1_ = std::make_unique<BarChart>(ui->Chart1);
-    const QStringList digitHeading = {
-        QStringLiteral("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde. "),
-        QStringLiteral("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
-    chart2_ = std::make_unique<BarChart>(ui->Chart2, digitHeading);
-    chart3_ = std::make_unique<BarChart>(ui->Chart3, digitHeading);
+    chart2_ = std::make_unique<BarChart>(ui->Chart2);
+    chart3_ = std::make_unique<BarChart>(ui->Chart3);
     const std::pair<QPushButton*, int> super6Buttons[] = {
         {ui->BitBtn33, 1}, {ui->BitBtn34, 2}, {ui->BitBtn32, 3}, {ui->BitBtn31, 4},
         {ui->BitBtn30, 5}, {ui->BitBtn10, 6}, {ui->BitBtn35, 7}};
     for (const auto& [button, position] : super6Buttons) {
         connect(button, &QPushButton::clicked, this, [this, position] { Verteilung(position); });
-        button->setAccessibleName(position == 7 ? QStringLiteral("Super 6: alle Stellen")
-                                                : QStringLiteral("Super 6: Stelle %1").arg(position));
     }
     const std::pair<QPushButton*, int> spiel77Buttons[] = {
         {ui->BitBtn14, 1}, {ui->BitBtn15, 2}, {ui->BitBtn13, 3}, {ui->BitBtn12, 4},
         {ui->BitBtn11, 5}, {ui->BitBtn17, 6}, {ui->BitBtn18, 7}, {ui->BitBtn16, 8}};
     for (const auto& [button, position] : spiel77Buttons) {
         connect(button, &QPushButton::clicked, this, [this, position] { Verteilung77(position); });
-        button->setAccessibleName(position == 8 ? QStringLiteral("Spiel 77: alle Stellen")
-                                                : QStringLiteral("Spiel 77: Stelle %1").arg(position));
-    }
-    ui->Chart1->setAccessibleName(QStringLiteral("Diagramm"));
-    ui->Chart2->setAccessibleName(QStringLiteral("Diagramm Super 6"));
-    ui->Chart3->setAccessibleName(QStringLiteral("Diagramm Spiel 77"));
-    const std::pair<QToolButton*, const char*> steps[] = {
-        {ui->SpeedButton30, "vorhergehende Ziehung anzeigen"},
-        {ui->SpeedButton18, "nächste Ziehung anzeigen"},
-        {ui->SpeedButton19, "vorhergehende Ziehung anzeigen"},
-        {ui->SpeedButton20, "nächste Ziehung anzeigen"}};
-    for (const auto& [button, hint] : steps) {
-        if (button->toolTip().isEmpty())
-            button->setToolTip(QString::fromUtf8(hint));
     }
     for (QAbstractButton* button :
          {static_cast<QAbstractButton*>(ui->Button2), static_cast<QAbstractButton*>(ui->SpeedButton1)})
@@ -74,6 +57,46 @@ void TForm1::setupStatistics() {
     connect(ui->BitBtn21, &QPushButton::clicked, this, [this] { BitBtn21Click(); });
 }
 
+// The statistics pages' own names, hints and headings in the current language; the charts shown are
+// drawn again in it.
+void TForm1::nameStatistics() {
+    const std::pair<QPushButton*, int> super6Buttons[] = {
+        {ui->BitBtn33, 1}, {ui->BitBtn34, 2}, {ui->BitBtn32, 3}, {ui->BitBtn31, 4},
+        {ui->BitBtn30, 5}, {ui->BitBtn10, 6}, {ui->BitBtn35, 7}};
+    for (const auto& [button, position] : super6Buttons)
+        button->setAccessibleName(position == 7 ? OwnText::tr("Super 6: alle Stellen")
+                                                : OwnText::tr("Super 6: Stelle %1").arg(position));
+    const std::pair<QPushButton*, int> spiel77Buttons[] = {
+        {ui->BitBtn14, 1}, {ui->BitBtn15, 2}, {ui->BitBtn13, 3}, {ui->BitBtn12, 4},
+        {ui->BitBtn11, 5}, {ui->BitBtn17, 6}, {ui->BitBtn18, 7}, {ui->BitBtn16, 8}};
+    for (const auto& [button, position] : spiel77Buttons)
+        button->setAccessibleName(position == 8 ? OwnText::tr("Spiel 77: alle Stellen")
+                                                : OwnText::tr("Spiel 77: Stelle %1").arg(position));
+    ui->Chart1->setAccessibleName(OwnText::tr("Diagramm"));
+    ui->Chart2->setAccessibleName(OwnText::tr("Diagramm Super 6"));
+    ui->Chart3->setAccessibleName(OwnText::tr("Diagramm Spiel 77"));
+    const std::pair<QToolButton*, QString> steps[] = {
+        {ui->SpeedButton30, OwnText::tr("vorhergehende Ziehung anzeigen")},
+        {ui->SpeedButton18, OwnText::tr("nächste Ziehung anzeigen")},
+        {ui->SpeedButton19, OwnText::tr("vorhergehende Ziehung anzeigen")},
+        {ui->SpeedButton20, OwnText::tr("nächste Ziehung anzeigen")}};
+    for (const auto& [button, hint] : steps)
+        setOwnToolTip(button, hint);
+    // The period label's texts are the program's own in every language (the language files leave it).
+    ui->AblaufStand->setToolTip(OwnText::tr("Das Enddatum, bis zu dem das Diagramm die Ziehungen zählt"));
+    setOwnToolTip(ui->AblaufSchritt, OwnText::tr("Um wie viel das Enddatum bei jedem Schritt des Ablaufs weiterrückt"));
+    const QStringList digitHeading = {
+        OwnText::tr("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde."),
+        OwnText::tr("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
+    chart2_->setHeading(digitHeading);
+    chart3_->setHeading(digitHeading);
+    // Copies: drawing again replaces the stored function while it runs.
+    if (const std::function<void()> redraw = redrawChart1_; redraw && lastStatisticOk_)
+        redraw();
+    if (const std::function<void()> redraw = redrawDigitChart_)
+        redraw();
+}
+
 QString TForm1::chart1Title() const {
     return chart1_->title();
 }
@@ -84,12 +107,16 @@ bool TForm1::showStatistic(
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (animationTag != 0)
         ui->BitBtn20->setProperty("tag", animationTag);
+    // Drawn again in another language, for the same period.
+    redrawChart1_ = [this, animationTag, startInclusive, statistic] {
+        showStatistic(animationTag, startInclusive, statistic);
+    };
     const bool done = runAction([&] {
         const DrawWindow window = drawWindow(startInclusive);
         lastChart_ = statistic(readAllDraws(drawFilePath()), window);
         chart1_->show(lastChart_);
         // The period the chart counts, also at every step of the animation.
-        ui->AblaufStand->setText(QStringLiteral("Zeitraum: %1 bis %2")
+        ui->AblaufStand->setText(OwnText::tr("Zeitraum: %1 bis %2")
                                      .arg(Formats::date(window.start), Formats::date(window.end)));
     });
     QApplication::restoreOverrideCursor();
@@ -142,6 +169,7 @@ void TForm1::Button6Click() {
             cells.push_back(cell);
     }
     lastChart_ = tipDistributionStatistic(cells, catalogue);
+    redrawChart1_ = nullptr;
     chart1_->show(lastChart_);
     ui->PageControl1->setCurrentWidget(ui->TabSheet5);
 }
@@ -206,6 +234,7 @@ void TForm1::showDigitStatistic(DigitGame game, int position) {
         ui->DateTimePicker2->setDate(start);
         fields.aktDatum = start;
         lastDigitChart_ = digitStatistic(game, position, mode, draws, start, end, catalogue);
+        redrawDigitChart_ = [this, game, position] { showDigitStatistic(game, position); };
         (super6 ? chart2_ : chart3_)->show(lastDigitChart_);
     });
     QApplication::restoreOverrideCursor();

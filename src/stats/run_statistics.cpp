@@ -1,4 +1,5 @@
 #include "stats/run_statistics.h"
+#include "platform/own_text.h"
 
 #include <array>
 #include <bit>
@@ -46,9 +47,9 @@ ChartData runStatistic(RunLength length, const std::vector<DrawRecord>& draws, c
     }
 
     ChartData chart;
-    chart.pointText = length == RunLength::Pairs     ? QStringLiteral("Paar ab %1: %2-mal gezogen")
-                      : length == RunLength::Triples ? QStringLiteral("Dreier ab %1: %2-mal gezogen")
-                                                     : QStringLiteral("Vierer ab %1: %2-mal gezogen");
+    chart.pointText = length == RunLength::Pairs     ? OwnText::tr("Paar ab %1: %2-mal gezogen")
+                      : length == RunLength::Triples ? OwnText::tr("Dreier ab %1: %2-mal gezogen")
+                                                     : OwnText::tr("Vierer ab %1: %2-mal gezogen");
     const int points = length == RunLength::Quads ? 49 : lastFirst;
     for (int x = 1; x <= points; ++x)
         chart.points.push_back({x, double(counters[std::size_t(x)]), BarColour::Series});

@@ -1,4 +1,5 @@
 #include "stats/statistics.h"
+#include "platform/own_text.h"
 
 #include <algorithm>
 #include <array>
@@ -58,7 +59,7 @@ ChartData frequencyStatistic(const std::vector<DrawRecord>& draws, const DrawWin
         ++drawCount;
     }
     ChartData chart = numberBars(counters);
-    chart.pointText = QStringLiteral("Zahl %1: %2-mal gezogen");
+    chart.pointText = OwnText::tr("Zahl %1: %2-mal gezogen");
     if (drawCount > 0) {
         chart.title = texts.text(0) + QStringLiteral("     ") + texts.text(1) + QStringLiteral(": ") +
                       QString::number(roundHalfEven(drawCount)) + QStringLiteral("    ") + texts.text(2) +
@@ -84,7 +85,7 @@ ChartData overdueStatistic(const std::vector<DrawRecord>& draws, const DrawWindo
     }
     ChartData chart = numberBars(counters);
     chart.title = texts.text(28);
-    chart.pointText = QStringLiteral("Zahl %1: seit %2 Ziehungen ausstehend");
+    chart.pointText = OwnText::tr("Zahl %1: seit %2 Ziehungen ausstehend");
     return chart;
 }
 
@@ -115,7 +116,7 @@ ChartData crossSumStatistic(const std::vector<DrawRecord>& draws, const DrawWind
         total += sum;
     }
     ChartData chart;
-    chart.pointText = QStringLiteral("Quersumme %1: %2-mal");
+    chart.pointText = OwnText::tr("Quersumme %1: %2-mal");
     for (int x = smallest; x <= largest; ++x)
         chart.points.push_back({x, double(counters[std::size_t(x)]), BarColour::Series});
     if (drawCount > 0) {
@@ -145,9 +146,9 @@ ChartData perDrawStatistic(NumberKind kind, const std::vector<DrawRecord>& draws
         ++counters[std::size_t(k)];
     }
     ChartData chart;
-    chart.pointText = kind == NumberKind::Primes ? QStringLiteral("%1 Primzahlen: in %2 Ziehungen")
-                      : kind == NumberKind::Odd  ? QStringLiteral("%1 ungerade Zahlen: in %2 Ziehungen")
-                                                 : QStringLiteral("%1 gerade Zahlen: in %2 Ziehungen");
+    chart.pointText = kind == NumberKind::Primes ? OwnText::tr("%1 Primzahlen: in %2 Ziehungen")
+                      : kind == NumberKind::Odd  ? OwnText::tr("%1 ungerade Zahlen: in %2 Ziehungen")
+                                                 : OwnText::tr("%1 gerade Zahlen: in %2 Ziehungen");
     long long total = 0;
     for (int k = 0; k <= 6; ++k) {
         chart.points.push_back({k, double(counters[std::size_t(k)]), BarColour::Series});
@@ -187,6 +188,6 @@ ChartData tipDistributionStatistic(const std::vector<QString>& cells, const Mess
     }
     ChartData chart = numberBars(counters);
     chart.title = texts.text(29);
-    chart.pointText = QStringLiteral("Zahl %1: %2-mal in den Tipps");
+    chart.pointText = OwnText::tr("Zahl %1: %2-mal in den Tipps");
     return chart;
 }

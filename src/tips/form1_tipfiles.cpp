@@ -1,5 +1,6 @@
 // Tip files and the tip text: handlers of the main window.
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "handover/tform5.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -39,7 +40,7 @@ void TForm1::SpeedButton15Click() {
     if (fileName.isEmpty())
         return;
     if (runAction([&] { TextFile::write(fileName, TipFiles::tipFileLines(sheetRows(), losNr())); }))
-        setStatusPanelText(1, QStringLiteral("Tipps gespeichert: %1").arg(QDir::toNativeSeparators(fileName)));
+        setStatusPanelText(1, OwnText::tr("Tipps gespeichert: %1").arg(QDir::toNativeSeparators(fileName)));
 }
 
 void TForm1::SpeedButton16Click() {
@@ -54,7 +55,7 @@ void TForm1::Textladen(const QString& Dateiname) {
     // The file is read whole before anything changes: a file that cannot be read leaves the sheet.
     const QStringList lines = TextFile::read(Dateiname);
     if (!TipFiles::isTipText(lines))
-        throw IoError(Dateiname, QStringLiteral("Die Datei ist keine Tippdatei (sie enthält keinen Text)."));
+        throw IoError(Dateiname, OwnText::tr("Die Datei ist keine Tippdatei (sie enthält keinen Text)."));
     const TipFiles::LoadedTips loaded = TipFiles::readTipFile(lines);
     TipSheetModel::Step step(tipSheet_, catalogue.text(57));
     SpeedButton11Click();
@@ -72,7 +73,7 @@ bool TForm1::OnlineSpielClick() {
         QDir home(fields.Home);
         if (!home.exists(QStringLiteral("Tipps")) && !home.mkdir(QStringLiteral("Tipps")))
             throw IoError(fields.Home + QStringLiteral("Tipps"),
-                          QStringLiteral("Das Verzeichnis kann nicht angelegt werden."));
+                          OwnText::tr("Das Verzeichnis kann nicht angelegt werden."));
         try {
             TextFile::write(TipFiles::handOverPath(fields.Home, fields.aktDatum),
                             TipFiles::handOverLines(sheetRows(), superzahlDigit()));

@@ -1,5 +1,6 @@
 // Tip sheet handlers of the main window.
 #include "app/form1.h"
+#include "platform/own_text.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
 #include "platform/desktop.h"
@@ -35,6 +36,20 @@ public:
 };
 } // namespace
 
+// The names a screen reader reads for the sheet's cells and labels, in the current language.
+void TForm1::nameTipSheet() {
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        RowWidgets& widgets = rows_[static_cast<std::size_t>(row - 1)];
+        for (int position = 1; position <= TipSheet::Positions; ++position)
+            widgets.cells[static_cast<std::size_t>(position - 1)]->setAccessibleName(
+                OwnText::tr("Tipp %1, Zahl %2").arg(row).arg(position));
+        widgets.hits->setAccessibleName(OwnText::tr("Treffer Tipp %1").arg(row));
+        widgets.crossSum->setAccessibleName(OwnText::tr("Quersumme Tipp %1").arg(row));
+        findChild<QToolButton*>(TipSheet::editButtonName(row))
+            ->setAccessibleName(OwnText::tr("Tipp %1 bearbeiten").arg(row));
+    }
+}
+
 void TForm1::setupTipSheet() {
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         const TipSheet::RowNames& names = TipSheet::rows[static_cast<std::size_t>(row - 1)];
@@ -42,7 +57,6 @@ void TForm1::setupTipSheet() {
         for (int position = 1; position <= TipSheet::Positions; ++position) {
             QLineEdit* cell = findChild<QLineEdit*>(TipSheet::cellName(row, position));
             widgets.cells[static_cast<std::size_t>(position - 1)] = cell;
-            cell->setAccessibleName(QStringLiteral("Tipp %1, Zahl %2").arg(row).arg(position));
             connect(cell, &QLineEdit::textChanged, this,
                     [this, row, position] { cellTextChanged(row, position); });
             // The sheet's own undo serves the cells too: Ctrl+Z and Ctrl+Y in a cell reach the menu.
@@ -63,11 +77,7 @@ void TForm1::setupTipSheet() {
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) // only a left click locks
                 Label30Click(row);
         });
-        widgets.hits->setAccessibleName(QStringLiteral("Treffer Tipp %1").arg(row));
-        widgets.crossSum->setAccessibleName(QStringLiteral("Quersumme Tipp %1").arg(row));
-
         auto* editButton = findChild<QToolButton*>(TipSheet::editButtonName(row));
-        editButton->setAccessibleName(QStringLiteral("Tipp %1 bearbeiten").arg(row));
         connect(editButton, &QToolButton::clicked, this,
                 [this, names] { TippEdit(names.firstCell, names.firstCell + 5); });
     }

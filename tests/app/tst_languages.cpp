@@ -73,6 +73,23 @@ struct LanguageWindow : MainWindow {
     }
 };
 
+// The texts of a window a user reads, without the design's own untranslated parts: the component list
+// has no records for the hints of the calculation's spin boxes and the date fields, for the dialogs'
+// titles, nor for the print layout's two choices.
+QStringList translatableTextsOn(QWidget* window) {
+    static const QStringList designOnly{"UpDown6",  "UpDown12", "UpDown13", "UpDown14",       "UpDown17",
+                                        "UpDown18", "UpDown19", "UpDown20", "UpDown21",       "DateTimePicker1",
+                                        "DateTimePicker2", "TForm3", "TForm6", "TQCSForm"};
+    static const QStringList printLayoutChoices{"RadioGroup1Item0", "RadioGroup1Item1"};
+    QStringList texts;
+    for (const QString& text : textsOn(window)) {
+        const QString name = text.section(QLatin1Char(':'), 0, 0);
+        if (!designOnly.contains(name) && !(window->objectName() == "TForm8" && printLayoutChoices.contains(name)))
+            texts << text;
+    }
+    return texts;
+}
+
 // Five-line records.
 QStringList records(const QList<QStringList>& entries) {
     QStringList lines;
@@ -259,7 +276,7 @@ void TestLanguages::shortFilesKeepTheDesignTexts() {
     QCOMPARE(w.text("SpeedButton11"), QString("Löschen"));
     QCOMPARE(w.form->catalogue.text(0), QString("only entry 0"));
     QCOMPARE(w.form->catalogue.text(55), MessageCatalogue::designTexts().at(55));
-    QCOMPARE(w.form->catalogue.entries().size(), MessageCatalogue::EntryCount);
+    QCOMPARE(w.form->catalogue.entries().size(), MessageCatalogue::entryCount());
 }
 
 void TestLanguages::storedLanguageAtStart() {
@@ -346,10 +363,18 @@ void TestLanguages::shippedFilesAreComplete() {
     };
     for (const QString& code : shippedCodes()) {
         expectLines("bezeich.txt." + code, 2 * records);
-        expectLines("meldungen.txt." + code, MessageCatalogue::EntryCount);
+        expectLines("meldungen.txt." + code, MessageCatalogue::entryCount());
         expectLines("Radio1.txt." + code, 3);
         expectLines("Radio2.txt." + code, 5);
         expectLines("Radio3.txt." + code, 2);
+    }
+    // The program's own texts are translated: no line of theirs in another language reads German.
+    for (const QString& code : shippedCodes()) {
+        if (code == QLatin1String("de"))
+            continue;
+        const QStringList lines = TextFile::read(shippedDirectory + "meldungen.txt." + code);
+        for (const QString& german : germanWordsIn(lines.mid(MessageCatalogue::FirstProgramEntry)))
+            problems << QString("meldungen.txt.%1 is German: %2").arg(code, german);
     }
     // The German catalogue is the program's own texts, character for character.
     const QStringList german = TextFile::read(shippedDirectory + "meldungen.txt.de");
@@ -396,6 +421,11 @@ void TestLanguages::shippedTextsFit() {
             for (const QString& problem : crowdedBars(w.form.get()))
                 problems << QString("%1 at %2: %3").arg(code).arg(factor).arg(problem);
         }
+        // No German left behind, on any page (the first size's pass is enough: texts do not change with it).
+        if (code != QLatin1String("de")) {
+            for (const QString& german : germanWordsIn(translatableTextsOn(w.form.get())))
+                problems << QString("%1: German: %2").arg(code, german);
+        }
         // Every chart's texts whole at the design size.
         forEveryChart(*w.form, [&](QAbstractButton* button) {
             for (const QString& cut : cutChartTexts(w.form.get()))
@@ -426,6 +456,10 @@ void TestLanguages::shippedTextsFit() {
                                             .arg(shots, code, dialog->objectName(), tipMode ? "-tip" : ""));
                 for (const QString& problem : problemsOn(dialog))
                     problems << QString("%1 %2: %3").arg(code, dialog->objectName(), problem);
+                if (code != QLatin1String("de")) {
+                    for (const QString& german : germanWordsIn(translatableTextsOn(dialog)))
+                        problems << QString("%1 %2: German: %3").arg(code, dialog->objectName(), german);
+                }
                 dialog->hide();
             }
         }

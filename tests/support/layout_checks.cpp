@@ -3,7 +3,13 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QChartView>
+#include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QCoreApplication>
 #include <QGraphicsTextItem>
 #include <QComboBox>
@@ -171,4 +177,68 @@ QStringList cutChartTexts(QWidget* window) {
         }
     }
     return cut;
+}
+
+QStringList textsOn(QWidget* window) {
+    QStringList texts;
+    const auto add = [&](const QObject* object, const QString& text) {
+        if (!text.trimmed().isEmpty())
+            texts << QString("%1: %2").arg(object->objectName(), text);
+    };
+    QList<QWidget*> widgets{window};
+    widgets += window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (widget->isHidden() && widget != window && !qobject_cast<QMenu*>(widget))
+            continue;
+        if (const auto* label = qobject_cast<QLabel*>(widget))
+            add(widget, label->text());
+        else if (const auto* button = qobject_cast<QAbstractButton*>(widget))
+            add(widget, button->text());
+        else if (const auto* group = qobject_cast<QGroupBox*>(widget))
+            add(widget, group->title());
+        else if (const auto* edit = qobject_cast<QLineEdit*>(widget))
+            add(widget, edit->placeholderText());
+        if (const auto* tabs = qobject_cast<QTabWidget*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add(widget, tabs->tabText(i) + " " + tabs->tabToolTip(i));
+        }
+        if (const auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                add(widget, combo->itemText(i));
+        }
+        if (const auto* bar = qobject_cast<QStatusBar*>(widget))
+            add(widget, bar->currentMessage());
+        add(widget, widget->toolTip());
+        add(widget, widget->statusTip());
+        add(widget, widget->accessibleName());
+        add(widget, widget->accessibleDescription());
+        if (widget->isWindow())
+            add(widget, widget->windowTitle());
+    }
+    for (QAction* action : window->findChildren<QAction*>()) {
+        add(action, action->text());
+        add(action, action->toolTip() == QString(action->text()).remove('&') ? QString() : action->toolTip());
+        add(action, action->statusTip());
+    }
+    return texts;
+}
+
+QStringList germanWordsIn(const QStringList& texts) {
+    static const QStringList words{"und",      "nicht",  "wurde",    "wurden", "Ziehung",  "Ziehungen",
+                                   "Zahlen",   "werden", "Datei",    "fehlen", "keine",    "für",
+                                   "oder",     "Sie",    "mit",      "ist",    "bei",      "eine",
+                                   "einen",    "Tipps",  "Ziehungstage", "Gewichtung", "Berechnung",
+                                   "Quersumme", "Zeitraum", "Abbrechen", "Speichern", "Löschen"};
+    static const QRegularExpression word(QStringLiteral("\\p{L}+"));
+    QStringList found;
+    for (const QString& text : texts) {
+        for (auto match = word.globalMatch(text); match.hasNext();) {
+            const QString w = match.next().captured();
+            if (words.contains(w)) {
+                found << QString("%1 [%2]").arg(text, w);
+                break;
+            }
+        }
+    }
+    return found;
 }

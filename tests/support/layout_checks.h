@@ -35,3 +35,12 @@ void forEveryChart(TForm1& form, const std::function<void(QAbstractButton* butto
 
 // The chart texts (titles, axis titles) on a window that its chart had to shorten with "...".
 QStringList cutChartTexts(QWidget* window);
+
+// Every text a user reads or hears on a window and its menus: captions, group and tab titles, menu
+// items, list items, tooltips, accessible names and descriptions, status-bar texts; each as
+// "objectName: text".
+QStringList textsOn(QWidget* window);
+
+// The German words (from a short list of words that occur in no other of the program's languages)
+// in `texts`, each as "text [word]".
+QStringList germanWordsIn(const QStringList& texts);

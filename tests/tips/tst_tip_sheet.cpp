@@ -182,6 +182,7 @@ void TestTipSheet::editingARowInTheNumberDialog() {
 
     // A seventh number clicked is refused with the reason in the dialog's status bar.
     QString refusal;
+    bool refusalShownWhole = false;
     int checkedAfterSeventh = 0;
     w.form->setDialogRunner([&](QDialog& dialog) {
         auto& numbers = static_cast<TForm6&>(dialog);
@@ -191,11 +192,20 @@ void TestTipSheet::editingARowInTheNumberDialog() {
             numbers.box(n)->click();
         checkedAfterSeventh = int(numbers.checkedNumbers().size());
         refusal = numbers.findChild<QStatusBar*>("StatusBar1")->currentMessage();
+        // Shown whole, on as many lines as it takes, by the label across the bar.
+        numbers.show();
+        QCoreApplication::processEvents();
+        auto* shown = numbers.findChild<QLabel*>("StatusText");
+        refusalShownWhole = shown->text() == refusal && shown->isVisible() &&
+                            shown->heightForWidth(shown->width()) <= shown->height() &&
+                            shown->width() >= numbers.width() - 20;
+        numbers.hide();
         return int(TForm6::Ok);
     });
     form.TippEdit(43, 48);
     QCOMPARE(checkedAfterSeventh, 6);
     QCOMPARE(refusal, QString("Ein Tipp hat 6 Zahlen: nehmen Sie zuerst eine andere Zahl heraus."));
+    QVERIFY(refusalShownWhole);
     QCOMPARE(w.row(7), (QStringList{"41", "42", "43", "44", "45", "46"}));
 
     w.form->setDialogRunner([](QDialog& dialog) {
