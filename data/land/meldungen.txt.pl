@@ -290,3 +290,37 @@ Sprawdź adres serwera aktualizacji (%1) i proxy na karcie "Opcje internetowe".
 Usunąć losowanie z dnia %1 (%2) z bazy danych? Tej operacji nie można cofnąć.
 Tekst zawiera znaki, których kodowanie szablonu (Windows-1252) nie obsługuje.
 Data końcowa, do której wykres zlicza losowania
+Liczby często losowane jako para sąsiednich liczb (np. 7 i 8) częściej trafiają do zakładów.
+Liczby często losowane jako trójka kolejnych liczb (np. 7, 8, 9) częściej trafiają do zakładów.
+Liczby często losowane jako czwórka kolejnych liczb (np. 7, 8, 9, 10) częściej trafiają do zakładów.
+Preferuj najrzadsze ciągi zamiast najczęstszych.
+Zakład może mieć co najwyżej tyle liczb wspólnych z już obliczonymi zakładami.
+Zakład musi mieć co najmniej tyle liczb wspólnych z już obliczonymi zakładami.
+Zakład może zawierać co najwyżej tyle liczb z tego losowania (0: żadnej).
+Suma sześciu liczb każdego zakładu mieści się w tych granicach (od 21 do 279).
+Liczby sąsiadujące z liczbami z ostatniego losowania (o jeden mniejsze i o jeden większe) częściej trafiają do zakładów.
+Liczby od 1 do 12 nie trafiają do żadnego zakładu: wielu graczy obstawia daty urodzin, więc wygraną z tymi liczbami dzieli się z większą liczbą graczy.
+Liczby od 1 do 31 (dni w dacie) rzadziej trafiają do zakładów.
+Przy sprawdzaniu względem wcześniejszych losowań Zusatzzahl liczy się jako trafienie (tylko dla losowań sprzed 04.05.2013).
+Granice dotyczą każdego wcześniejszego zakładu z osobna, nie tylko najbardziej podobnego.
+Każdy zakład zawiera co najmniej tyle liczb pierwszych (2, 3, 5, 7, 11 …).
+Każdy zakład zawiera co najmniej tyle liczb parzystych.
+Każdy zakład zawiera co najmniej tyle liczb nieparzystych.
+Każdy zakład zawiera dwie kolejne liczby (np. 7 i 8).
+Żaden zakład nie zawiera trzech lub więcej kolejnych liczb (np. 7, 8, 9).
+Do zakładów trafiają tylko liczby preferowane według reguł strony "Statystyka"; w przeciwnym razie każda liczba od 1 do 49 ma podstawową szansę.
+Przed obliczeniem pokazuje liczby z ich wagami; można je tam zmienić.
+Maksymalna liczba prób (w tysiącach), jakie wykonuje obliczenie, aby znaleźć zakłady spełniające wszystkie reguły.
+Trafienia: ile liczb tego zakładu wylosowano w wyświetlanym losowaniu; "+ Z": do tego Zusatzzahl, "+ S": do tego Superzahl (ostatnia cyfra numeru losu); "GK": osiągnięty stopień wygranej.
+Liczba, którą skrypt Click-Script otrzymuje jako parametr %1 (puste: 0).
+Tekst, który skrypt Click-Script otrzymuje jako parametr TEXT1, np. nazwa użytkownika w portalu.
+Tekst, który skrypt Click-Script otrzymuje jako parametr TEXT2, np. hasło w portalu (zapisane tak, że tylko Ty możesz je odczytać).
+Słupki zaczynają się od %1, a nie od 0, aby były widoczne małe różnice; dokładna wartość każdego słupka jest w jego podpowiedzi.
+Σ (suma liczb): jak często wystąpiła każda suma sześciu liczb wygrywających
+Pary: jak często dwie kolejne liczby (np. 7 i 8) zostały wylosowane razem
+Trójki: jak często trzy kolejne liczby (np. 7, 8, 9) zostały wylosowane razem
+Czwórki: jak często cztery kolejne liczby (np. 7, 8, 9, 10) zostały wylosowane razem
+Zaległe: od ilu losowań każda liczba nie została wylosowana
+Superzahl: ile razy wylosowano każdą Superzahl (od 0 do 9)
+Suma liczb: suma sześciu liczb tego zakładu
+Suma sześciu liczb wygrywających wyświetlanego losowania

@@ -290,3 +290,37 @@ Compruebe la dirección del servidor de actualización (%1) y el proxy en "Opcio
 ¿Borrar de la base de datos el sorteo del %1 (%2)? Esta acción no se puede deshacer.
 El texto contiene caracteres que la codificación de la plantilla (Windows-1252) no admite.
 La fecha final hasta la que el gráfico cuenta los sorteos
+Los números que a menudo salieron como pareja de números vecinos (como 7 y 8) entran más a menudo en las apuestas.
+Los números que a menudo salieron como serie de tres (como 7, 8, 9) entran más a menudo en las apuestas.
+Los números que a menudo salieron como serie de cuatro (como 7, 8, 9, 10) entran más a menudo en las apuestas.
+Preferir las series más raras en lugar de las más frecuentes.
+Una apuesta puede tener como máximo esta cantidad de números en común con las apuestas ya calculadas.
+Una apuesta debe tener al menos esta cantidad de números en común con las apuestas ya calculadas.
+Una apuesta puede contener como máximo esta cantidad de números de este sorteo (0: ninguno).
+La suma de los seis números de cada apuesta está entre estos límites (de 21 a 279).
+Los vecinos de los números del último sorteo (uno menos, uno más) entran más a menudo en las apuestas.
+Los números del 1 al 12 no entran en ninguna apuesta: muchos juegan fechas de cumpleaños, y un premio con ellos se reparte entre más jugadores.
+Los números del 1 al 31 (días de una fecha) entran con menos frecuencia en las apuestas.
+En las comprobaciones con sorteos anteriores, la Zusatzzahl cuenta también como acierto (solo para sorteos anteriores al 04.05.2013).
+Los límites se aplican a cada apuesta anterior por separado, no solo a la más parecida.
+Cada apuesta contiene al menos esta cantidad de números primos (2, 3, 5, 7, 11 …).
+Cada apuesta contiene al menos esta cantidad de números pares.
+Cada apuesta contiene al menos esta cantidad de números impares.
+Cada apuesta contiene dos números consecutivos (como 7 y 8).
+Ninguna apuesta contiene tres o más números consecutivos (como 7, 8, 9).
+Solo los números preferidos según las reglas de la página "Estadística" entran en las apuestas; si no, cada número del 1 al 49 tiene una probabilidad básica.
+Muestra los números con su peso antes del cálculo; puede cambiarlos allí.
+El cálculo hace como máximo esta cantidad de miles de intentos para encontrar apuestas que cumplan todas las reglas.
+Aciertos: cuántos números de esta apuesta salieron en el sorteo mostrado; "+ Z": además la Zusatzzahl, "+ S": además la Superzahl (última cifra del número de boleto); "GK": la categoría de premio alcanzada.
+Un número que el Click-Script recibe como parámetro %1 (vacío: 0).
+Un texto que el Click-Script recibe como parámetro TEXT1, por ejemplo su nombre de usuario en el portal.
+Un texto que el Click-Script recibe como parámetro TEXT2, por ejemplo su contraseña del portal (guardada de modo que solo usted pueda leerla).
+Las barras empiezan en %1, no en 0, para que se vean las diferencias pequeñas; el valor exacto de cada barra aparece en su información emergente.
+Σ (suma de los números): con qué frecuencia apareció cada suma de los seis números ganadores
+Parejas: cuántas veces salieron juntos dos números consecutivos (como 7 y 8)
+Tríos: cuántas veces salieron juntos tres números consecutivos (como 7, 8, 9)
+Cuartetos: cuántas veces salieron juntos cuatro números consecutivos (como 7, 8, 9, 10)
+Atrasados: desde hace cuántos sorteos no ha salido cada número
+Superzahl: cuántas veces salió cada Superzahl (del 0 al 9)
+Suma: la suma de los seis números de esta apuesta
+La suma de los seis números ganadores del sorteo mostrado

@@ -112,10 +112,21 @@ void renameControls(QWidget* root) {
     nameControls(root);
 }
 
+namespace {
+const char* const OwnHint = "ownToolTip";
+}
+
+bool hasOwnToolTip(const QWidget* widget) {
+    return !widget->toolTip().isEmpty() && widget->toolTip() == widget->property(OwnHint).toString();
+}
+
 void setOwnToolTip(QWidget* widget, const QString& hint) {
-    static const char* const OwnHint = "ownToolTip";
-    if (!widget->toolTip().isEmpty() && widget->toolTip() != widget->property(OwnHint).toString())
+    if (!widget->toolTip().isEmpty() && !hasOwnToolTip(widget))
         return;
+    setProgramToolTip(widget, hint);
+}
+
+void setProgramToolTip(QWidget* widget, const QString& hint) {
     widget->setToolTip(hint);
     widget->setProperty(OwnHint, hint);
 }

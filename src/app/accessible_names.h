@@ -16,3 +16,7 @@ void renameControls(QWidget* root);
 // Gives `widget` the program's own hint `hint` unless the design (or a language file) gave it one:
 // a hint set here before is replaced, one from elsewhere kept.
 void setOwnToolTip(QWidget* widget, const QString& hint);
+// Gives `widget` the program's own hint `hint` in any case (a control whose hints the program composes).
+void setProgramToolTip(QWidget* widget, const QString& hint);
+// Whether the widget's hint is the program's own (not the design's, not from a language file).
+bool hasOwnToolTip(const QWidget* widget);

@@ -303,6 +303,7 @@ private:
     void nameTipSheet();
     void nameStatistics();
     void nameCalculation();
+    static QString hitHint(const QString& prizeText);
     void setupCalculation();
     void setupUpdate();
     void setupAnalysis();

@@ -162,7 +162,9 @@ QString hintOf(const Component& c) {
         QTabWidget* tabs = tabsOfPage(page);
         return tabs->tabToolTip(tabs->indexOf(page));
     }
-    return static_cast<QWidget*>(c.object)->toolTip();
+    // The program's own hints are in the message catalogue, not the component list.
+    const auto* widget = static_cast<QWidget*>(c.object);
+    return hasOwnToolTip(widget) ? QString() : widget->toolTip();
 }
 
 void setCaption(const Component& c, const QString& caption) {

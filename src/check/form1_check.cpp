@@ -1,6 +1,7 @@
 // Tip check handlers of the main window.
 #include "app/form1.h"
 #include "platform/own_text.h"
+#include "app/accessible_names.h"
 #include "draws/draw_file.h"
 #include "platform/desktop.h"
 #include "ui_form1.h"
@@ -12,6 +13,14 @@ namespace {
 // The background of a cell whose number stands more than once in its row.
 const QColor RepeatedNumberColour(255, 150, 150);
 } // namespace
+
+// The hit column in plain words, with the row's prize class where it has one.
+QString TForm1::hitHint(const QString& prizeText) {
+    const QString meaning = OwnText::tr("Treffer: wie viele Zahlen dieses Tipps in der angezeigten Ziehung "
+                                        "gezogen wurden; \"+ Z\": dazu die Zusatzzahl, \"+ S\": dazu die "
+                                        "Superzahl (letzte Ziffer der Losnummer); \"GK\": die erreichte Gewinnklasse.");
+    return prizeText.isEmpty() ? meaning : prizeText + QLatin1Char('\n') + meaning;
+}
 
 void TForm1::Zettelcheck(const std::array<QString, 6>& tip) {
     checkResult = ::Zettelcheck(tip, current, losNr());
@@ -62,7 +71,7 @@ void TForm1::Komplettcheck() {
             for (int position = 1; position <= TipSheet::Positions; ++position)
                 setCellColour(tipCell(row, position), CellMark::None);
             hitLabel(row)->clear();
-            hitLabel(row)->setToolTip(QString());
+            setProgramToolTip(hitLabel(row), hitHint(QString()));
             hitLabel(row)->setAccessibleDescription(QString());
             crossSumLabel(row)->clear();
             continue;
@@ -88,7 +97,7 @@ void TForm1::Komplettcheck() {
             }
         }
         hits->setText(text);
-        hits->setToolTip(check.prizeText);
+        setProgramToolTip(hits, hitHint(check.prizeText));
         hits->setAccessibleDescription(check.prizeText);
         QPalette palette = hits->palette();
         palette.setColor(QPalette::WindowText, check.wins ? QColor(255, 0, 0) : QColor(0, 0, 0));

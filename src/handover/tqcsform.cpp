@@ -12,6 +12,14 @@ TQCSForm::TQCSForm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::T
     ui->LabeledEdit5->setPlaceholderText(OwnText::tr("Kennwort beim Portal"));
     ui->LabeledEdit5->setEchoMode(QLineEdit::Password); // dots, also while typing
     ui->LabeledEdit1->setAccessibleName(OwnText::tr("Brennwalds Click-Script File"));
+    // The four parameters the click script receives, in plain words.
+    const QString number = OwnText::tr("Eine Zahl, die das Klick-Script als Parameter %1 bekommt (leer: 0).");
+    setOwnToolTip(ui->LabeledEdit2, number.arg(QStringLiteral("ZAHL1")));
+    setOwnToolTip(ui->LabeledEdit3, number.arg(QStringLiteral("ZAHL2")));
+    setOwnToolTip(ui->LabeledEdit4, OwnText::tr("Ein Text, den das Klick-Script als Parameter TEXT1 bekommt, "
+                                                "etwa Ihr Anmeldename beim Portal."));
+    setOwnToolTip(ui->LabeledEdit5, OwnText::tr("Ein Text, den das Klick-Script als Parameter TEXT2 bekommt, "
+                                                "etwa Ihr Kennwort beim Portal (nur für Sie lesbar gespeichert)."));
     connect(ui->BitBtn1, &QToolButton::clicked, this, [this] {
         if (!browse)
             return;

@@ -10,6 +10,7 @@
 #include <QChartView>
 #include <QCursor>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QPainter>
@@ -120,6 +121,16 @@ BarChart::BarChart(QChartView* view, const QStringList& heading, const QColor& s
 }
 
 void BarChart::placeCategoryLabels() {
+    // A value axis that starts above 0 says why in its title's hint.
+    if (!presentation_.valueAxisTitle.isEmpty()) {
+        for (QGraphicsItem* item : view_->scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+                text && text->toPlainText() == presentation_.valueAxisTitle)
+                text->setToolTip(OwnText::tr("Die Balken beginnen bei %1, nicht bei 0, damit kleine Unterschiede "
+                                             "zu sehen sind; der genaue Wert jedes Balkens steht in seinem Hinweis.")
+                                     .arg(presentation_.low));
+        }
+    }
     const QRectF plot = view_->chart()->plotArea();
     const int count = int(categoryLabels_.size());
     if (count == 0 || plot.width() <= 0)

@@ -82,6 +82,16 @@ void TForm1::nameStatistics() {
         {ui->SpeedButton20, OwnText::tr("nächste Ziehung anzeigen")}};
     for (const auto& [button, hint] : steps)
         setOwnToolTip(button, hint);
+    // The chart page's short captions in plain words.
+    const std::pair<QToolButton*, QString> charts[] = {
+        {ui->SpeedButton900, OwnText::tr("QS (Quersumme): wie oft jede Summe der sechs Gewinnzahlen vorkam")},
+        {ui->SpeedButton1, OwnText::tr("Paare: wie oft zwei aufeinanderfolgende Zahlen (wie 7 und 8) zusammen gezogen wurden")},
+        {ui->SpeedButton3, OwnText::tr("Dreier: wie oft drei aufeinanderfolgende Zahlen (wie 7, 8, 9) zusammen gezogen wurden")},
+        {ui->SpeedButton2, OwnText::tr("Vierer: wie oft vier aufeinanderfolgende Zahlen (wie 7, 8, 9, 10) zusammen gezogen wurden")},
+        {ui->SpeedButton9, OwnText::tr("Ausstehende: seit wie vielen Ziehungen jede Zahl nicht mehr gezogen wurde")},
+        {ui->SpeedButton33, OwnText::tr("Superzahl: wie oft jede Superzahl (0 bis 9) gezogen wurde")}};
+    for (const auto& [button, hint] : charts)
+        setOwnToolTip(button, hint);
     // The period label's texts are the program's own in every language (the language files leave it).
     ui->AblaufStand->setToolTip(OwnText::tr("Das Enddatum, bis zu dem das Diagramm die Ziehungen zählt"));
     setOwnToolTip(ui->AblaufSchritt, OwnText::tr("Um wie viel das Enddatum bei jedem Schritt des Ablaufs weiterrückt"));

@@ -1,6 +1,7 @@
 // Tip sheet handlers of the main window.
 #include "app/form1.h"
 #include "platform/own_text.h"
+#include "app/accessible_names.h"
 #include "app/status_hints.h"
 #include "calc/tform6.h"
 #include "platform/desktop.h"
@@ -45,12 +46,16 @@ void TForm1::nameTipSheet() {
                 OwnText::tr("Tipp %1, Zahl %2").arg(row).arg(position));
         widgets.hits->setAccessibleName(OwnText::tr("Treffer Tipp %1").arg(row));
         widgets.crossSum->setAccessibleName(OwnText::tr("Quersumme Tipp %1").arg(row));
+        setProgramToolTip(widgets.crossSum, OwnText::tr("Quersumme: die Summe der sechs Zahlen dieses Tipps"));
+        if (widgets.hits->text().isEmpty())
+            setProgramToolTip(widgets.hits, hitHint(QString()));
         findChild<QToolButton*>(TipSheet::editButtonName(row))
             ->setAccessibleName(OwnText::tr("Tipp %1 bearbeiten").arg(row));
     }
 }
 
 void TForm1::setupTipSheet() {
+    setOwnToolTip(ui->Label13, OwnText::tr("QS (Quersumme): die Summe der sechs Gewinnzahlen der angezeigten Ziehung"));
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         const TipSheet::RowNames& names = TipSheet::rows[static_cast<std::size_t>(row - 1)];
         RowWidgets& widgets = rows_[static_cast<std::size_t>(row - 1)];

@@ -278,8 +278,10 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     QCOMPARE(w.row(1), (QStringList{"3", "9", "17", "22", "30", "41"}));
     // The prize class beside the hits, in full in the hint: before 04.05.2013 three plus Zusatzzahl is class 7.
     QCOMPARE(form.hitLabel(1)->text(), QString("3 + Z GK7"));
-    QCOMPARE(form.hitLabel(1)->toolTip(), QString("Gewinnklasse 7: 3 Richtige + Zusatzzahl"));
-    QCOMPARE(form.hitLabel(1)->accessibleDescription(), form.hitLabel(1)->toolTip());
+    QCOMPARE(form.hitLabel(1)->toolTip().section('\n', 0, 0), QString("Gewinnklasse 7: 3 Richtige + Zusatzzahl"));
+    QCOMPARE(form.hitLabel(1)->accessibleDescription(), QString("Gewinnklasse 7: 3 Richtige + Zusatzzahl"));
+    // The hit column explained in plain words as well.
+    QVERIFY(form.hitLabel(1)->toolTip().contains("\"GK\": die erreichte Gewinnklasse"));
     QCOMPARE(textColour(form.hitLabel(1)), red);
     QCOMPARE(form.crossSumLabel(1)->text(), QString("122"));
     const QColor normal = QApplication::palette().color(QPalette::Base);
@@ -290,7 +292,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
 
     QCOMPARE(w.row(2), (QStringList{"1", "7", "9", "15", "23", "40"}));
     QCOMPARE(form.hitLabel(2)->text(), QString("1"));
-    QCOMPARE(form.hitLabel(2)->toolTip(), QString("1 Richtige"));
+    QCOMPARE(form.hitLabel(2)->toolTip().section('\n', 0, 0), QString("1 Richtige"));
     QCOMPARE(textColour(form.hitLabel(2)), QColor(0, 0, 0));
 
     // An incomplete row is shown without result and not counted.
@@ -336,7 +338,7 @@ void TestTipSheet::checkAfterTheCutover() {
     QCOMPARE(form.hitLabel(1)->text(), QString("3 + S GK7"));
     QCOMPARE(w.cellColour(1, 4), QApplication::palette().color(QPalette::Base)); // no Zusatzzahl any more
     QCOMPARE(form.hitLabel(2)->text(), QString("2 + S GK9"));
-    QCOMPARE(form.hitLabel(2)->toolTip(), QString("Gewinnklasse 9: 2 Richtige + Superzahl"));
+    QCOMPARE(form.hitLabel(2)->toolTip().section('\n', 0, 0), QString("Gewinnklasse 9: 2 Richtige + Superzahl"));
     QCOMPARE(textColour(form.hitLabel(2)), red);
     QCOMPARE(w.desktop.playedSounds.size(), 2);
     // Spiel 77 digits 1234560 differ in the last digit only: the plain ticket caption, in black.
@@ -347,7 +349,7 @@ void TestTipSheet::checkAfterTheCutover() {
     w.desktop.playedSounds.clear();
     w.chooseDraw(QDate(2013, 5, 1));
     QCOMPARE(form.hitLabel(2)->text(), QString("2 + S"));
-    QCOMPARE(form.hitLabel(2)->toolTip(), QString("2 Richtige + Superzahl"));
+    QCOMPARE(form.hitLabel(2)->toolTip().section('\n', 0, 0), QString("2 Richtige + Superzahl"));
     QCOMPARE(textColour(form.hitLabel(2)), QColor(0, 0, 0));
     QCOMPARE(w.desktop.playedSounds.size(), 1); // row 1 still wins with 3 + Z + S
     // Spiel 77 digits 9934567 differ in the first two digits.
