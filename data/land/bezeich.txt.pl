@@ -316,7 +316,7 @@ Możesz spróbować zwiększyć liczbę przebiegów, jeśli przy Twoich ustawien
 
 Wykres
 
-Przebieg
+Start
 Pokaż zmiany wykresu w czasie
 Stop
 Zatrzymaj przebieg wykresu w czasie

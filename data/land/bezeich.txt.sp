@@ -316,7 +316,7 @@ Puede intentar aumentar las iteraciones si con su configuración no se han podid
 
 Gráfico
 
-Evolución
+Iniciar
 Evolución del gráfico a lo largo del tiempo
 Parar
 Evolución del gráfico a lo largo del tiempo

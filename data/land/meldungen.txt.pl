@@ -324,3 +324,7 @@ Zaległe: od ilu losowań każda liczba nie została wylosowana
 Superzahl: ile razy wylosowano każdą Superzahl (od 0 do 9)
 Suma liczb: suma sześciu liczb tego zakładu
 Suma sześciu liczb wygrywających wyświetlanego losowania
+1 dzień
+1 tydzień
+1 miesiąc
+1 rok

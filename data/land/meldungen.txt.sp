@@ -324,3 +324,7 @@ Atrasados: desde hace cuántos sorteos no ha salido cada número
 Superzahl: cuántas veces salió cada Superzahl (del 0 al 9)
 Suma: la suma de los seis números de esta apuesta
 La suma de los seis números ganadores del sorteo mostrado
+1 día
+1 semana
+1 mes
+1 año

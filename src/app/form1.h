@@ -272,6 +272,10 @@ public:
 
     QTimer Timer1;   // chart animation
     QDate merkDatum; // end date when the animation started
+    // The statistic the animation re-runs (1 frequency, 2 cross sums, 3 overdue, 4 Superzahl
+    // frequency, 5 Superzahl overdue, 0 none yet). Kept here, not in the button's tag: a component
+    // with a tag keeps its texts in every language.
+    int animationTag() const { return animationTag_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -383,6 +387,7 @@ private:
     bool keepStoredSettings_ = false; // a command-line start whose tip file could not be read
     PageScaler scaler_;
     QSize lastScaledSize_;
+    int animationTag_ = 0; // see animationTag()
     QLabel* statusPanel0_ = nullptr;
     QLabel* statusPanel1_ = nullptr;
     QLabel* missingDrawsLabel_ = nullptr; // "41 Ziehungstage fehlen", a link that starts the update

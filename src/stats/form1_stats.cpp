@@ -95,6 +95,10 @@ void TForm1::nameStatistics() {
     // The period label's texts are the program's own in every language (the language files leave it).
     ui->AblaufStand->setToolTip(OwnText::tr("Das Enddatum, bis zu dem das Diagramm die Ziehungen zählt"));
     setOwnToolTip(ui->AblaufSchritt, OwnText::tr("Um wie viel das Enddatum bei jedem Schritt des Ablaufs weiterrückt"));
+    const QString stepNames[] = {OwnText::tr("1 Tag"), OwnText::tr("1 Woche"), OwnText::tr("1 Monat"),
+                                 OwnText::tr("1 Jahr")};
+    for (int i = 0; i < ui->AblaufSchritt->count() && i < int(std::size(stepNames)); ++i)
+        ui->AblaufSchritt->setItemText(i, stepNames[i]);
     const QStringList digitHeading = {
         OwnText::tr("Beim Online-Tipp können Sie so eine Losnummer wählen noch nie gezogen wurde."),
         OwnText::tr("Mehr Optionen unter \"Berechnung=>Allgemein\"")};
@@ -116,7 +120,7 @@ bool TForm1::showStatistic(
     const std::function<ChartData(const std::vector<DrawRecord>&, const DrawWindow&)>& statistic) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (animationTag != 0)
-        ui->BitBtn20->setProperty("tag", animationTag);
+        animationTag_ = animationTag;
     // Drawn again in another language, for the same period.
     redrawChart1_ = [this, animationTag, startInclusive, statistic] {
         showStatistic(animationTag, startInclusive, statistic);
@@ -212,7 +216,7 @@ void TForm1::SpeedButton3Click() {
 
 void TForm1::SuperseltenClick() {
     ui->PageControl1->setCurrentWidget(ui->TabSheet5);
-    ui->BitBtn20->setProperty("tag", 4);
+    animationTag_ = 4;
     SpeedButton3Click();
 }
 
@@ -290,7 +294,7 @@ void TForm1::Timer1Timer() {
         break;
     }
     ui->DateTimePicker1->setDate(std::min(next, merkDatum));
-    switch (ui->BitBtn20->property("tag").toInt()) {
+    switch (animationTag_) {
     case 1:
         SpeedButton2Click();
         break;

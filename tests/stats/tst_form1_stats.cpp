@@ -90,7 +90,7 @@ void TestForm1Stats::toolBarButtonsDrawTheCharts() {
     QCOMPARE(bars[29].first, 2.0);               // 30
     QCOMPARE(bars[29].second, QColor(0, 192, 0));
     QCOMPARE(w.form->chart1Title(), QString("Zahlenverteilung     Ziehungen: 3    Quersumme: 85"));
-    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 1);
+    QCOMPARE(w.form->animationTag(), 1);
     QCOMPARE(pages->currentIndex(), 0); // the frequency chart does not switch the page
     // A new chart replaces its axes: the old ones are gone, not kept aside.
     const QPointer<QAbstractAxis> oldAxis = view->chart()->axes().first();
@@ -108,7 +108,7 @@ void TestForm1Stats::toolBarButtonsDrawTheCharts() {
              QString("Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?"));
     QCOMPARE(w.form->lastChart().points[29].value, 1.0);
     QCOMPARE(w.form->lastChart().points[0].value, 3.0);
-    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 3);
+    QCOMPARE(w.form->animationTag(), 3);
 
     // A period without draws says so over the chart.
     w.child<DateField>("DateTimePicker2")->setDate(QDate(2014, 1, 1));
@@ -189,7 +189,7 @@ void TestForm1Stats::crossSumAndPerDrawCharts() {
     pages->setCurrentIndex(0);
     QTest::mouseClick(w.child<QToolButton>("SpeedButton900"), Qt::LeftButton);
     QCOMPARE(pages->currentIndex(), 0);
-    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 2);
+    QCOMPARE(w.form->animationTag(), 2);
     QCOMPARE(form.lastChart().points.front().x, 21);
     QCOMPARE(form.lastChart().points.back().x, 117);
     QCOMPARE(int(shownBars(w.child<QChartView>("Chart1")).size()), 97);
@@ -214,7 +214,7 @@ void TestForm1Stats::crossSumAndPerDrawCharts() {
     QCOMPARE(form.chart1Title(),
              QString("Anzahl der Primzahlen pro Tipp bei 3 Ziehungen. 39% waren Primzahlen."));
     QCOMPARE(form.current.Datum1, shown);
-    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 2);
+    QCOMPARE(w.form->animationTag(), 2);
 
     pages->setCurrentIndex(0);
     form.tipCell(1, 1)->setText("7");
@@ -246,13 +246,13 @@ void TestForm1Stats::runAndSuperzahlCharts() {
     pages->setCurrentIndex(0);
     QTest::mouseClick(w.child<QToolButton>("SpeedButton33"), Qt::LeftButton);
     QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
-    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 4);
+    QCOMPARE(w.form->animationTag(), 4);
     QCOMPARE(int(form.lastChart().points.size()), 10);
     QCOMPARE(form.lastChart().points[7].value, 2.0);
     QCOMPARE(form.lastChart().points[1].value, 1.0);
 
     QTest::mouseClick(w.child<QToolButton>("SpeedButton34"), Qt::LeftButton);
-    QCOMPARE(w.child<QPushButton>("BitBtn20")->property("tag").toInt(), 5);
+    QCOMPARE(w.form->animationTag(), 5);
     QCOMPARE(form.chart1Title(), QString("Welche Superzahl wurde am längsten nicht gezogen?"));
     QCOMPARE(form.lastChart().points[7].value, 1.0);
 

@@ -228,7 +228,8 @@ QStringList germanWordsIn(const QStringList& texts) {
                                    "Zahlen",   "werden", "Datei",    "fehlen", "keine",    "für",
                                    "oder",     "Sie",    "mit",      "ist",    "bei",      "eine",
                                    "einen",    "Tipps",  "Ziehungstage", "Gewichtung", "Berechnung",
-                                   "Quersumme", "Zeitraum", "Abbrechen", "Speichern", "Löschen"};
+                                   "Quersumme", "Zeitraum", "Abbrechen", "Speichern", "Löschen",
+                                   "Ablauf",   "Tag",    "Woche",    "Monat",  "Jahr"};
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
     QStringList found;
     for (const QString& text : texts) {
