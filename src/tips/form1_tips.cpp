@@ -39,6 +39,9 @@ public:
 
 // The names a screen reader reads for the sheet's cells and labels, in the current language.
 void TForm1::nameTipSheet() {
+    // The cross-sum label keeps its texts in every language; its hint is the program's own, in the
+    // chosen language (the designed one spoke of a sum of digits, which the label does not show).
+    setProgramToolTip(ui->Label13, OwnText::tr("QS (Quersumme): die Summe der sechs Gewinnzahlen der angezeigten Ziehung"));
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         RowWidgets& widgets = rows_[static_cast<std::size_t>(row - 1)];
         for (int position = 1; position <= TipSheet::Positions; ++position)
@@ -55,7 +58,6 @@ void TForm1::nameTipSheet() {
 }
 
 void TForm1::setupTipSheet() {
-    setOwnToolTip(ui->Label13, OwnText::tr("QS (Quersumme): die Summe der sechs Gewinnzahlen der angezeigten Ziehung"));
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         const TipSheet::RowNames& names = TipSheet::rows[static_cast<std::size_t>(row - 1)];
         RowWidgets& widgets = rows_[static_cast<std::size_t>(row - 1)];
