@@ -42,12 +42,14 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     ui->setupUi(this);
     setMinimumSize(DesignWidth, DesignHeight);
 
-    statusPanel0_ = new QLabel(this);
+    statusPanel0_ = new StatusPanel(this);
+    statusPanel0_->setTextFormat(Qt::PlainText);
     statusPanel0_->setObjectName(QStringLiteral("StatusPanel0"));
     statusPanel0_->setFixedWidth(150);
-    statusPanel1_ = new QLabel(this);
+    statusPanel1_ = new StatusPanel(this);
+    statusPanel1_->setTextFormat(Qt::PlainText);
     statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
-    // A long message is cut at the panel's end rather than pushing the permanent notices out of the window.
+    // A long message is cut at the panel's end, with "…", rather than pushing the permanent notices out of the window.
     statusPanel1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->StatusBar1->addWidget(statusPanel0_);
     ui->StatusBar1->addWidget(statusPanel1_, 1);
@@ -236,7 +238,7 @@ void TForm1::FormResize() {
     QFont barFont = font();
     barFont.setPointSizeF(barFont.pointSizeF() * scale);
     menuBar()->setFont(barFont);
-    for (QWidget* panel : {statusPanel0_, statusPanel1_, missingDrawsLabel_})
+    for (QWidget* panel : std::initializer_list<QWidget*>{statusPanel0_, statusPanel1_, missingDrawsLabel_})
         panel->setFont(barFont);
     const int indicator = static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale));
     setStyleSheet(scale == 1.0 ? QString()
@@ -327,11 +329,7 @@ bool TForm1::openForUser(const QString& fileOrUrl) {
 }
 
 void TForm1::setStatusPanelText(int panel, const QString& text) {
-    QLabel* label = panel == 0 ? statusPanel0_ : statusPanel1_;
-    label->setText(text);
-    // A panel narrower than its text keeps the whole text in its hint and its description.
-    label->setToolTip(text);
-    label->setAccessibleDescription(text);
+    (panel == 0 ? statusPanel0_ : statusPanel1_)->showText(text);
 }
 
 bool TForm1::runAction(const std::function<void()>& action) {

@@ -40,6 +40,7 @@ class QApplication;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class StatusPanel;
 class TForm5;
 class TForm6;
 class QCheckBox;
@@ -388,8 +389,8 @@ private:
     PageScaler scaler_;
     QSize lastScaledSize_;
     int animationTag_ = 0; // see animationTag()
-    QLabel* statusPanel0_ = nullptr;
-    QLabel* statusPanel1_ = nullptr;
+    StatusPanel* statusPanel0_ = nullptr;
+    StatusPanel* statusPanel1_ = nullptr;
     QLabel* missingDrawsLabel_ = nullptr; // "41 Ziehungstage fehlen", a link that starts the update
     QDate newestDraw_;                     // of the draw file, as last read
     QTimer missingDrawsClock_;             // a draw may take place while the window is open

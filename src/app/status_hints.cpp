@@ -1,6 +1,7 @@
 #include "app/status_hints.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QStringList>
 #include <QWidget>
 
@@ -69,4 +70,23 @@ void installStatusHints(QWidget* root, const std::function<void(const QString&)>
         control->setMouseTracking(true);
         onEvent(control, QEvent::MouseMove, [control, show] { show(control->toolTip()); });
     }
+}
+
+void StatusPanel::showText(const QString& text) {
+    setText(text);
+    setToolTip(text);
+    setAccessibleDescription(text);
+}
+
+void StatusPanel::paintEvent(QPaintEvent* event) {
+    const QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const QString line = QString(text()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (fontMetrics().horizontalAdvance(line) <= area.width() && !text().contains(QLatin1Char('\n'))) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(area, int(alignment()) | Qt::TextSingleLine,
+                     fontMetrics().elidedText(line, Qt::ElideRight, area.width()));
 }

@@ -17,3 +17,16 @@ void onEventWith(QWidget* target, int eventType, std::function<void(QEvent*)> ha
 // The controls whose hint appears in the status bar while the mouse moves over them. Every control
 // of that list that exists below `root` gets the behaviour: `show` receives the control's hint.
 void installStatusHints(QWidget* root, const std::function<void(const QString&)>& show);
+
+#include <QLabel>
+
+// A status-bar panel: a text wider than the panel ends in "…" where it is cut; the label's text, its
+// hint and its description keep the whole text.
+class StatusPanel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void showText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
