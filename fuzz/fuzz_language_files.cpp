@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             (void)Languages::textsFor(records, *i, translations);
     }
     const QStringList catalogue = Languages::catalogueFrom(translations.value_or(list), MessageCatalogue::designTexts());
-    if (catalogue.size() != MessageCatalogue::EntryCount)
+    if (catalogue.size() != MessageCatalogue::entryCount())
         std::abort();
     (void)Languages::componentListLines(records);
     return 0;

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -140,6 +142,10 @@ void BarChart::placeCategoryLabels() {
     for (const QGraphicsSimpleTextItem* label : categoryLabels_)
         widest = std::max(widest, label->boundingRect().width());
     const bool upright = widest + 2 > slot;
+    // Upright labels are as tall as the widest is wide: the axis keeps that many lines free, so the
+    // title below stays clear of them (the chart is laid out again and comes back here).
+    const qreal lineHeight = QFontMetricsF(categoryLabels_.front()->font()).lineSpacing();
+    const int lines = upright ? std::max(1, int(std::ceil((widest + 3) / lineHeight))) : 1;
     // Only as many labels as fit side by side: every step-th category on whole steps (its number a multiple
     // of the step), the others left to the bars' hints.
     const qreal needed = (upright ? categoryLabels_.front()->boundingRect().height() : widest) + 2;
@@ -164,6 +170,20 @@ void BarChart::placeCategoryLabels() {
             label->setPos(centre - box.width() / 2, plot.bottom() + 3);
         }
     }
+    reserveLabelLines(lines);
+}
+
+void BarChart::reserveLabelLines(int lines) {
+    auto* axis = qobject_cast<QBarCategoryAxis*>(view_->chart()->axes(Qt::Horizontal).value(0));
+    if (!axis || lines == reservedLines_)
+        return;
+    reservedLines_ = lines;
+    QStringList placeholders;
+    const QString breaks = QStringLiteral("<br>").repeated(lines - 1);
+    for (int i = 1; i <= int(categoryLabels_.size()); ++i)
+        placeholders << QString(i, QChar(0x200B)) + breaks;
+    axis->clear();
+    axis->append(placeholders);
 }
 
 void BarChart::show(const ChartData& data) {
@@ -216,6 +236,8 @@ void BarChart::show(const ChartData& data) {
     categoryAxis->append(view.categories);
     if (data.title)
         title_ = *data.title;
+    else if (view.empty)
+        title_.clear(); // no draw to name: not the title of the chart shown before
     shown_ = data;
     shown_->title = title_; // a redraw shows the same title
     QFont font = view_->font();
@@ -230,11 +252,8 @@ void BarChart::show(const ChartData& data) {
     // "…", so the chart draws them itself, under the bars, upright when they do not fit across; the
     // title leaves them a line.
     // The axis keeps a line for them with invisible labels (zero-width, each one unique).
-    QStringList placeholders;
-    for (int i = 1; i <= int(view.categories.size()); ++i)
-        placeholders << QString(i, QChar(0x200B));
     categoryAxis->clear();
-    categoryAxis->append(placeholders);
+    reservedLines_ = 0;
     for (QGraphicsSimpleTextItem* label : categoryLabels_)
         delete label;
     categoryLabels_.clear();
@@ -245,6 +264,7 @@ void BarChart::show(const ChartData& data) {
     }
     chart->addAxis(categoryAxis, Qt::AlignBottom);
     bars->attachAxis(categoryAxis);
+    reserveLabelLines(1);
 
     auto* valueAxis = new QValueAxis;
     valueAxis->setRange(view.low, view.high);

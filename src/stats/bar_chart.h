@@ -39,6 +39,8 @@ private:
 
     QChartView* view_;
     std::vector<QGraphicsSimpleTextItem*> categoryLabels_; // one per bar, drawn under it
+    int reservedLines_ = 1; // the lines the axis keeps free under the bars for them (more when upright)
+    void reserveLabelLines(int lines);
     QColor seriesColour_;
     QString title_;
     QStringList heading_;

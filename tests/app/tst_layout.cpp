@@ -2,6 +2,7 @@
 // text is wider than its control. With QUINTORA_SCREENSHOTS=DIR each page is also saved as a picture.
 #include "calc/seeded_random.h"
 #include "calc/tform6.h"
+#include "draws/bundled_history.h"
 #include "draws/tform3.h"
 #include "handover/tform5.h"
 #include "handover/tform8.h"
@@ -39,6 +40,7 @@ private slots:
     void pagesAtTheDesignSize();
     void noSmallerThanTheDesign();
     void largerWindowsUseTheirWidth();
+    void everyChartIsLegible();
     void dialogs();
     void everyControlHasAName();
 };
@@ -80,6 +82,42 @@ int indicatorWidth(QCheckBox* box) {
     QStyleOptionButton option;
     option.initFrom(box);
     return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).width();
+}
+
+// Every chart, on the real history and on a period without draws, at the design size and on a wide
+// screen: no chart text overlaps another and none is shortened.
+void TestLayout::everyChartIsLegible() {
+    MainWindow w(QDate(2026, 7, 23), bundledHistory());
+    w.form->show();
+    auto* start = w.child<DateField>("DateTimePicker2");
+    auto* end = w.child<DateField>("DateTimePicker1");
+    QStringList problems;
+    for (const QSize& size : {QSize(TForm1::DesignWidth, TForm1::DesignHeight), QSize(1920, 1200)}) {
+        w.form->resize(size);
+        QCoreApplication::processEvents();
+        // The whole history, then one Monday (no draw on it).
+        for (const auto& [from, to] : {std::pair(QDate(1955, 10, 9), QDate(2026, 7, 22)),
+                                       std::pair(QDate(2026, 7, 20), QDate(2026, 7, 20))}) {
+            start->setDate(from);
+            end->setDate(to);
+            const QString where =
+                QString("%1x%2, %3 to %4").arg(size.width()).arg(size.height()).arg(from.toString("dd.MM.yyyy"), to.toString("dd.MM.yyyy"));
+            const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
+            forEveryChart(*w.form, [&](QAbstractButton* button) {
+                for (const QString& problem : overlappingChartTexts(w.form.get()) + cutChartTexts(w.form.get()))
+                    problems << QString("%1 after %2: %3").arg(where, button->objectName(), problem);
+                if (!shots.isEmpty())
+                    w.form->grab().save(QDir(shots).filePath(QString("chart-%1-%2x%3-%4.png")
+                                                                 .arg(button->objectName())
+                                                                 .arg(size.width())
+                                                                 .arg(size.height())
+                                                                 .arg(from == to ? "empty" : "all")));
+            });
+        }
+    }
+    problems.removeDuplicates();
+    if (!problems.isEmpty())
+        QFAIL(qPrintable("\n" + problems.join('\n')));
 }
 
 void TestLayout::largerWindowsUseTheirWidth() {

@@ -136,6 +136,18 @@ QStringList crowdedBars(QWidget* window) {
     return crowded;
 }
 
+namespace {
+
+// Events after a chart was drawn, and the deletion of the chart it replaced (which the event loop of
+// the program does at once, and a test's processEvents() alone never does).
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
 void forEveryChart(TForm1& form, const std::function<void(QAbstractButton* button)>& check) {
     auto* pages = form.findChild<QTabWidget*>("PageControl1");
     // The chart page's own buttons (not the animation's start and stop), the database page's
@@ -147,7 +159,7 @@ void forEveryChart(TForm1& form, const std::function<void(QAbstractButton* butto
         auto* button = form.findChild<QAbstractButton*>(name);
         pages->setCurrentWidget(form.findChild<QWidget*>("TabSheet5"));
         button->click();
-        QCoreApplication::processEvents();
+        settle();
         check(button);
     }
     for (const char* page : {"TabSheet11", "TabSheet12"}) {
@@ -156,7 +168,7 @@ void forEveryChart(TForm1& form, const std::function<void(QAbstractButton* butto
             if (button->isHidden() || !button->inherits("QPushButton"))
                 continue;
             button->click();
-            QCoreApplication::processEvents();
+            settle();
             check(button);
         }
     }
@@ -177,6 +189,32 @@ QStringList cutChartTexts(QWidget* window) {
         }
     }
     return cut;
+}
+
+QStringList overlappingChartTexts(QWidget* window) {
+    QStringList overlaps;
+    for (QChartView* view : window->findChildren<QChartView*>()) {
+        if (!view->isVisible())
+            continue;
+        QList<QPair<QRectF, QString>> texts;
+        for (QGraphicsItem* item : view->scene()->items()) {
+            if (!item->isVisible())
+                continue;
+            if (const auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item); simple && !simple->text().isEmpty())
+                texts.append({simple->sceneBoundingRect(), simple->text()});
+            else if (const auto* rich = dynamic_cast<QGraphicsTextItem*>(item);
+                     rich && rich->defaultTextColor().alpha() != 0 && !rich->toPlainText().trimmed().isEmpty())
+                texts.append({rich->sceneBoundingRect(), rich->toPlainText().simplified()});
+        }
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            for (qsizetype j = i + 1; j < texts.size(); ++j) {
+                // Touching edges are no overlap; the boxes include a little blank around the glyphs.
+                if (texts[i].first.adjusted(1, 1, -1, -1).intersects(texts[j].first.adjusted(1, 1, -1, -1)))
+                    overlaps << QString("%1: \"%2\" overlaps \"%3\"").arg(view->objectName(), texts[i].second, texts[j].second);
+            }
+        }
+    }
+    return overlaps;
 }
 
 QStringList textsOn(QWidget* window) {

@@ -36,6 +36,10 @@ void forEveryChart(TForm1& form, const std::function<void(QAbstractButton* butto
 // The chart texts (titles, axis titles) on a window that its chart had to shorten with "...".
 QStringList cutChartTexts(QWidget* window);
 
+// The texts drawn on a window's visible charts (axis labels, axis titles, chart titles, legend) that
+// overlap another of them, each pair named.
+QStringList overlappingChartTexts(QWidget* window);
+
 // Every text a user reads or hears on a window and its menus: captions, group and tab titles, menu
 // items, list items, tooltips, accessible names and descriptions, status-bar texts; each as
 // "objectName: text".
