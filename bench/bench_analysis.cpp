@@ -1,4 +1,4 @@
-#include "calc/historical_analysis.h"
+#include "check/historical_analysis.h"
 #include "support/synthetic_history.h"
 
 #include <benchmark/benchmark.h>

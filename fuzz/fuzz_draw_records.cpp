@@ -1,6 +1,6 @@
 // Records of a draw file as every reader takes them: the date, the texts, the damage check, the
 // statistics over all of them, the current draw and the browser's step.
-#include "app/formats.h"
+#include "core/formats.h"
 #include "calc/draw_history.h"
 #include "check/tip_check.h"
 #include "draws/current_draw.h"

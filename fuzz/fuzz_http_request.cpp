@@ -1,6 +1,6 @@
 // What a client sends the draw server, read as requests one after another.
 #include "fuzz_input.h"
-#include "platform/http_server.h"
+#include "server/http_server.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Language files as choosing a language reads them: the component list and its translation (the input
 // split at its first NUL byte), the records looked up as the loader walks the components, the catalogue.
-#include "app/language_files.h"
-#include "app/message_catalogue.h"
+#include "core/language_files.h"
+#include "core/message_catalogue.h"
 #include "fuzz_input.h"
 #include "platform/text_file.h"
 

@@ -1,6 +1,6 @@
 // The settings key file as the window and the command-line companion load it.
-#include "app/control_settings.h"
-#include "app/stored_settings.h"
+#include "core/control_settings.h"
+#include "core/stored_settings.h"
 #include "fuzz_input.h"
 #include "platform/settings_store.h"
 

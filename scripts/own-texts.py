@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Keeps the program's own texts in step with the code.
 
-Finds every OwnText::tr("...") in src/ (a literal, or adjacent literals), writes their list to src/app/own_texts.inc (the catalogue's
+Finds every OwnText::tr("...") in src/ (a literal, or adjacent literals), writes their list to src/core/own_texts.inc (the catalogue's
 German entries from 78 on, existing ones first in their order, new ones appended) and gives every
 data/land/meldungen.txt.<code> the same entries: a translation moves with its German text; a new
 text gets the translation from data/land/own-texts/<code>.tsv (German<TAB>translation) or, failing
@@ -13,7 +13,7 @@ that, the German text (reported, and caught by the language tests).
 import glob, os, re, sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-INC = os.path.join(ROOT, 'src/app/own_texts.inc')
+INC = os.path.join(ROOT, 'src/core/own_texts.inc')
 LAND = os.path.join(ROOT, 'data/land')
 FIRST = 78
 CALL = re.compile(r'OwnText::tr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\)')

@@ -1,6 +1,6 @@
-#include "app/form1.h"
-#include "app/qt_translations.h"
-#include "platform/qt_desktop.h"
+#include "ui/form1.h"
+#include "ui/qt_translations.h"
+#include "ui/qt_desktop.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "calc/calc_settings.h"
 
-#include "app/control_settings.h"
+#include "core/control_settings.h"
 
 CalcSettings CalcSettings::fromControls(const ControlSettings& controls, const QDate& end) {
     CalcSettings settings;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/control_settings.h"
+#include "core/control_settings.h"
 #include "calc/draw_history.h"
 #include "calc/tip_generation.h"
 #include "draws/draw_record.h"

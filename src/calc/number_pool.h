@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_catalogue.h"
+#include "core/message_catalogue.h"
 #include "calc/calc_settings.h"
 #include "calc/candidate_check.h"
 #include "stats/chart_data.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_catalogue.h"
+#include "core/message_catalogue.h"
 #include "calc/candidate_check.h"
 #include "calc/number_pool.h"
 #include "calc/seeded_random.h"

@@ -2,14 +2,6 @@
 
 #include <algorithm>
 
-std::optional<int> cellNumber(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
 namespace {
 
 // Whether position k of the tip counts: a number 1 to 49 that no earlier position holds. A number

@@ -2,6 +2,7 @@
 
 #include "check/prize_class.h"
 #include "draws/current_draw.h"
+#include "tips/tip_sheet.h"
 
 #include <QString>
 
@@ -24,8 +25,6 @@ struct CheckResult {
 // before it have been compared, and only with that first number.
 CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& draw, const QString& LosNr);
 
-// A cell text read as a decimal integer, as the checks read it.
-std::optional<int> cellNumber(const QString& text);
 
 // Repeated: the cell's number stands more than once in the row (an input error).
 enum class CellMark { None, Hit, Zusatzzahl, Repeated };

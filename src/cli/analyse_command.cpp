@@ -1,5 +1,5 @@
-#include "app/formats.h"
-#include "calc/historical_analysis.h"
+#include "core/formats.h"
+#include "check/historical_analysis.h"
 #include "cli/commands.h"
 #include "cli/json.h"
 #include "draws/draw_file.h"

@@ -1,8 +1,8 @@
 #include "cli/cli_options.h"
 
-#include "app/stored_settings.h"
+#include "core/stored_settings.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "platform/clock.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/control_settings.h"
+#include "core/control_settings.h"
 #include "draws/draw_window.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "cli/commands.h"
 
-#include "app/formats.h"
-#include "app/message_catalogue.h"
+#include "core/formats.h"
+#include "core/message_catalogue.h"
 #include "calc/headless_calculation.h"
 #include "check/history_search.h"
 #include "check/tip_check.h"

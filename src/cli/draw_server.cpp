@@ -1,6 +1,6 @@
 #include "cli/draw_server.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "platform/io_error.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/http_server.h"
+#include "server/http_server.h"
 
 #include <QString>
 

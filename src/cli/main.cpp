@@ -1,4 +1,4 @@
-#include "app/formats.h"
+#include "core/formats.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "platform/io_error.h"

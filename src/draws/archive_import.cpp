@@ -1,7 +1,7 @@
 #include "draws/archive_import.h"
 #include "platform/own_text.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/manual_entry.h"

@@ -1,7 +1,7 @@
 #include "draws/archive_update.h"
 #include "platform/own_text.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "platform/io_error.h"
 
 ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdateSettings& settings,

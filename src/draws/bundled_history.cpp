@@ -3,7 +3,7 @@
 
 #include "draws/draw_check.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "draws/draw_file.h"
 #include "draws/manual_entry.h"
 #include "platform/io_error.h"

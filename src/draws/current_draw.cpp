@@ -1,6 +1,6 @@
 #include "draws/current_draw.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 
 namespace {
 

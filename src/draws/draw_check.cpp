@@ -1,7 +1,7 @@
 #include "draws/draw_check.h"
 #include "platform/own_text.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "draws/manual_entry.h"
 
 std::optional<QString> recordDamage(const DrawRecord& record) {

@@ -1,7 +1,7 @@
 #include "draws/draw_file.h"
 #include "platform/own_text.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "platform/safe_file.h"
 
 #include "platform/io_error.h"

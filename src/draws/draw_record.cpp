@@ -6,7 +6,6 @@
 #include <cstring>
 
 namespace {
-const QDate dayZero(1899, 12, 30);
 
 double readDouble(const char* in) {
     const quint64 bits = qFromLittleEndian<quint64>(in);
@@ -21,16 +20,6 @@ void writeDouble(double value, char* out) {
     qToLittleEndian<quint64>(bits, out);
 }
 } // namespace
-
-double dayCountFromDate(const QDate& day) {
-    return static_cast<double>(dayZero.daysTo(day));
-}
-
-QDate dateFromDayCount(double dayCount) {
-    if (!std::isfinite(dayCount) || std::fabs(dayCount) > 1.0e7)
-        return {};
-    return dayZero.addDays(static_cast<qint64>(std::trunc(dayCount)));
-}
 
 std::array<int, 6> DrawRecord::numbers() const {
     std::array<int, 6> result{};

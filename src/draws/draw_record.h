@@ -1,13 +1,11 @@
 #pragma once
 
+#include "platform/day_count.h"
+
 #include <QDate>
 #include <QtGlobal>
 
 #include <array>
-
-// Day count used by the draw file: days since 30.12.1899 (day 0) as a double.
-double dayCountFromDate(const QDate& day);
-QDate dateFromDayCount(double dayCount);
 
 // One draw as stored in the draw file: 32 bytes, little-endian.
 //   offset 0, 8 bytes: date (day count double)

@@ -1,7 +1,7 @@
 #include "draws/manual_entry.h"
 #include "platform/own_text.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
 #include "platform/io_error.h"

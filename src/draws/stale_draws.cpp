@@ -1,6 +1,6 @@
 #include "draws/stale_draws.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 
 #include <QTimeZone>
 

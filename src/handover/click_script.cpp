@@ -1,7 +1,7 @@
 #include "handover/click_script.h"
 #include "platform/own_text.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "handover/ticket_number.h"
 #include "platform/own_text.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "stats/digit_statistics.h"
 
 #include <algorithm>

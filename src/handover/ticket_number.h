@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_catalogue.h"
+#include "core/message_catalogue.h"
 #include "calc/seeded_random.h"
 #include "draws/draw_record.h"
 #include "draws/draw_window.h"

@@ -1,7 +1,7 @@
 #include "platform/settings_store.h"
 #include "platform/own_text.h"
 
-#include "draws/draw_record.h"
+#include "platform/day_count.h"
 #include "platform/io_error.h"
 #include "platform/safe_file.h"
 

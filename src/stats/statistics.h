@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_catalogue.h"
+#include "core/message_catalogue.h"
 #include "draws/draw_record.h"
 #include "draws/draw_window.h"
 #include "stats/chart_data.h"

@@ -1,7 +1,7 @@
 #include "tips/tip_files.h"
 
-#include "app/formats.h"
-#include "app/links.h"
+#include "core/formats.h"
+#include "core/links.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/message_catalogue.h"
+#include "core/message_catalogue.h"
 #include "tips/tip_sheet.h"
 
 #include <QDate>

@@ -1,6 +1,12 @@
 #include "tips/tip_sheet.h"
 
-#include "check/tip_check.h"
+std::optional<int> cellNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
 
 namespace TipSheet {
 

@@ -3,7 +3,11 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
+
+// A cell text read as a decimal integer, as the checks read it.
+std::optional<int> cellNumber(const QString& text);
 
 // The 14 rows of six cells of the tip sheet and the names of their controls.
 namespace TipSheet {

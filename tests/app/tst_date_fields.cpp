@@ -1,7 +1,7 @@
 // Every date field takes a date as a user types it, key by key, and refuses one that cannot be.
-#include "app/date_field.h"
-#include "app/form1.h"
-#include "draws/tform3.h"
+#include "ui/date_field.h"
+#include "ui/form1.h"
+#include "ui/tform3.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 

@@ -1,13 +1,13 @@
-#include "app/command_line.h"
-#include "app/form1.h"
-#include "app/qt_translations.h"
+#include "core/command_line.h"
+#include "ui/form1.h"
+#include "ui/qt_translations.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/scripted_desktop.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>

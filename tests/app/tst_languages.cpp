@@ -2,13 +2,13 @@
 // files shipped in data/land: complete, and every text fits its control.
 // QUINTORA_LANGUAGE=code limits the shipped-file checks to one language (for translators);
 // QUINTORA_WRITE_LANGUAGE_EXPORT=DIR writes the program's export ("bezeich.txt" and its ".trans" lines).
-#include "app/form1.h"
-#include "app/language_files.h"
-#include "calc/tform6.h"
-#include "draws/tform3.h"
-#include "handover/tform5.h"
-#include "handover/tform8.h"
-#include "handover/tqcsform.h"
+#include "ui/form1.h"
+#include "core/language_files.h"
+#include "ui/tform6.h"
+#include "ui/tform3.h"
+#include "ui/tform5.h"
+#include "ui/tform8.h"
+#include "ui/tqcsform.h"
 #include "platform/text_file.h"
 #include "support/layout_checks.h"
 #include "support/main_window.h"

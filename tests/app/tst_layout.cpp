@@ -1,12 +1,12 @@
 // Every page of the main window at the design size: no visible control overlaps a sibling, and no
 // text is wider than its control. With QUINTORA_SCREENSHOTS=DIR each page is also saved as a picture.
 #include "calc/seeded_random.h"
-#include "calc/tform6.h"
+#include "ui/tform6.h"
 #include "draws/bundled_history.h"
-#include "draws/tform3.h"
-#include "handover/tform5.h"
-#include "handover/tform8.h"
-#include "handover/tqcsform.h"
+#include "ui/tform3.h"
+#include "ui/tform5.h"
+#include "ui/tform8.h"
+#include "ui/tqcsform.h"
 #include "support/draw_fixture.h"
 #include "support/layout_checks.h"
 #include "support/main_window.h"
@@ -18,7 +18,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QDir>
 #include <QLabel>
 #include <QMenuBar>

@@ -1,12 +1,12 @@
-#include "app/form1.h"
-#include "app/stored_settings.h"
+#include "ui/form1.h"
+#include "core/stored_settings.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
 #include "support/draw_fixture.h"
 #include "support/scripted_desktop.h"
 
 #include <QCheckBox>
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "app/control_settings.h"
+#include "core/control_settings.h"
 #include "calc/candidate_check.h"
 #include "check/tip_check.h"
 #include "support/draw_fixture.h"

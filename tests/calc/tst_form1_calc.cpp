@@ -1,5 +1,5 @@
-#include "app/form1.h"
-#include "calc/tform6.h"
+#include "ui/form1.h"
+#include "ui/tform6.h"
 #include "draws/draw_file.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"

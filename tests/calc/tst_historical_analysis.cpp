@@ -1,14 +1,14 @@
-#include "app/form1.h"
-#include "app/formats.h"
+#include "ui/form1.h"
+#include "core/formats.h"
 #include "draws/draw_file.h"
-#include "calc/historical_analysis.h"
+#include "check/historical_analysis.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"
 
 #include <QCheckBox>
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>

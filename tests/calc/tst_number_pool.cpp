@@ -1,4 +1,4 @@
-#include "app/control_settings.h"
+#include "core/control_settings.h"
 #include "calc/number_pool.h"
 
 #include <QtTest>

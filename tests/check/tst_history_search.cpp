@@ -1,11 +1,11 @@
-#include "app/form1.h"
+#include "ui/form1.h"
 #include "check/history_search.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 
 #include <QCheckBox>
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "app/formats.h"
+#include "core/formats.h"
 #include "draws/draw_check.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"

@@ -1,15 +1,15 @@
-#include "app/control_settings.h"
-#include "app/form1.h"
+#include "core/control_settings.h"
+#include "ui/form1.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
-#include "draws/tform3.h"
+#include "ui/tform3.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
 #include "support/scripted_http_server.h"
 
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "app/form1.h"
+#include "ui/form1.h"
 #include "handover/portal_link.h"
-#include "handover/tform5.h"
+#include "ui/tform5.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"

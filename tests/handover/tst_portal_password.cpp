@@ -2,9 +2,9 @@
 // store when one answers, in the owner-only settings file only where none does. The suite runs this
 // program twice: once with a secret service of its own (with_secret_service.sh sets
 // QUINTORA_EXPECT_SECRET_SERVICE=1) and once without any session bus.
-#include "app/form1.h"
+#include "ui/form1.h"
 #include "handover/portal_password.h"
-#include "handover/tform5.h"
+#include "ui/tform5.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"

@@ -3,7 +3,7 @@
 // a full disk), keeps the old file byte for byte, says why, and leaves no temporary file behind. A pipe
 // or a device where a file should be is refused before it is read; a link is replaced, not written
 // through.
-#include "calc/historical_analysis.h"
+#include "check/historical_analysis.h"
 #include "draws/draw_file.h"
 #include "draws/manual_entry.h"
 #include "platform/io_error.h"

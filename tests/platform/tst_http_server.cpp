@@ -1,4 +1,4 @@
-#include "platform/http_server.h"
+#include "server/http_server.h"
 
 #include <QTcpSocket>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "app/formats.h"
+#include "core/formats.h"
 #include "draws/bundled_history.h"
 #include "stats/chart_presentation.h"
 #include "stats/statistics.h"

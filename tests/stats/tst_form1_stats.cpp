@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "ui/form1.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
@@ -9,7 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "support/draw_fixture.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 #include "draws/draw_file.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form1.h"
+#include "ui/form1.h"
 
 #include <QAbstractButton>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/form1.h"
+#include "ui/form1.h"
 #include "draws/draw_record.h"
 #include "support/scripted_desktop.h"
 

@@ -1,12 +1,12 @@
-#include "app/form1.h"
-#include "handover/tform5.h"
-#include "app/formats.h"
+#include "ui/form1.h"
+#include "ui/tform5.h"
+#include "core/formats.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "tips/tip_files.h"
 
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
-#include "app/form1.h"
-#include "calc/tform6.h"
+#include "ui/form1.h"
+#include "ui/tform6.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
 
 #include <QCheckBox>
-#include "app/date_field.h"
+#include "ui/date_field.h"
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // Undo and redo of the tip sheet in the window, driven as a user drives it: buttons found by their
 // accessible names, Ctrl+Z and Ctrl+Y typed.
-#include "app/form1.h"
+#include "ui/form1.h"
 #include "platform/text_file.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"

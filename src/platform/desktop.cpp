@@ -1,3 +1,0 @@
-#include "platform/desktop.h"
-
-Desktop::~Desktop() = default;

@@ -1,0 +1,3 @@
+#include "ui/desktop.h"
+
+Desktop::~Desktop() = default;

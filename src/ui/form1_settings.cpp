@@ -1,0 +1,145 @@
+// The settings store as the main window loads and saves it.
+#include "ui/form1.h"
+#include "core/stored_settings.h"
+#include "platform/clock.h"
+#include "ui/desktop.h"
+#include "platform/io_error.h"
+#include "ui_form1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include "ui/date_field.h"
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+void checkItem(QWidget* form, const QString& group, int items, int index) {
+    if (index < 0 || index >= items)
+        return;
+    if (auto* item = form->findChild<QRadioButton*>(group + QStringLiteral("Item%1").arg(index)))
+        item->setChecked(true);
+}
+
+// Line edits that hold a value of the same name, or of another name.
+const std::pair<const char*, const char*> lineEdits[] = {{"ZWEIPREIS", "Edit81"},
+                                                         {"EINPREIS", "Edit82"},
+                                                         {"URLEdit", "URLEdit"},
+                                                         {"ProxyHostEdit", "ProxyHostEdit"},
+                                                         {"ProxyPortEdit", "ProxyPortEdit"},
+                                                         {"ProductServer", "ProductServer"},
+                                                         {"UpdateServer", "UpdateServer"},
+                                                         {"ArchiveUrl", "ArchiveUrl"}};
+
+constexpr int RadioGroup1Items = 3;
+constexpr int RadioGroup2Items = 5;
+
+} // namespace
+
+ControlSettings TForm1::controlValues() const {
+    ControlSettings values = storedValues_;
+    // A check box whose page is not built yet keeps its stored value.
+    for (int n = 1; n <= 35; ++n) {
+        if (n != 21 && calcBoxes_[std::size_t(n)])
+            values.setBool(QStringLiteral("Chekcbox%1").arg(n), calcBoxes_[std::size_t(n)]->isChecked());
+    }
+    for (int n = 1; n <= 21; ++n)
+        values.setInteger(QStringLiteral("UpDown%1").arg(n), upDowns_[std::size_t(n)]->value());
+    // The tip cells as the tip sheet holds them.
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
+        for (int position = 1; position <= TipSheet::Positions; ++position) {
+            const int number = tipSheet_.number(row, position);
+            values.setText(QStringLiteral("Edit%1").arg(first + position - 1),
+                           number ? QString::number(number) : QString());
+        }
+    }
+    for (const auto& [name, control] : lineEdits)
+        values.setText(QString::fromLatin1(name),
+                       findChild<QLineEdit*>(QString::fromLatin1(control))->text());
+    values.setBool(QStringLiteral("Browser"), ui->CheckBox21->isChecked());
+    values.setInteger(QStringLiteral("Ziehungsquelle"), ui->Ziehungsquelle->currentIndex());
+    values.setDate(QStringLiteral("DateTimePicker2"), ui->DateTimePicker2->date());
+    values.setInteger(QStringLiteral("RadioGroup1"),
+                      radioIndex(QStringLiteral("RadioGroup1"), RadioGroup1Items));
+    values.setInteger(QStringLiteral("RadioGroup2"),
+                      radioIndex(QStringLiteral("RadioGroup2"), RadioGroup2Items));
+    values.setInteger(QStringLiteral("height"), height());
+    values.setInteger(QStringLiteral("width"), width());
+    values.setInteger(QStringLiteral("NeuerSchein"), handover.neuerSchein);
+    values.setInteger(QStringLiteral("Land"), handover.Land);
+    values.setInteger(QStringLiteral("TippTop"), handover.TippTop);
+    values.setInteger(QStringLiteral("TippLeft"), handover.TippLeft);
+    values.setInteger(QStringLiteral("Sprache"), fields.Sprache);
+    values.setText(QStringLiteral("Losnummer"), losNr());
+    values.setInteger(QStringLiteral("Spiel77Ja"), ticket.SPiel77Ja);
+    values.setInteger(QStringLiteral("Super6Ja"), ticket.Super6Ja);
+    values.setInteger(QStringLiteral("GlueckJa"), ticket.GlueckJa);
+    return values;
+}
+
+void TForm1::applyControlValues(const ControlSettings& values) {
+    storedValues_ = values;
+    for (int n = 1; n <= 35; ++n) {
+        if (n != 21 && calcBoxes_[std::size_t(n)])
+            calcBoxes_[std::size_t(n)]->setChecked(values.checkBox(n));
+    }
+    for (int n = 1; n <= 21; ++n)
+        upDowns_[std::size_t(n)]->setValue(values.upDown(n));
+    for (int row = 1; row <= TipSheet::Rows; ++row) {
+        const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
+        for (int position = 1; position <= TipSheet::Positions; ++position)
+            tipSheet_.setNumber(row, position,
+                                TipSheet::normalizedCell(values.text(QStringLiteral("Edit%1").arg(first + position - 1)))
+                                    .toInt());
+    }
+    for (const auto& [name, control] : lineEdits)
+        findChild<QLineEdit*>(QString::fromLatin1(control))->setText(values.text(QString::fromLatin1(name)));
+    ui->CheckBox21->setChecked(values.boolean(QStringLiteral("Browser")));
+    ui->Ziehungsquelle->setCurrentIndex(values.integer(QStringLiteral("Ziehungsquelle")));
+    ui->DateTimePicker2->setDate(values.date(QStringLiteral("DateTimePicker2")));
+    checkItem(this, QStringLiteral("RadioGroup1"), RadioGroup1Items,
+              values.integer(QStringLiteral("RadioGroup1")));
+    checkItem(this, QStringLiteral("RadioGroup2"), RadioGroup2Items,
+              values.integer(QStringLiteral("RadioGroup2")));
+    resize(values.integer(QStringLiteral("width")), values.integer(QStringLiteral("height")));
+    handover.neuerSchein = values.integer(QStringLiteral("NeuerSchein"));
+    handover.Land = values.integer(QStringLiteral("Land"));
+    handover.TippTop = values.integer(QStringLiteral("TippTop"));
+    handover.TippLeft = values.integer(QStringLiteral("TippLeft"));
+    fields.Sprache = values.integer(QStringLiteral("Sprache"));
+    tipSheet_.setTicketNumber(values.text(QStringLiteral("Losnummer")));
+    ticket.SPiel77Ja = values.integer(QStringLiteral("Spiel77Ja"));
+    ticket.Super6Ja = values.integer(QStringLiteral("Super6Ja"));
+    ticket.GlueckJa = values.integer(QStringLiteral("GlueckJa"));
+    showTicketNumber();
+}
+
+int TForm1::radioIndex(const QString& group, int items) const {
+    for (int i = 0; i < items; ++i) {
+        const auto* item = findChild<QRadioButton*>(group + QStringLiteral("Item%1").arg(i));
+        if (item && item->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void TForm1::loadSettings() {
+    const SettingsStore store;
+    ControlSettings values = controlValues(); // the design state of the controls
+    loadStoredSettings(store, values, Clock::today());
+    applyControlValues(values);
+}
+
+void TForm1::saveSettings() {
+    // The window closes anyway; a failure leaves the old store as it was and says why.
+    try {
+        SettingsStore store;
+        writeStoredSettings(store, controlValues(), windowState() == Qt::WindowNoState);
+        store.save();
+    } catch (const IoError& error) {
+        desktop_.showMessage(error.message());
+    } catch (const std::exception&) {
+    }
+}
