@@ -148,10 +148,9 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // A running calculation stops at its next attempt, an analysis at its next step; the window closes anyway.
-    if (ui->BitBtn4->text() == catalogue.text(16))
-        ui->BitBtn4->setText(QString());
-    stopAnalysis();
+    // A running calculation stops at its next attempt, an analysis or an update at its next step; the
+    // window closes anyway.
+    activity_.requestStopAll();
     if (startupDone_ && !keepStoredSettings_)
         saveSettings();
     QMainWindow::closeEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/command_line.h"
+#include "core/activity_state.h"
 #include "core/control_settings.h"
 #include "core/language_files.h"
 #include "core/links.h"
@@ -231,7 +232,7 @@ public:
     void SpeedButton8Click(); // stops the update
     void BitBtn8Click();      // manual entry
     void BitBtn4Click();      // deletes the current draw
-    bool updateRunning() const { return updateRunning_; }
+    bool updateRunning() const { return activity_.isRunning(ActivityState::Activity::Updating); }
     bool refuseWhileUpdating(); // true, with a message, while an update appends to the draw file
     void setUpdateControlsIdle(bool idle);
     // After draws were stored: the newest becomes the current draw, the checks run again.
@@ -262,14 +263,9 @@ public:
     // stops it; while one runs the rest of the window takes no input.
     void BitBtn9Click();  // the parameter test, report "Test.txt"
     void BitBtn19Click(); // the draw study, report "Test.rtf"
-    enum class Analysis { None, Parameters, Draws };
-    struct AnalysisState {
-        Analysis running = Analysis::None;
-        bool stopRequested = false;
-        int done = 0, total = 0; // draws done of draws to do
-    };
-    const AnalysisState& analysisState() const { return analysis_; }
-    void stopAnalysis() { analysis_.stopRequested = true; }
+    // What the window is busy with (calculation, update, analyses, search): its buttons follow it.
+    ActivityState& activity() { return activity_; }
+    void stopAnalysis();
 
     QTimer Timer1;   // chart animation
     QDate merkDatum; // end date when the animation started
@@ -300,7 +296,6 @@ private:
     bool openPortalLink(); // true when the link (or its page) was opened
     void updateScriptTemplate(const QString& templatePath);
     std::unique_ptr<TForm5> form5_;
-    bool searchRunning_ = false;
     void setupBrowser();
     void setupStatistics();
     // The program's own texts (names, hints, headings) in the current language, per page.
@@ -326,8 +321,8 @@ private:
     std::vector<QStringList> designRadioItems_, languageRadioItems_;
     // Runs `work` with the analysis state set, its button as the stop button, the rest of the window
     // closed to input and Escape stopping it.
-    void runAnalysis(Analysis kind, QAbstractButton* button, const std::function<void()>& work);
-    AnalysisState analysis_;
+    void runAnalysis(ActivityState::Activity kind, QAbstractButton* button, const std::function<void()>& work);
+    ActivityState activity_;
     friend class Form1AnalysisHost;
     CalcSettings readCalcSettings() const;
     friend class Form1CalculationHost;
@@ -365,7 +360,6 @@ private:
     std::array<QSpinBox*, 22> upDowns_{};    // UpDown1..21
     long long lastAttempts_ = 0;
     bool lastStatisticOk_ = true;
-    bool updateRunning_ = false;
     bool rethrowIoErrors_ = false; // set while a caller handles file errors itself
     HttpClient http_;
     struct HistoryCache {

@@ -72,11 +72,10 @@ private:
 // The window as the analyses see it: progress in the status bar, input handled every 15 ms.
 class Form1AnalysisHost : public AnalysisHost {
 public:
-    explicit Form1AnalysisHost(TForm1& form) : form_(form) { sinceEvents_.start(); }
+    Form1AnalysisHost(TForm1& form, ActivityState::Activity kind) : form_(form), kind_(kind) { sinceEvents_.start(); }
 
     void progress(int done, int total, const QDate& date) override {
-        form_.analysis_.done = done;
-        form_.analysis_.total = total;
+        form_.activity_.setProgress(kind_, done, total);
         form_.setStatusPanelText(0, OwnText::tr("%1 von %2 Ziehungen").arg(done).arg(total));
         if (date.isValid())
             form_.setStatusPanelText(1, Formats::drawDate(date));
@@ -87,7 +86,7 @@ public:
         QCoreApplication::processEvents();
         sinceEvents_.restart();
     }
-    bool stopRequested() override { return form_.analysis_.stopRequested; }
+    bool stopRequested() override { return form_.activity_.stopRequested(kind_); }
     bool continueAfterMatch(const QDate& matchDate) override {
         return form_.desktop_.askYesNo(form_.catalogue.text(6) + Formats::date(matchDate) + QStringLiteral("  ") +
                                            form_.catalogue.text(7),
@@ -96,6 +95,7 @@ public:
 
 private:
     TForm1& form_;
+    ActivityState::Activity kind_;
     QElapsedTimer sinceEvents_;
 };
 
@@ -104,8 +104,13 @@ void TForm1::setupAnalysis() {
     connect(ui->BitBtn19, &QPushButton::clicked, this, [this] { BitBtn19Click(); });
 }
 
-void TForm1::runAnalysis(Analysis kind, QAbstractButton* button, const std::function<void()>& work) {
-    analysis_ = {kind, false, 0, 0};
+void TForm1::stopAnalysis() {
+    activity_.requestStop(ActivityState::Activity::AnalysingParameters);
+    activity_.requestStop(ActivityState::Activity::AnalysingDraws);
+}
+
+void TForm1::runAnalysis(ActivityState::Activity kind, QAbstractButton* button, const std::function<void()>& work) {
+    ActivityState::Run running(activity_, kind);
     const QString caption = button->text();
     button->setText(QStringLiteral("&Anhalten"));
     const QString description = button->accessibleDescription();
@@ -120,17 +125,15 @@ void TForm1::runAnalysis(Analysis kind, QAbstractButton* button, const std::func
     button->setAccessibleDescription(description);
     // The progress goes when its work ends; a stop is said in full where there is room for it.
     setStatusPanelText(0, QString());
-    if (analysis_.stopRequested)
+    if (activity_.stopRequested(kind))
         setStatusPanelText(1, OwnText::tr("Analyse angehalten nach %1 von %2 Ziehungen: kein Bericht.")
-                                  .arg(analysis_.done)
-                                  .arg(analysis_.total));
-    analysis_.running = Analysis::None;
+                                  .arg(activity_.done(kind))
+                                  .arg(activity_.total(kind)));
 }
 
 void TForm1::BitBtn9Click() {
-    if (analysis_.running != Analysis::None) {
-        if (analysis_.running == Analysis::Parameters)
-            stopAnalysis();
+    if (activity_.isAnalysing()) {
+        activity_.requestStop(ActivityState::Activity::AnalysingParameters);
         return;
     }
     // The number list dialog must not appear for every calculation; the box is restored in every case.
@@ -158,9 +161,9 @@ void TForm1::BitBtn9Click() {
     input.losNr = losNr();
 
     std::optional<ParameterTestResult> result;
-    runAnalysis(Analysis::Parameters, ui->BitBtn9, [&] {
+    runAnalysis(ActivityState::Activity::AnalysingParameters, ui->BitBtn9, [&] {
         const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
-        Form1AnalysisHost host(*this);
+        Form1AnalysisHost host(*this, ActivityState::Activity::AnalysingParameters);
         result = runParameterTest(draws, input, host, catalogue);
     });
     ui->CheckBox20->setChecked(numberListBox);
@@ -188,9 +191,8 @@ void TForm1::BitBtn9Click() {
 }
 
 void TForm1::BitBtn19Click() {
-    if (analysis_.running != Analysis::None) {
-        if (analysis_.running == Analysis::Draws)
-            stopAnalysis();
+    if (activity_.isAnalysing()) {
+        activity_.requestStop(ActivityState::Activity::AnalysingDraws);
         return;
     }
     SpeedButton5Click();
@@ -207,9 +209,9 @@ void TForm1::BitBtn19Click() {
 
     std::optional<DrawStudyResult> result;
     std::vector<DrawRecord> draws;
-    runAnalysis(Analysis::Draws, ui->BitBtn19, [&] {
+    runAnalysis(ActivityState::Activity::AnalysingDraws, ui->BitBtn19, [&] {
         draws = readAllDraws(drawFilePath());
-        Form1AnalysisHost host(*this);
+        Form1AnalysisHost host(*this, ActivityState::Activity::AnalysingDraws);
         result = runDrawStudy(draws, input, host);
     });
     if (!result || result->stopped)

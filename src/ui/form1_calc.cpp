@@ -57,7 +57,7 @@ public:
         }
     }
 
-    bool stopRequested() override { return form_.ui->BitBtn4->text() != form_.catalogue.text(16); }
+    bool stopRequested() override { return form_.activity_.stopRequested(ActivityState::Activity::Calculating); }
 
     ListResult numberList(NumberPool& pool) override {
         TForm6& dialog = *form_.form6_;
@@ -312,10 +312,11 @@ std::shared_ptr<const DrawHistory> TForm1::drawHistory() {
 }
 
 void TForm1::Label28Click() {
-    if (ui->BitBtn4->text() == catalogue.text(16)) {
-        ui->BitBtn4->setText(QString()); // the running calculation stops at its next attempt
+    if (activity_.isRunning(ActivityState::Activity::Calculating)) {
+        activity_.requestStop(ActivityState::Activity::Calculating); // it stops at its next attempt
         return;
     }
+    activity_.begin(ActivityState::Activity::Calculating);
     const QString caption = ui->BitBtn4->text();
     ui->BitBtn4->setText(catalogue.text(16));
     fields.sortieren = false;
@@ -365,6 +366,7 @@ void TForm1::Label28Click() {
     fields.sortieren = true;
     QApplication::restoreOverrideCursor();
     ui->BitBtn4->setText(caption);
+    activity_.end(ActivityState::Activity::Calculating);
     if (cancelled) {
         // "Abbrechen" in the number list: the sheet as it was before.
         step->cancel();

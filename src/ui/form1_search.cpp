@@ -67,12 +67,12 @@ std::optional<int> TForm1::askThreshold(int promptEntry) {
 }
 
 void TForm1::SpeedButton4Click() {
-    if (searchRunning_)
+    if (activity_.isRunning(ActivityState::Activity::Searching))
         return; // a click while the search runs starts no second one
     const std::optional<int> threshold = askThreshold(5);
     if (!threshold)
         return;
-    searchRunning_ = true;
+    ActivityState::Run searching(activity_, ActivityState::Activity::Searching);
     runAction([&] {
         const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
         fields.aktDatum = ui->DateTimePicker2->date();
@@ -116,5 +116,4 @@ void TForm1::SpeedButton4Click() {
                                   (classes.isEmpty() ? QString()
                                                      : OwnText::tr(" Gewinnklassen: %1.").arg(classes.join(QStringLiteral(", ")))));
     });
-    searchRunning_ = false;
 }

@@ -33,7 +33,7 @@ public:
     }
     bool stopRequested() override {
         QCoreApplication::processEvents();
-        return ui_.SpeedButton8->isHidden();
+        return form_.activity().stopRequested(ActivityState::Activity::Updating);
     }
     void status(int panel, const QString& text) override { form_.setStatusPanelText(panel, text); }
     void showMessage(const QString& text) override { desktop_.showMessage(text); }
@@ -94,12 +94,19 @@ void TForm1::setupUpdate() {
     connect(ui->ArchivImportieren, &QPushButton::clicked, this, [this] { ArchivImportierenClick(); });
     connect(ui->Archivimportieren1, &QAction::triggered, this, [this] { ArchivImportierenClick(); });
     connect(ui->SpeedButton8, &QToolButton::clicked, this, [this] { SpeedButton8Click(); });
+    // While an update runs, its stop button shows (until a stop is asked) and nothing else may write
+    // the draw file.
+    connect(&activity_, &ActivityState::changed, this, [this] {
+        const bool updating = activity_.isRunning(ActivityState::Activity::Updating);
+        ui->SpeedButton8->setVisible(updating && !activity_.stopRequested(ActivityState::Activity::Updating));
+        setUpdateControlsIdle(!updating);
+    });
     connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { BitBtn8Click(); });
     connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { BitBtn4Click(); });
 }
 
 void TForm1::SpeedButton8Click() {
-    ui->SpeedButton8->hide();
+    activity_.requestStop(ActivityState::Activity::Updating);
 }
 
 void TForm1::setUpdateControlsIdle(bool idle) {
@@ -112,20 +119,17 @@ void TForm1::setUpdateControlsIdle(bool idle) {
 }
 
 void TForm1::QuintoraClick() {
-    if (updateRunning_)
+    // The update appends to the open draw file: nothing may rewrite it meanwhile (the controls follow
+    // the activity).
+    if (!activity_.begin(ActivityState::Activity::Updating))
         return;
-    updateRunning_ = true;
-    // The update appends to the open draw file: nothing may rewrite it meanwhile.
-    setUpdateControlsIdle(false);
-    ui->SpeedButton8->show();
 
     const bool fromArchive = ui->Ziehungsquelle->currentIndex() == ControlSettings::DrawSourceArchive;
     Form1UpdateHost host(*this, *ui, desktop_, http_);
     UpdateRun run;
     runAction([&] { run = fromArchive ? updateFromArchive(*ui, drawFilePath(), host) : updateFromServer(*ui, drawFilePath(), host); });
 
-    setUpdateControlsIdle(true);
-    ui->SpeedButton8->hide();
+    activity_.end(ActivityState::Activity::Updating);
     setStatusPanelText(0, QString()); // "Loading", "Received …": the summary replaces them
     if (run.newest.isValid()) {
         showDrawsAfterUpdate(run.newest);
@@ -147,7 +151,6 @@ void TForm1::QuintoraClick() {
                                                 .arg(ui->UpdateServer->text())));
     else if (fromArchive && run.summary.contains(QLatin1Char('\n')))
         desktop_.showMessage(run.summary); // the refused records, each named
-    updateRunning_ = false;
 }
 
 void TForm1::showDrawsAfterUpdate(const QDate& newest) {
@@ -181,7 +184,7 @@ void TForm1::ArchivImportierenClick() {
 }
 
 bool TForm1::refuseWhileUpdating() {
-    if (!updateRunning_)
+    if (!updateRunning())
         return false;
     desktop_.showMessage(UpdateRunningMessage);
     return true;

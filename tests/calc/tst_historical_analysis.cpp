@@ -285,7 +285,7 @@ void TestHistoricalAnalysis::windowParameterTest() {
     QCOMPARE(report.size(), 16);
     QCOMPARE(report.last(), QString("20 Ziehungen"));
     QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), draws.back().date());
-    QCOMPARE(w.form->analysisState().running, TForm1::Analysis::None);
+    QVERIFY(w.form->activity().isIdle());
 
     // The command-line companion runs the same replay: the same report.
     const QByteArray windowReport = fileBytes(w.form->fields.Home + "Test.txt");
@@ -322,7 +322,7 @@ void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
     auto* otherButton = w.child<QPushButton>("BitBtn19");
     // While the replay runs, the rest of the window takes no input; Escape stops it.
     QTimer::singleShot(0, w.form.get(), [&] {
-        QCOMPARE(w.form->analysisState().running, TForm1::Analysis::Parameters);
+        QVERIFY(w.form->activity().isRunning(ActivityState::Activity::AnalysingParameters));
         QCOMPARE(w.child<QPushButton>("BitBtn9")->text(), QString("&Anhalten"));
         if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty())
             w.form->grab().save(shots + "/analysis-running.png");
@@ -330,9 +330,12 @@ void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
         QTest::keyClick(w.child<DateField>("DateTimePicker1"), Qt::Key_Escape);
     });
     w.form->BitBtn9Click();
-    const TForm1::AnalysisState state = w.form->analysisState();
-    QVERIFY(state.stopRequested);
-    QVERIFY2(state.done < state.total, qPrintable(QString("%1 of %2").arg(state.done).arg(state.total)));
+    const ActivityState& activity = w.form->activity();
+    const auto parameters = ActivityState::Activity::AnalysingParameters;
+    QVERIFY(!activity.isRunning(parameters));
+    QVERIFY(activity.stopRequested(parameters));
+    QVERIFY2(activity.done(parameters) < activity.total(parameters),
+             qPrintable(QString("%1 of %2").arg(activity.done(parameters)).arg(activity.total(parameters))));
     QVERIFY(!QFile::exists(w.form->fields.Home + "Test.txt"));
     QVERIFY(w.desktop.log.filter("open: ").isEmpty());
     QVERIFY(w.desktop.log.filter("input: Bei wievielen").isEmpty()); // the other analysis did not start
