@@ -21,10 +21,10 @@ struct CurrentDraw {
 // The texts that show a draw. Two flavours exist: the one of the draw browser's steps and the one of
 // choosing a draw by date; they differ in their blanks.
 struct DrawTexts {
-    QString label77; // Super 6 digits (tab "Super6")
-    QString label79; // Spiel 77 digits (tab "Spiel 77")
-    QString label29; // the draw (tab "Datenbank", copied to the tip sheet's draw bar)
-    QString label13; // "QS: " and the cross sum of the winning numbers
+    QString super6Digits; // Super 6 digits (tab "Super6")
+    QString spiel77Digits; // Spiel 77 digits (tab "Spiel 77")
+    QString drawLine; // the draw (tab "Datenbank", copied to the tip sheet's draw bar)
+    QString crossSum; // "QS: " and the cross sum of the winning numbers
 };
 
 DrawTexts browserDrawTexts(const DrawRecord& record);

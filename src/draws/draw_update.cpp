@@ -143,18 +143,18 @@ std::optional<ParsedResult> parseResultLine(const QString& line, const QDate& da
         record.setByte(DrawRecord::Spiel77First + i, quint8(seven[std::size_t(i)]));
 
     const QString dateText = Formats::drawDate(date) + QStringLiteral("   ");
-    result.label77 = dateText + super6Text;
-    result.label79 = dateText + spiel77Text;
-    result.label29 = dateText;
+    result.super6Digits = dateText + super6Text;
+    result.spiel77Digits = dateText + spiel77Text;
+    result.drawLine = dateText;
     int sum = 0;
     for (int i = 0; i < 6; ++i) {
-        result.label29 += QStringLiteral("  ") + QString::number(values[std::size_t(i)]);
+        result.drawLine += QStringLiteral("  ") + QString::number(values[std::size_t(i)]);
         sum += values[std::size_t(i)];
     }
-    result.label29 +=
+    result.drawLine +=
         hasZusatzzahl(date) ? QStringLiteral(" Z:") + QString::number(values[6]) : QStringLiteral("   ");
-    result.label29 += QStringLiteral(" S:") + QString::number(*superzahl);
-    result.label13 = QStringLiteral("QS: ") + QString::number(sum);
+    result.drawLine += QStringLiteral(" S:") + QString::number(*superzahl);
+    result.crossSum = QStringLiteral("QS: ") + QString::number(sum);
     return result;
 }
 

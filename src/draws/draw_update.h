@@ -26,7 +26,7 @@ QUrl drawUpdateUrl(const QString& server, const QDate& date);
 // the requested date, and the texts that show it.
 struct ParsedResult {
     DrawRecord record;
-    QString label29, label77, label79, label13;
+    QString drawLine, super6Digits, spiel77Digits, crossSum;
 };
 // nullopt when the line cannot be read or holds numbers outside their ranges (six different winning
 // numbers 1 to 49, Zusatzzahl 0 to 49, Superzahl 0 to 9).

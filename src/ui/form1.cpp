@@ -327,6 +327,11 @@ bool TForm1::openForUser(const QString& fileOrUrl) {
     return false;
 }
 
+DrawStore::Draws TForm1::loadDraws() {
+    drawStore_.setPath(drawFilePath());
+    return drawStore_.draws();
+}
+
 void TForm1::setStatusPanelText(int panel, const QString& text) {
     (panel == 0 ? statusPanel0_ : statusPanel1_)->showText(text);
 }

@@ -13,6 +13,7 @@
 #include "check/tip_check.h"
 #include "draws/current_draw.h"
 #include "draws/draw_browser.h"
+#include "draws/draw_store.h"
 #include "draws/draw_window.h"
 #include "handover/ticket.h"
 #include "platform/http_client.h"
@@ -107,6 +108,9 @@ public:
     const StartMode& startMode() const { return startMode_; }
     bool startupDone() const { return startupDone_; }
     QString drawFilePath() const { return fields.Home + fields.ZahlenFile; }
+    // The draws of the draw file, from the one store (read again only when the file changed).
+    DrawStore::Draws loadDraws();
+    DrawStore& drawStore() { return drawStore_; }
 
     // Copies the date pickers into aktDatum and dfb and returns the draw window of the settings.
     DrawWindow drawWindow(bool startInclusive);
@@ -362,10 +366,9 @@ private:
     bool lastStatisticOk_ = true;
     bool rethrowIoErrors_ = false; // set while a caller handles file errors itself
     HttpClient http_;
+    DrawStore drawStore_; // the draws of the draw file, for every page and dialog
     struct HistoryCache {
-        QString path;
-        qint64 size = -1;
-        QDateTime modified;
+        DrawStore::Draws draws; // the draws the history was built from
         std::shared_ptr<const DrawHistory> history;
     } historyCache_;
     std::shared_ptr<const DrawHistory> drawHistory(); // reloaded when the draw file changed

@@ -162,7 +162,8 @@ void TForm1::BitBtn9Click() {
 
     std::optional<ParameterTestResult> result;
     runAnalysis(ActivityState::Activity::AnalysingParameters, ui->BitBtn9, [&] {
-        const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        const DrawStore::Draws loaded = loadDraws();
+        const std::vector<DrawRecord>& draws = *loaded;
         Form1AnalysisHost host(*this, ActivityState::Activity::AnalysingParameters);
         result = runParameterTest(draws, input, host, catalogue);
     });
@@ -210,7 +211,7 @@ void TForm1::BitBtn19Click() {
     std::optional<DrawStudyResult> result;
     std::vector<DrawRecord> draws;
     runAnalysis(ActivityState::Activity::AnalysingDraws, ui->BitBtn19, [&] {
-        draws = readAllDraws(drawFilePath());
+        draws = *loadDraws();
         Form1AnalysisHost host(*this, ActivityState::Activity::AnalysingDraws);
         result = runDrawStudy(draws, input, host);
     });

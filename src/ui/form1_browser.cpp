@@ -26,16 +26,17 @@ void TForm1::SpeedButton7Click() {
 }
 
 void TForm1::showDrawTexts(const DrawTexts& texts) {
-    ui->Label77->setText(texts.label77);
-    ui->Label79->setText(texts.label79);
-    ui->Label29->setText(texts.label29);
-    ui->Label13->setText(texts.label13);
-    ui->Label35->setText(texts.label29);
+    ui->Label77->setText(texts.super6Digits);
+    ui->Label79->setText(texts.spiel77Digits);
+    ui->Label29->setText(texts.drawLine);
+    ui->Label13->setText(texts.crossSum);
+    ui->Label35->setText(texts.drawLine);
 }
 
 void TForm1::stepDraw(StepDirection direction) {
     runAction([this, direction] {
-        const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        const DrawStore::Draws loaded = loadDraws();
+        const std::vector<DrawRecord>& draws = *loaded;
         if (draws.empty())
             throw IoError(drawFilePath(),
                           OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
@@ -62,7 +63,7 @@ bool TForm1::reportDamagedDraws() {
     std::vector<DrawRecord> draws;
     if (!DrawFile(drawFilePath()).exists())
         return true;
-    if (!runAction([&] { draws = readAllDraws(drawFilePath()); }))
+    if (!runAction([&] { draws = *loadDraws(); }))
         return false;
     const std::vector<DamagedRecord> damaged = damagedRecords(draws);
     if (damaged.empty())

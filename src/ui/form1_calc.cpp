@@ -302,12 +302,9 @@ CalcSettings TForm1::readCalcSettings() const {
 }
 
 std::shared_ptr<const DrawHistory> TForm1::drawHistory() {
-    const QFileInfo file(drawFilePath());
-    if (!historyCache_.history || historyCache_.path != drawFilePath() || historyCache_.size != file.size() ||
-        historyCache_.modified != file.lastModified()) {
-        historyCache_ = {drawFilePath(), file.size(), file.lastModified(),
-                         std::make_shared<const DrawHistory>(readAllDraws(drawFilePath()))};
-    }
+    const DrawStore::Draws draws = loadDraws();
+    if (!historyCache_.history || historyCache_.draws != draws)
+        historyCache_ = {draws, std::make_shared<const DrawHistory>(*draws)};
     return historyCache_.history;
 }
 

@@ -124,7 +124,8 @@ void TForm1::SpeedButton5Click() {
             file.close();
             return;
         }
-        const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        const DrawStore::Draws loaded = loadDraws();
+        const std::vector<DrawRecord>& draws = *loaded;
         QDate newest;
         for (const DrawRecord& record : draws)
             newest = std::max(newest, record.date());

@@ -41,7 +41,7 @@ void TForm1::setupHandOver() {
     form5_ = std::make_unique<TForm5>(random, desktop_);
     form5_->setWindowModality(Qt::ApplicationModal);
     form5_->setWindowTitle(catalogue.text(37));
-    form5_->setDrawSource([this] { return readAllDraws(drawFilePath()); });
+    form5_->setDrawSource([this] { return *loadDraws(); });
     form5_->anpassenClick = [this] { anpassenClick(); };
     form5_->SpeedButton1Click = [this] { chooseFontForPrint(); };
     form5_->stateLotteryChosen = [this](int item) {

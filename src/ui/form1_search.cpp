@@ -24,9 +24,9 @@ public:
     void searching(const DrawRecord& record, int position) override {
         form_.current = CurrentDraw::fromRecord(record, position);
         const DrawTexts texts = chosenDrawTexts(record, false);
-        ui_.Label29->setText(texts.label29);
-        ui_.Label35->setText(texts.label29);
-        ui_.Label13->setText(texts.label13);
+        ui_.Label29->setText(texts.drawLine);
+        ui_.Label35->setText(texts.drawLine);
+        ui_.Label13->setText(texts.crossSum);
     }
     void rowChecked(int row, const HistorySearch::HitLabel& label) override {
         QLabel* hits = form_.hitLabel(row);
@@ -74,7 +74,8 @@ void TForm1::SpeedButton4Click() {
         return;
     ActivityState::Run searching(activity_, ActivityState::Activity::Searching);
     runAction([&] {
-        const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        const DrawStore::Draws loaded = loadDraws();
+        const std::vector<DrawRecord>& draws = *loaded;
         fields.aktDatum = ui->DateTimePicker2->date();
         fields.dfb = ui->DateTimePicker1->date();
         checkResult.Gewinn = 0;

@@ -127,7 +127,7 @@ bool TForm1::showStatistic(
     };
     const bool done = runAction([&] {
         const DrawWindow window = drawWindow(startInclusive);
-        lastChart_ = statistic(readAllDraws(drawFilePath()), window);
+        lastChart_ = statistic(*loadDraws(), window);
         chart1_->show(lastChart_);
         // The period the chart counts, also at every step of the animation.
         ui->AblaufStand->setText(OwnText::tr("Zeitraum: %1 bis %2")
@@ -242,7 +242,8 @@ void TForm1::showDigitStatistic(DigitGame game, int position) {
                                : DigitMode::Overdue;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     runAction([&] {
-        const std::vector<DrawRecord> draws = readAllDraws(drawFilePath());
+        const DrawStore::Draws loaded = loadDraws();
+        const std::vector<DrawRecord>& draws = *loaded;
         const QDate end = ui->DateTimePicker1->date();
         const QDate start = digitStatisticStart(ui->DateTimePicker2->date(), end);
         ui->DateTimePicker2->setDate(start);

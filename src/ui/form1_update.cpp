@@ -40,10 +40,10 @@ public:
     void requesting(const QDate& date) override { ui_.DateTimePicker1->setDate(date); }
     void stored(const ParsedResult& result) override {
         form_.fields.aktDatum = result.record.date();
-        ui_.Label29->setText(result.label29);
-        ui_.Label77->setText(result.label77);
-        ui_.Label79->setText(result.label79);
-        ui_.Label13->setText(result.label13);
+        ui_.Label29->setText(result.drawLine);
+        ui_.Label77->setText(result.super6Digits);
+        ui_.Label79->setText(result.spiel77Digits);
+        ui_.Label13->setText(result.crossSum);
     }
     void requested(const QDate&, const HttpClient::Response&, int) override {}
 
@@ -130,6 +130,7 @@ void TForm1::QuintoraClick() {
     runAction([&] { run = fromArchive ? updateFromArchive(*ui, drawFilePath(), host) : updateFromServer(*ui, drawFilePath(), host); });
 
     activity_.end(ActivityState::Activity::Updating);
+    drawStore_.fileWritten(); // whatever the run stored
     setStatusPanelText(0, QString()); // "Loading", "Received …": the summary replaces them
     if (run.newest.isValid()) {
         showDrawsAfterUpdate(run.newest);
@@ -172,6 +173,7 @@ void TForm1::ArchivImportierenClick() {
     runAction([&] {
         result = Archive::merge(drawFilePath(), Archive::parse(Archive::readFile(path), path));
         done = true;
+        drawStore_.fileWritten();
     });
     QApplication::restoreOverrideCursor();
     if (!done)
@@ -226,6 +228,7 @@ void TForm1::BitBtn8Click() {
             entered = candidate;
         }
         storeEnteredDraw(drawFilePath(), *entered);
+        drawStore_.fileWritten();
         stored = entered->date();
     });
     if (!prefilledOk)
@@ -248,7 +251,10 @@ void TForm1::BitBtn4Click() {
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QDate date = current.Datum1;
-    const bool deleted = runAction([this, &date] { deleteDraws(fields.Home, drawFilePath(), date); });
+    const bool deleted = runAction([this, &date] {
+        deleteDraws(fields.Home, drawFilePath(), date);
+        drawStore_.fileWritten();
+    });
     QApplication::restoreOverrideCursor();
     if (deleted) {
         SpeedButton5Click();

@@ -100,16 +100,16 @@ void TestDrawBrowser::browserTexts() {
     const DrawRecord example =
         recordFromRow({"25.04.2015", {3, 14, 19, 27, 33, 45}, 0, 8, "1234567", "047118"});
     const DrawTexts texts = browserDrawTexts(example);
-    QCOMPARE(texts.label29, QString("Sa 25.04.15    3  14  19  27  33  45    S:8"));
-    QCOMPARE(texts.label77, QString("Sa 25.04.15    0  4  7  1  1  8"));
-    QCOMPARE(texts.label79, QString("Sa 25.04.15    1  2  3  4  5  6  7"));
-    QCOMPARE(texts.label13, QString("QS: 141"));
+    QCOMPARE(texts.drawLine, QString("Sa 25.04.15    3  14  19  27  33  45    S:8"));
+    QCOMPARE(texts.super6Digits, QString("Sa 25.04.15    0  4  7  1  1  8"));
+    QCOMPARE(texts.spiel77Digits, QString("Sa 25.04.15    1  2  3  4  5  6  7"));
+    QCOMPARE(texts.crossSum, QString("QS: 141"));
     QCOMPARE(CurrentDraw::fromRecord(example, 3).Super6Zahl, QString("047118"));
     QCOMPARE(CurrentDraw::fromRecord(example, 3).Spiel77Zahl, QString("1234567"));
 
-    QCOMPARE(browserDrawTexts(recordFromRow(rows[4])).label29,
+    QCOMPARE(browserDrawTexts(recordFromRow(rows[4])).drawLine,
              QString("Fr 03.05.13    40  7  23  1  15  9 Z:33 S:5"));
-    QCOMPARE(browserDrawTexts(recordFromRow(rows[5])).label29,
+    QCOMPARE(browserDrawTexts(recordFromRow(rows[5])).drawLine,
              QString("Sa 04.05.13    6  7  8  9  10  11    S:6"));
 }
 
@@ -117,21 +117,21 @@ void TestDrawBrowser::chosenTexts() {
     const DrawRecord example =
         recordFromRow({"25.04.2015", {3, 14, 19, 27, 33, 45}, 0, 8, "1234567", "047118"});
     DrawTexts texts = chosenDrawTexts(example, false);
-    QCOMPARE(texts.label29, QString("Sa 25.04.15    3  14  19  27  33  45    S:8"));
-    QCOMPARE(texts.label77, QString("Sa 25.04.15   0 4 7 1 1 8 "));
-    QCOMPARE(texts.label79, QString("Sa 25.04.15   1 2 3 4 5 6 7 "));
+    QCOMPARE(texts.drawLine, QString("Sa 25.04.15    3  14  19  27  33  45    S:8"));
+    QCOMPARE(texts.super6Digits, QString("Sa 25.04.15   0 4 7 1 1 8 "));
+    QCOMPARE(texts.spiel77Digits, QString("Sa 25.04.15   1 2 3 4 5 6 7 "));
     texts = chosenDrawTexts(recordFromRow(rows[4]), true);
-    QCOMPARE(texts.label29, QString("Fr 03.05.13     40  7  23  1  15  9 Z:33 S:5"));
+    QCOMPARE(texts.drawLine, QString("Fr 03.05.13     40  7  23  1  15  9 Z:33 S:5"));
 
     // What the draw file does not know is shown as "–", never as 0: a Zusatzzahl of 0, a Superzahl before
     // 07.12.1991, add-on digits that are all 0.
     const DrawRecord unknown = recordFromRow({"02.07.1961", {28, 15, 11, 41, 44, 7}, 0, 0});
     texts = chosenDrawTexts(unknown, false);
-    QCOMPARE(texts.label29, QString("So 02.07.61    28  15  11  41  44  7 Z:– S:–"));
-    QCOMPARE(texts.label77, QString("So 02.07.61   – "));
-    QCOMPARE(texts.label79, QString("So 02.07.61   – "));
-    QCOMPARE(browserDrawTexts(unknown).label77, QString("So 02.07.61    –"));
-    QCOMPARE(chosenDrawTexts(recordFromRow({"07.12.1991", {1, 2, 3, 4, 5, 6}, 9, 0}), false).label29,
+    QCOMPARE(texts.drawLine, QString("So 02.07.61    28  15  11  41  44  7 Z:– S:–"));
+    QCOMPARE(texts.super6Digits, QString("So 02.07.61   – "));
+    QCOMPARE(texts.spiel77Digits, QString("So 02.07.61   – "));
+    QCOMPARE(browserDrawTexts(unknown).super6Digits, QString("So 02.07.61    –"));
+    QCOMPARE(chosenDrawTexts(recordFromRow({"07.12.1991", {1, 2, 3, 4, 5, 6}, 9, 0}), false).drawLine,
              QString("Sa 07.12.91    1  2  3  4  5  6 Z:9 S:0"));
 }
 

@@ -1,6 +1,7 @@
 #include "core/formats.h"
 #include "draws/draw_check.h"
 #include "draws/draw_file.h"
+#include "draws/draw_store.h"
 #include "draws/draw_window.h"
 #include "draws/legacy_conversion.h"
 #include "platform/io_error.h"
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <limits>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <cmath>
@@ -41,6 +43,7 @@ class TestDrawFile : public QObject {
     Q_OBJECT
 
 private slots:
+    void storeDecodesOnceAndSeesEveryChange();
     void dayCountsMatchTheCalendar();
     void recordLayoutIsLittleEndianWithByteNumbering();
     void recordsRoundTripThroughTheFile();
@@ -424,6 +427,38 @@ void TestDrawFile::datesTwiceAndOutOfOrderAreListed() {
     QCOMPARE(damagedRecordLine(listed[0]), QString("Datensatz 3 (Sa 11.04.15): Der Tag ist schon gespeichert."));
     QCOMPARE(damagedRecordLine(listed[1]),
              QString("Datensatz 4 (Sa 04.04.15): Die Ziehung steht nach einer späteren (11.04.2015)."));
+}
+
+void TestDrawFile::storeDecodesOnceAndSeesEveryChange() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zahlen08.dat");
+    writeDrawFile(path, {{"04.04.2015", {1, 2, 3, 4, 5, 6}, 7, 8}, {"08.04.2015", {9, 10, 11, 12, 13, 14}, 15, 1}});
+    DrawStore store;
+    QSignalSpy changes(&store, &DrawStore::changed);
+    store.setPath(path);
+    const DrawStore::Draws first = store.draws();
+    QCOMPARE(first->size(), std::size_t(2));
+    QCOMPARE(store.draws(), first); // decoded once, shared by every reader
+    const int afterPath = int(changes.size());
+
+    // Rewritten from outside at once, with the same size: seen at the next look, and announced.
+    writeDrawFile(path, {{"04.04.2015", {1, 2, 3, 4, 5, 7}, 8, 8}, {"08.04.2015", {9, 10, 11, 12, 13, 14}, 15, 1}});
+    const DrawStore::Draws second = store.draws();
+    QVERIFY(second != first);
+    QCOMPARE(second->front().numbers()[5], 7);
+    QCOMPARE(int(changes.size()), afterPath + 1);
+
+    // A missing file is the reading error it always was; the draws come back with the file.
+    QFile::remove(path);
+    QVERIFY_THROWS_EXCEPTION(IoError, store.draws());
+    writeDrawFile(path, {{"04.04.2015", {1, 2, 3, 4, 5, 7}, 8, 8}});
+    QCOMPARE(store.draws()->size(), std::size_t(1));
+
+    // A writer of the program says so: announced at once.
+    const int before = int(changes.size());
+    store.fileWritten();
+    QCOMPARE(int(changes.size()), before + 1);
+    QCOMPARE(store.draws()->size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(TestDrawFile)

@@ -139,21 +139,21 @@ void TestDrawUpdate::resultLines() {
     QCOMPARE(draws[1].super6(), (std::array<int, 6>{}));
 
     const ParsedResult& short_ = update.host.storedResults[0];
-    QCOMPARE(short_.label79, QString("Mi 22.04.15   0000000"));
-    QCOMPARE(short_.label77, QString("Mi 22.04.15   000000"));
+    QCOMPARE(short_.spiel77Digits, QString("Mi 22.04.15   0000000"));
+    QCOMPARE(short_.super6Digits, QString("Mi 22.04.15   000000"));
     const ParsedResult& long_ = update.host.storedResults[1];
-    QCOMPARE(long_.label29, QString("Sa 25.04.15     3  14  19  27  33  45    S:8"));
-    QCOMPARE(long_.label79, QString("Sa 25.04.15   1234567"));
-    QCOMPARE(long_.label77, QString("Sa 25.04.15   123456"));
-    QCOMPARE(long_.label13, QString("QS: 141"));
+    QCOMPARE(long_.drawLine, QString("Sa 25.04.15     3  14  19  27  33  45    S:8"));
+    QCOMPARE(long_.spiel77Digits, QString("Sa 25.04.15   1234567"));
+    QCOMPARE(long_.super6Digits, QString("Sa 25.04.15   123456"));
+    QCOMPARE(long_.crossSum, QString("QS: 141"));
 
     // Before the cut-over the Zusatzzahl is shown; without a closing ";" the Super 6 digits come from the
     // rest.
     const auto old = parseResultLine("x,1,2,3,4,5,6,7,8;7654321;654321", QDate(2013, 5, 1));
     QVERIFY(old);
-    QCOMPARE(old->label29, QString("Mi 01.05.13     1  2  3  4  5  6 Z:7 S:8"));
+    QCOMPARE(old->drawLine, QString("Mi 01.05.13     1  2  3  4  5  6 Z:7 S:8"));
     QCOMPARE(old->record.super6(), (std::array<int, 6>{6, 5, 4, 3, 2, 1}));
-    QCOMPARE(old->label77, QString("Mi 01.05.13   000000"));
+    QCOMPARE(old->super6Digits, QString("Mi 01.05.13   000000"));
     // Digits that are not digits give zeros.
     QCOMPARE(parseResultLine("x,1,2,3,4,5,6,7,8;12a4567;123456;", QDate(2013, 5, 1))->record.spiel77(),
              (std::array<int, 7>{}));
