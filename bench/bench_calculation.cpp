@@ -19,8 +19,8 @@ const std::vector<DrawRecord>& history() {
 void wholeWindowHistoryTest(benchmark::State& state) {
     const DrawHistory drawHistory(history());
     CalcSettings settings;
-    settings.box[16] = settings.box[17] = true;
-    settings.upDown[6] = 6;
+    settings.rules.weekendDraws = settings.rules.wednesdayDraws = true;
+    settings.rules.neverInWindowHits = 6;
     settings.start = QDate(1955, 10, 9);
     settings.end = history().back().date();
     const std::array<int, 6> tip = {3, 11, 19, 27, 35, 43};

@@ -23,37 +23,38 @@ bool dreierodervierer(const std::array<int, 6>& tip, int x, int n, const CalcSet
                       const DrawHistory& history) {
     const double end = dayCountFromDate(settings.end);
     const double start = end - (n / 2.0) * 7.0;
-    return history.fewerHitsThan(tipMask(tip), x, start, end, settings.checkBox(16), settings.checkBox(17),
-                                 settings.checkBox(35));
+    return history.fewerHitsThan(tipMask(tip), x, start, end, settings.rules.weekendDraws,
+                                 settings.rules.wednesdayDraws, settings.rules.zusatzzahlCounts);
 }
 
 bool Secheroderfuenfer(const std::array<int, 6>& tip, const CalcSettings& settings,
                        const DrawHistory& history) {
-    return history.fewerHitsThan(tipMask(tip), settings.position(6), dayCountFromDate(settings.start),
-                                 dayCountFromDate(settings.end), settings.checkBox(16), settings.checkBox(17),
-                                 settings.checkBox(35));
+    return history.fewerHitsThan(tipMask(tip), settings.rules.neverInWindowHits, dayCountFromDate(settings.start),
+                                 dayCountFromDate(settings.end), settings.rules.weekendDraws,
+                                 settings.rules.wednesdayDraws, settings.rules.zusatzzahlCounts);
 }
 
 bool CandidateCheck(const std::array<int, 6>& tip, int crossSum, const std::vector<std::array<int, 6>>& rows,
                     const LastDraws& last, const CalcSettings& settings, const DrawHistory& history,
                     bool* historyReached) {
     const quint64 candidate = tipMask(tip);
-    const int m = settings.checkBox(35) ? 7 : 6;
+    const CalcRules& rules = settings.rules;
+    const int m = rules.zusatzzahlCounts ? 7 : 6;
 
     // 1. Overlap with earlier rows.
     if (!rows.empty()) {
         int hmax = 0, hmin = 6;
-        const int upper = settings.position(3), lower = settings.position(9);
+        const int upper = rules.mostShared, lower = rules.leastShared;
         for (const std::array<int, 6>& row : rows) {
             const int h = std::popcount(candidate & numberMask(row.data(), 6));
-            if (settings.checkBox(27) && (h > upper || h < lower))
+            if (rules.boundsForEveryTip && (h > upper || h < lower))
                 return false;
             hmax = std::max(hmax, h);
             hmin = std::min(hmin, h);
         }
-        if (settings.checkBox(3) && hmin > upper)
+        if (rules.limitMostShared && hmin > upper)
             return false;
-        if (settings.checkBox(24) && hmax < lower)
+        if (rules.limitLeastShared && hmax < lower)
             return false;
     }
 
@@ -66,51 +67,51 @@ bool CandidateCheck(const std::array<int, 6>& tip, int crossSum, const std::vect
                 triple = true;
         }
     }
-    if (settings.checkBox(8) && !pair)
+    if (rules.forcePair && !pair)
         return false;
-    if (settings.checkBox(18) && triple)
+    if (rules.noRunsOfThree && triple)
         return false;
 
     // 3. Cross sum.
-    if (crossSum < settings.position(1) || crossSum > settings.position(2))
+    if (crossSum < rules.crossSumFrom || crossSum > rules.crossSumTo)
         return false;
 
     // 4. to 6. The last three draws.
-    const std::array<std::pair<int, int>, 3> limits = {{{4, 4}, {5, 5}, {23, 11}}};
+    const std::array<std::pair<bool, int>, 3> limits = {{{rules.limitLastDraw, rules.lastDrawLimit},
+                                                         {rules.limitSecondLastDraw, rules.secondLastDrawLimit},
+                                                         {rules.limitThirdLastDraw, rules.thirdLastDrawLimit}}};
     for (std::size_t d = 0; d < 3; ++d) {
-        const auto [box, upDown] = limits[d];
-        if (settings.checkBox(box) && settings.position(upDown) > 0 &&
-            hitsIn(candidate, last.values[d], m) > settings.position(upDown))
+        const auto [limited, limit] = limits[d];
+        if (limited && limit > 0 && hitsIn(candidate, last.values[d], m) > limit)
             return false;
     }
 
     // 7. and 8. Even and odd numbers.
     const int odd = int(std::count_if(tip.begin(), tip.end(), [](int v) { return v % 2 == 1; }));
-    if (settings.checkBox(25) && 6 - odd < settings.position(15))
+    if (rules.minimumEven && 6 - odd < rules.even)
         return false;
-    if (settings.checkBox(26) && odd < settings.position(16))
+    if (rules.minimumOdd && odd < rules.odd)
         return false;
 
     // 9. The remaining tests apply only with CheckBox28.
-    if (!settings.checkBox(28))
+    if (!rules.historyRules)
         return true;
 
     // 10. Recent draws.
     if (historyReached)
         *historyReached = true;
-    if (!dreierodervierer(tip, settings.position(17), settings.position(18), settings, history))
+    if (!dreierodervierer(tip, rules.recentHits, rules.recentDraws, settings, history))
         return false;
-    if (settings.checkBox(34) &&
-        !dreierodervierer(tip, settings.position(20), settings.position(21), settings, history))
+    if (rules.secondRecentRule &&
+        !dreierodervierer(tip, rules.secondRecentHits, rules.secondRecentDraws, settings, history))
         return false;
 
     // 11. The whole draw window.
-    if (settings.checkBox(9) && !Secheroderfuenfer(tip, settings, history))
+    if (rules.neverInWindow && !Secheroderfuenfer(tip, settings, history))
         return false;
 
     // 12. Primes.
-    if (settings.checkBox(22) &&
-        primzahlen(tip[0], tip[1], tip[2], tip[3], tip[4], tip[5]) < settings.position(10))
+    if (rules.minimumPrimes && primzahlen(tip[0], tip[1], tip[2], tip[3], tip[4], tip[5]) < rules.primes)
         return false;
     return true;
 }

@@ -37,17 +37,13 @@ HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& 
       settings_(CalcSettings::fromControls(controls, end)), history_(history) {
 }
 
-void HeadlessCalculationHost::setCheckBox(int number, bool checked) {
-    controls_.set(QStringLiteral("Chekcbox%1").arg(number),
-                  checked ? QStringLiteral("1") : QStringLiteral("0"));
-    settings_.box[std::size_t(number)] = checked;
-    relaxations << QStringLiteral("CheckBox%1=%2").arg(number).arg(checked ? 1 : 0);
-}
-
-void HeadlessCalculationHost::setUpDown(int number, int position) {
-    controls_.setInteger(QStringLiteral("UpDown%1").arg(number), position);
-    settings_.upDown[std::size_t(number)] = controls_.upDown(number);
-    relaxations << QStringLiteral("UpDown%1=%2").arg(number).arg(position);
+void HeadlessCalculationHost::relax(const CalcRuleRow& rule, int value) {
+    if (rule.kind == CalcRuleRow::Kind::CheckBox)
+        controls_.set(rule.settingName(), value != 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    else
+        controls_.setInteger(rule.settingName(), value);
+    settings_.rules = CalcRules::fromControls(controls_);
+    relaxations << QStringLiteral("%1=%2").arg(rule.controlName()).arg(value);
 }
 
 void HeadlessCalculationHost::processEvents() {

@@ -29,8 +29,7 @@ public:
 
     const CalcSettings& settings() override { return settings_; }
     const DrawHistory& history() override { return history_; }
-    void setCheckBox(int number, bool checked) override;
-    void setUpDown(int number, int position) override;
+    void relax(const CalcRuleRow& rule, int value) override;
     void processEvents() override;
     bool stopRequested() override { return stop_; }
     ListResult numberList(NumberPool&) override { return ListResult::Ok; }

@@ -120,50 +120,52 @@ NumberPool buildNumberPool(const CalcSettings& settings, const LastDraws& last, 
 
     // Runs of two, three and four numbers: frequent ones (top 30 %), then the rarest (bottom 30 %).
     struct RunFamily {
-        int frequentBox, rareBox, textEntry, length;
+        bool frequent, rarest;
+        int textEntry, length;
         PoolStatistic statistic;
         const char* rareMaxLabel;
     };
-    const RunFamily families[] = {{1, 11, 18, 2, PoolStatistic::Pairs, "  Max: "},
-                                  {6, 12, 19, 3, PoolStatistic::Triples, "  Max: "},
-                                  {7, 13, 20, 4, PoolStatistic::Quads, " Max: "}};
+    const CalcRules& rules = settings.rules;
+    const RunFamily families[] = {{rules.preferPairs, rules.rarestPairs, 18, 2, PoolStatistic::Pairs, "  Max: "},
+                                  {rules.preferTriples, rules.rarestTriples, 19, 3, PoolStatistic::Triples, "  Max: "},
+                                  {rules.preferQuads, rules.rarestQuads, 20, 4, PoolStatistic::Quads, " Max: "}};
     for (const RunFamily& family : families) {
         Bars bars;
-        if (settings.checkBox(family.frequentBox) || settings.checkBox(family.rareBox))
+        if (family.frequent || family.rarest)
             bars = builder.statistic(family.statistic, family.textEntry);
-        if (settings.checkBox(family.frequentBox))
+        if (family.frequent)
             builder.addRuns(bars, family.length, bound(bars.a - 0.3 * (bars.a - bars.b)), bound(bars.a));
-        if (settings.checkBox(family.rareBox))
+        if (family.rarest)
             builder.addRuns(bars, family.length, 0, bound(bars.b + 0.3 * (bars.a - bars.b)),
                             family.rareMaxLabel);
     }
 
     // Frequent and rare numbers from the frequency statistic.
-    if (settings.checkBox(2) || settings.checkBox(14)) {
+    if (rules.preferFrequent || rules.preferRare) {
         const Bars bars = builder.statistic(PoolStatistic::Frequency, 0);
         const double spread = bars.a - bars.b;
-        if (settings.checkBox(2)) {
-            const double p = settings.position(12);
+        if (rules.preferFrequent) {
+            const double p = rules.frequentPercent;
             builder.addNumbers(bars, bound(bars.a - p / 100 * spread), bound(bars.a), 2);
             builder.addNumbers(bars, bound(bars.a - p / 200 * spread), bound(bars.a), 1);
         }
-        if (settings.checkBox(14)) {
-            const double p = settings.position(14);
+        if (rules.preferRare) {
+            const double p = rules.rarePercent;
             builder.addNumbers(bars, bound(bars.b), bound(bars.b + p / 100 * spread), 2);
             builder.addNumbers(bars, bound(bars.b), bound(bars.b + p / 200 * spread), 1);
         }
     }
 
     // Overdue numbers.
-    if (settings.checkBox(10)) {
+    if (rules.preferOverdue) {
         const Bars bars = builder.statistic(PoolStatistic::Overdue, 21);
-        const double p = settings.position(13);
+        const double p = rules.overduePercent;
         builder.addNumbers(bars, bound(bars.a - p / 100 * (bars.a - bars.b)), bound(bars.a), 2);
         builder.addNumbers(bars, bound(bars.a - p / 200 * (bars.a - bars.b)), bound(bars.a), 1);
     }
 
     // Neighbours of the last draw's eight values.
-    if (settings.checkBox(19)) {
+    if (rules.preferNeighboursOfLastDraw) {
         host.status(texts.text(17) + QLatin1Char(' ') + texts.text(22));
         for (int k = 1; k <= 8; ++k) {
             const int v = last.values[0][std::size_t(k)];
@@ -177,7 +179,7 @@ NumberPool buildNumberPool(const CalcSettings& settings, const LastDraws& last, 
     // Base entries: a hole, then 1..49 and 1 once more.
     NumberPool pool;
     pool.entries = std::move(builder.entries_);
-    if (!settings.checkBox(15)) {
+    if (!rules.onlyPreferred) {
         pool.entries.push_back(0);
         for (int n = 1; n <= 49; ++n)
             pool.entries.push_back(quint8(n));
@@ -189,18 +191,20 @@ NumberPool buildNumberPool(const CalcSettings& settings, const LastDraws& last, 
     }
 
     // The numbers of the last draws whose limit is 0.
-    const std::array<std::pair<int, int>, 3> limits = {{{4, 4}, {5, 5}, {23, 11}}};
+    const std::array<std::pair<bool, int>, 3> limits = {{{rules.limitLastDraw, rules.lastDrawLimit},
+                                                         {rules.limitSecondLastDraw, rules.secondLastDrawLimit},
+                                                         {rules.limitThirdLastDraw, rules.thirdLastDrawLimit}}};
     for (std::size_t d = 0; d < 3; ++d) {
-        if (settings.checkBox(limits[d].first) && settings.position(limits[d].second) == 0)
+        if (limits[d].first && limits[d].second == 0)
             removeDrawValues(pool, last.values[d]);
     }
-    if (settings.checkBox(29)) {
+    if (rules.avoidMonths) {
         for (int i = 0; i <= pool.end; ++i) {
             if (pool.entries[std::size_t(i)] < 13)
                 pool.entries[std::size_t(i)] = 0;
         }
     }
-    if (settings.checkBox(30)) {
+    if (rules.fewerDates) {
         for (int n = 1; n <= 31; ++n) {
             const auto first =
                 std::find(pool.entries.begin(), pool.entries.begin() + pool.end + 1, quint8(n));

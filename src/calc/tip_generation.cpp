@@ -37,12 +37,17 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
                                 const MessageCatalogue& texts) {
     CalculationResult result;
     const CalcSettings& initial = host.settings();
-    const bool savedBox8 = initial.checkBox(8);
-    const int savedUpDown4 = initial.position(4), savedUpDown5 = initial.position(5),
-              savedUpDown6 = initial.position(6);
+    const CalcRuleRow& forcePair = ruleRow(&CalcRules::forcePair);
+    const CalcRuleRow& lastDrawLimit = ruleRow(&CalcRules::lastDrawLimit);
+    const CalcRuleRow& secondLastDrawLimit = ruleRow(&CalcRules::secondLastDrawLimit);
+    const CalcRuleRow& neverInWindowHits = ruleRow(&CalcRules::neverInWindowHits);
+    const bool savedForcePair = initial.rules.forcePair;
+    const int savedLastDrawLimit = initial.rules.lastDrawLimit,
+              savedSecondLastDrawLimit = initial.rules.secondLastDrawLimit,
+              savedNeverInWindowHits = initial.rules.neverInWindowHits;
 
     result.pool = buildNumberPool(host.settings(), input.last, host, texts);
-    if (host.settings().checkBox(20)) {
+    if (host.settings().rules.showNumberList) {
         if (host.numberList(result.pool) == CalculationHost::ListResult::Abort) {
             result.cancelled = true;
             return result;
@@ -56,7 +61,7 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
     host.generationStarting();
     bool historyTestsSeen = false;
     // The budget and the tip count follow their up-downs, which may change while the run lasts.
-    const auto laufMax = [&] { return static_cast<long long>(host.settings().position(7)) * 1000; };
+    const auto laufMax = [&] { return static_cast<long long>(host.settings().rules.attemptsInThousands) * 1000; };
     long long& attempts = result.attempts;
     const auto spent = [&] { return attempts >= laufMax() || !poolUsable; };
     std::vector<std::array<int, 6>> binding; // the done rows that bind later candidates
@@ -84,7 +89,7 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
             continue;
         }
 
-        const bool generate = row == 1 || (!spent() && row - 1 < host.settings().position(8));
+        const bool generate = row == 1 || (!spent() && row - 1 < host.settings().rules.tipCount);
         int filled = 0;
         while (generate && filled < 6 && !spent() && !host.stopRequested()) {
             if (sinceEvents.elapsed() >= input.eventIntervalMs) {
@@ -96,17 +101,17 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
             ++attempts;
             const long long budget = laufMax();
             if (attempts == budget / 2)
-                host.setCheckBox(8, false);
+                host.relax(forcePair, 0);
             if (row >= 3) {
                 if (attempts == budget - 20000)
-                    host.setUpDown(6, 6);
+                    host.relax(neverInWindowHits, 6);
                 if (attempts == budget - 10000) {
-                    host.setUpDown(5, 2);
-                    host.setUpDown(4, 1);
+                    host.relax(secondLastDrawLimit, 2);
+                    host.relax(lastDrawLimit, 1);
                 }
                 if (attempts == budget - 5000) {
-                    host.setUpDown(5, 3);
-                    host.setUpDown(4, 2);
+                    host.relax(secondLastDrawLimit, 3);
+                    host.relax(lastDrawLimit, 2);
                 }
             }
 
@@ -145,10 +150,10 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
     result.budgetUsedUp = spent();
     result.status = texts.text(result.budgetUsedUp ? 25 : 26);
     host.status(result.status);
-    host.setCheckBox(8, savedBox8);
-    host.setUpDown(4, savedUpDown4);
-    host.setUpDown(5, savedUpDown5);
-    host.setUpDown(6, savedUpDown6);
+    host.relax(forcePair, savedForcePair);
+    host.relax(lastDrawLimit, savedLastDrawLimit);
+    host.relax(secondLastDrawLimit, savedSecondLastDrawLimit);
+    host.relax(neverInWindowHits, savedNeverInWindowHits);
     return result;
 }
 

@@ -15,9 +15,9 @@ class CalculationHost : public NumberPoolHost {
 public:
     // The settings as they are now; refreshed after processEvents() and after a relaxation.
     virtual const CalcSettings& settings() = 0;
-    // Relaxations the calculation makes, and their restoration at its end.
-    virtual void setCheckBox(int number, bool checked) = 0;
-    virtual void setUpDown(int number, int position) = 0;
+    // Relaxations the calculation makes, and their restoration at its end: the rule's control
+    // (calcRuleTable()) shows the new value.
+    virtual void relax(const CalcRuleRow& rule, int value) = 0;
     // The draws for the history tests, current as of the last processEvents().
     virtual const DrawHistory& history() = 0;
     // Handles pending input; may change the settings or request a stop.

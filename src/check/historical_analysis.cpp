@@ -1,4 +1,5 @@
 #include "check/historical_analysis.h"
+#include "core/calc_rules.h"
 
 #include "calc/draw_history.h"
 #include "calc/headless_calculation.h"
@@ -87,8 +88,9 @@ ParameterTestResult runParameterTest(const std::vector<DrawRecord>& draws, const
         return result;
     ControlSettings controls = input.controls;
     controls.set(QStringLiteral("Chekcbox20"), QStringLiteral("0"));
-    const bool weekendDraws = controls.checkBox(16), wednesdayDraws = controls.checkBox(17);
-    const bool keepUntilWin = controls.checkBox(31);
+    const CalcRules rules = CalcRules::fromControls(controls);
+    const bool weekendDraws = rules.weekendDraws, wednesdayDraws = rules.wednesdayDraws;
+    const bool keepUntilWin = rules.recalculateOnlyAfterThree;
     const std::vector<ParameterStep> steps =
         parameterSteps(draws, input.start, input.today, weekendDraws && wednesdayDraws ? 3 : 6);
 

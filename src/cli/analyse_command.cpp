@@ -1,4 +1,5 @@
 #include "core/formats.h"
+#include "core/calc_rules.h"
 #include "check/historical_analysis.h"
 #include "cli/commands.h"
 #include "cli/json.h"
@@ -73,8 +74,9 @@ int runDraws(const CliOptions& options, QTextStream& out) {
     const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
     input.start = options.endDate();
     input.windowStart = options.settings.date(QStringLiteral("DateTimePicker2"));
-    input.weekendDraws = options.settings.checkBox(16);
-    input.wednesdayDraws = options.settings.checkBox(17);
+    const CalcRules rules = CalcRules::fromControls(options.settings);
+    input.weekendDraws = rules.weekendDraws;
+    input.wednesdayDraws = rules.wednesdayDraws;
     CliAnalysisHost host;
     const DrawStudyResult result = runDrawStudy(draws, input, host);
     const MessageCatalogue texts;

@@ -1,4 +1,5 @@
 #include "cli/cli_options.h"
+#include "core/calc_rules.h"
 
 #include "core/stored_settings.h"
 
@@ -21,8 +22,9 @@ QString withSeparator(QString directory) {
 } // namespace
 
 DrawWindow CliOptions::drawWindow(bool startInclusive) const {
-    return {settings.date(QStringLiteral("DateTimePicker2")), endDate(), startInclusive,
-            settings.checkBox(16), settings.checkBox(17)};
+    const CalcRules rules = CalcRules::fromControls(settings);
+    return {settings.date(QStringLiteral("DateTimePicker2")), endDate(), startInclusive, rules.weekendDraws,
+            rules.wednesdayDraws};
 }
 
 QDate CliOptions::endDate() const {

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "core/calc_rules.h"
 
 #include "core/formats.h"
 #include "core/message_catalogue.h"
@@ -317,8 +318,9 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
     HistorySearch::Period period;
     period.start = options.settings.date(QStringLiteral("DateTimePicker2"));
     period.end = options.endDate();
-    period.saturdays = options.settings.checkBox(16);
-    period.wednesdays = options.settings.checkBox(17);
+    const CalcRules rules = CalcRules::fromControls(options.settings);
+    period.saturdays = rules.weekendDraws;
+    period.wednesdays = rules.wednesdayDraws;
 
     // Every question is answered with Yes, with --first the first with No.
     struct AnsweringHost : HistorySearch::Host {
@@ -421,7 +423,8 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
 
     const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
     ControlSettings controls = options.settings;
-    const bool weekend = controls.checkBox(16), wednesday = controls.checkBox(17);
+    const CalcRules rules = CalcRules::fromControls(controls);
+    const bool weekend = rules.weekendDraws, wednesday = rules.wednesdayDraws;
     // As in the window: the end date moves to the draw chosen for it.
     QDate end = options.endDate();
     if (const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, end))
@@ -715,7 +718,7 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     }
     PortalLink::Ticket ticket;
     ticket.losNr = options.value(QStringLiteral("losnr")).value_or(losNr);
-    const TicketNumber::Days preset = TicketNumber::presetDays(Clock::today(), settings.checkBox(32));
+    const TicketNumber::Days preset = TicketNumber::presetDays(Clock::today(), CalcRules::fromControls(settings).saturdaysOnly);
     const QString days = options.value(QStringLiteral("days"))
                              .value_or(QString(preset.saturday ? QStringLiteral("S") : QStringLiteral("M")))
                              .toUpper();
@@ -732,7 +735,7 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     ticket.gluecksspirale = options.value(QStringLiteral("gs")).has_value();
     bool ok = true;
     const int tips =
-        options.value(QStringLiteral("tips")).value_or(QString::number(settings.upDown(8))).toInt(&ok);
+        options.value(QStringLiteral("tips")).value_or(QString::number(CalcRules::fromControls(settings).tipCount)).toInt(&ok);
     if (!ok || tips < 1 || tips > 14)
         throw UsageError(QStringLiteral("--tips erwartet eine Zahl von 1 bis 14."));
 

@@ -1,6 +1,7 @@
 #include "core/control_settings.h"
 #include "platform/own_text.h"
 
+#include "core/calc_rules.h"
 #include "core/formats.h"
 #include "core/links.h"
 
@@ -12,19 +13,6 @@ namespace {
 QString checkBoxText(bool checked) {
     return checked ? QStringLiteral("1") : QStringLiteral("0");
 }
-
-struct UpDownDesign {
-    int minimum, maximum, position;
-};
-
-// UpDown1 .. UpDown21: range and design position.
-const std::array<UpDownDesign, 21> upDowns = {{
-    {21, 279, 50}, {21, 279, 250}, {0, 5, 2}, {0, 5, 0},    {0, 5, 1},   {4, 6, 5},   {1, 30000, 50},
-    {1, 14, 12},   {0, 5, 0},      {0, 6, 2}, {0, 5, 2},    {5, 75, 30}, {5, 75, 30}, {5, 75, 20},
-    {0, 6, 2},     {0, 6, 2},      {2, 6, 3}, {4, 500, 10}, {1, 8, 1},   {2, 6, 4},   {4, 500, 100},
-}};
-
-const int checkedAtDesign[] = {3, 4, 5, 9, 10, 14, 16, 17, 18, 23, 24, 28, 34};
 
 // The print-positioning values "Edit1F8" to "Edit23F8".
 const std::array<const char*, 23> printPositions = {
@@ -38,13 +26,13 @@ bool ControlSettings::isTipCell(int n) {
 }
 
 ControlSettings::ControlSettings() {
-    for (int n = 1; n <= 35; ++n) {
-        if (n != 21)
-            values_.insert(QStringLiteral("Chekcbox%1").arg(n),
-                           std::count(std::begin(checkedAtDesign), std::end(checkedAtDesign), n) > 0);
+    // The check boxes and up-downs of the rules, as their table declares them.
+    for (const CalcRuleRow& row : calcRuleTable()) {
+        if (row.kind == CalcRuleRow::Kind::CheckBox)
+            values_.insert(row.settingName(), row.designValue() != 0);
+        else
+            values_.insert(row.settingName(), row.designValue());
     }
-    for (int n = 1; n <= 21; ++n)
-        values_.insert(QStringLiteral("UpDown%1").arg(n), upDowns[std::size_t(n - 1)].position);
     for (int n = 1; n <= 107; ++n) {
         if (ControlSettings::isTipCell(n))
             values_.insert(QStringLiteral("Edit%1").arg(n), QString());
@@ -104,8 +92,8 @@ ControlSettings::Type ControlSettings::type(const QString& name) const {
 }
 
 std::pair<int, int> ControlSettings::upDownRange(int number) {
-    const UpDownDesign& design = upDowns[std::size_t(std::clamp(number, 1, 21) - 1)];
-    return {design.minimum, design.maximum};
+    const CalcRuleRow* row = upDownRule(std::clamp(number, 1, 21));
+    return {row->minimum, row->maximum};
 }
 
 void ControlSettings::set(const QString& name, const QString& text) {

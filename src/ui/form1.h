@@ -269,6 +269,8 @@ public:
     void BitBtn19Click(); // the draw study, report "Test.rtf"
     // What the window is busy with (calculation, update, analyses, search): its buttons follow it.
     ActivityState& activity() { return activity_; }
+    // The calculation's rules and dates as the controls show them now.
+    CalcSettings readCalcSettings() const;
     void stopAnalysis();
 
     QTimer Timer1;   // chart animation
@@ -328,7 +330,6 @@ private:
     void runAnalysis(ActivityState::Activity kind, QAbstractButton* button, const std::function<void()>& work);
     ActivityState activity_;
     friend class Form1AnalysisHost;
-    CalcSettings readCalcSettings() const;
     friend class Form1CalculationHost;
     void showPerDrawStatistic(NumberKind kind);
     void showRunStatistic(RunLength length);

@@ -37,13 +37,11 @@ public:
     const CalcSettings& settings() override { return settings_; }
     const DrawHistory& history() override { return *history_; }
 
-    void setCheckBox(int number, bool checked) override {
-        form_.calcBoxes_[std::size_t(number)]->setChecked(checked);
-        settings_ = form_.readCalcSettings();
-    }
-
-    void setUpDown(int number, int position) override {
-        form_.upDowns_[std::size_t(number)]->setValue(position);
+    void relax(const CalcRuleRow& rule, int value) override {
+        if (rule.kind == CalcRuleRow::Kind::CheckBox)
+            form_.calcBoxes_[std::size_t(rule.number)]->setChecked(value != 0);
+        else
+            form_.upDowns_[std::size_t(rule.number)]->setValue(value);
         settings_ = form_.readCalcSettings();
     }
 
@@ -292,10 +290,11 @@ void TForm1::setupCalculation() {
 
 CalcSettings TForm1::readCalcSettings() const {
     CalcSettings settings;
-    for (int n = 1; n <= 35; ++n)
-        settings.box[std::size_t(n)] = calcBoxes_[std::size_t(n)] && calcBoxes_[std::size_t(n)]->isChecked();
-    for (int n = 1; n <= 21; ++n)
-        settings.upDown[std::size_t(n)] = upDowns_[std::size_t(n)]->value();
+    for (const CalcRuleRow& row : calcRuleTable()) {
+        const std::size_t n = std::size_t(row.number);
+        row.setIn(settings.rules, row.kind == CalcRuleRow::Kind::CheckBox ? int(calcBoxes_[n]->isChecked())
+                                                                          : upDowns_[n]->value());
+    }
     settings.start = ui->DateTimePicker2->date();
     settings.end = ui->DateTimePicker1->date();
     return settings;

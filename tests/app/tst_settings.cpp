@@ -1,4 +1,6 @@
 #include "ui/form1.h"
+#include "core/calc_rules.h"
+#include "core/control_settings.h"
 #include "core/stored_settings.h"
 #include "platform/clock.h"
 #include "platform/settings_store.h"
@@ -70,6 +72,7 @@ private slots:
     void editsAndOtherForms();
     void savingOrderAndWindowState();
     void windowRoundTrip();
+    void everyRuleControlIsItsTableRow();
     void firstStartAndDamagedStore();
     void commandLineReadsButNeverWrites();
 };
@@ -240,6 +243,43 @@ void TestSettings::savingOrderAndWindowState() {
     QVERIFY(!store.exists("Drucker_Richtung")); // read, never written
     writeStoredSettings(store, values, true);
     QCOMPARE(store.readInteger("height"), 900);
+}
+
+// The rules' table and the window's controls say the same: name, design value, range; the settings
+// store's defaults come from the table, and reading the controls gives the table's defaults.
+void TestSettings::everyRuleControlIsItsTableRow() {
+    QTemporaryDir home, config;
+    Started window(home, config);
+    const ControlSettings design;
+    QStringList differences;
+    for (const CalcRuleRow& row : calcRuleTable()) {
+        const QString name = row.controlName();
+        if (row.kind == CalcRuleRow::Kind::CheckBox) {
+            auto* box = window.form->findChild<QCheckBox*>(name);
+            if (!box)
+                differences << name + ": no such check box";
+            else if (int(box->isChecked()) != row.designValue())
+                differences << QString("%1: checked %2, the table says %3").arg(name).arg(box->isChecked()).arg(row.designValue());
+        } else {
+            auto* upDown = window.form->findChild<QSpinBox*>(name);
+            if (!upDown)
+                differences << name + ": no such up-down";
+            else if (upDown->value() != row.designValue() || upDown->minimum() != row.minimum ||
+                     upDown->maximum() != row.maximum)
+                differences << QString("%1: %2 in %3..%4, the table says %5 in %6..%7")
+                                   .arg(name).arg(upDown->value()).arg(upDown->minimum()).arg(upDown->maximum())
+                                   .arg(row.designValue()).arg(row.minimum).arg(row.maximum);
+        }
+        const int stored = row.kind == CalcRuleRow::Kind::CheckBox ? int(design.checkBox(row.number)) : design.upDown(row.number);
+        if (stored != row.designValue())
+            differences << QString("%1: the store's default is %2").arg(row.settingName()).arg(stored);
+    }
+    if (!differences.isEmpty())
+        QFAIL(qPrintable("\n" + differences.join('\n')));
+    // The window's reading of its controls gives the rules as declared (the end date aside).
+    const CalcRules read = window.form->readCalcSettings().rules;
+    for (const CalcRuleRow& row : calcRuleTable())
+        QVERIFY2(row.valueIn(read) == row.designValue(), qPrintable(row.meaning));
 }
 
 void TestSettings::windowRoundTrip() {

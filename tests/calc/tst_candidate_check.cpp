@@ -14,9 +14,14 @@ using Tip = std::array<int, 6>;
 
 // Every rule off, cross sums 21..279: only what a row switches on applies.
 CalcSettings openSettings() {
-    CalcSettings settings;
-    settings.upDown = {0, 21, 279, 2, 0, 1, 5, 50, 12, 0, 2, 2, 30, 30, 20, 2, 2, 3, 10, 1, 4, 100};
-    settings.box[16] = settings.box[17] = true;
+    CalcSettings settings; // the up-downs at their design positions
+    for (const CalcRuleRow& row : calcRuleTable()) {
+        if (row.kind == CalcRuleRow::Kind::CheckBox)
+            row.setIn(settings.rules, 0);
+    }
+    settings.rules.crossSumFrom = 21;
+    settings.rules.crossSumTo = 279;
+    settings.rules.weekendDraws = settings.rules.wednesdayDraws = true;
     settings.start = QDate(1955, 10, 9);
     settings.end = QDate(2015, 4, 25);
     return settings;
@@ -54,10 +59,10 @@ void TestCandidateCheck::rules_data() {
     const Tip sharesThreeAndOne = {1, 2, 3, 30, 31, 32};
     const auto bounds = [](bool perRow) {
         return [perRow](CalcSettings& s, LastDraws&) {
-            s.box[3] = s.box[24] = true;
-            s.box[27] = perRow;
-            s.upDown[3] = 2;
-            s.upDown[9] = 0;
+            s.rules.limitMostShared = s.rules.limitLeastShared = true;
+            s.rules.boundsForEveryTip = perRow;
+            s.rules.mostShared = 2;
+            s.rules.leastShared = 0;
         };
     };
     QTest::newRow("shares 3 and 1: bounds over all rows")
@@ -65,8 +70,8 @@ void TestCandidateCheck::rules_data() {
     QTest::newRow("shares 3 and 1: bounds per row")
         << Case{sharesThreeAndOne, twoRows, bounds(true)} << false;
     const auto lowerOne = [](CalcSettings& s, LastDraws&) {
-        s.box[24] = true;
-        s.upDown[9] = 1;
+        s.rules.limitLeastShared = true;
+        s.rules.leastShared = 1;
     };
     QTest::newRow("lower bound 1, shares nothing")
         << Case{{30, 31, 33, 35, 40, 41}, twoRows, lowerOne} << false;
@@ -74,24 +79,24 @@ void TestCandidateCheck::rules_data() {
     QTest::newRow("upper bound with every row over it")
         << Case{{1, 2, 3, 10, 20, 21}, twoRows, bounds(false)} << false;
 
-    const auto noTriples = [](CalcSettings& s, LastDraws&) { s.box[18] = true; };
+    const auto noTriples = [](CalcSettings& s, LastDraws&) { s.rules.noRunsOfThree = true; };
     QTest::newRow("three consecutive") << Case{{4, 5, 6, 17, 30, 41}, {}, noTriples} << false;
     QTest::newRow("two pairs") << Case{{4, 5, 17, 18, 30, 41}, {}, noTriples} << true;
-    const auto forcePair = [](CalcSettings& s, LastDraws&) { s.box[8] = true; };
+    const auto forcePair = [](CalcSettings& s, LastDraws&) { s.rules.forcePair = true; };
     QTest::newRow("no pair when one is forced") << Case{{3, 9, 17, 22, 38, 45}, {}, forcePair} << false;
     QTest::newRow("a pair when one is forced") << Case{{3, 9, 17, 22, 38, 39}, {}, forcePair} << true;
 
     const auto defaultSums = [](CalcSettings& s, LastDraws&) {
-        s.upDown[1] = 50;
-        s.upDown[2] = 250;
+        s.rules.crossSumFrom = 50;
+        s.rules.crossSumTo = 250;
     };
     QTest::newRow("cross sum 21 below 50") << Case{{1, 2, 3, 4, 5, 6}, {}, defaultSums} << false;
     QTest::newRow("cross sum 255 above 250") << Case{{40, 41, 42, 43, 44, 45}, {}, defaultSums} << false;
     QTest::newRow("cross sum 250") << Case{{35, 41, 42, 43, 44, 45}, {}, defaultSums} << true;
 
     const auto lastDrawLimit = [](CalcSettings& s, LastDraws& last) {
-        s.box[4] = true;
-        s.upDown[4] = 1;
+        s.rules.limitLastDraw = true;
+        s.rules.lastDrawLimit = 1;
         last.values[0] = {0, 3, 5, 10, 14, 25, 49, 7, 9};
     };
     QTest::newRow("two of the last draw") << Case{{3, 5, 20, 30, 40, 44}, {}, lastDrawLimit} << false;
@@ -102,33 +107,33 @@ void TestCandidateCheck::rules_data() {
                                                         {},
                                                         [lastDrawLimit](CalcSettings& s, LastDraws& last) {
                                                             lastDrawLimit(s, last);
-                                                            s.box[35] = true;
+                                                            s.rules.zusatzzahlCounts = true;
                                                         }}
                                                 << false;
     QTest::newRow("third-last draw") << Case{{3, 5, 6, 30, 40, 44},
                                              {},
                                              [](CalcSettings& s, LastDraws& last) {
-                                                 s.box[23] = true;
-                                                 s.upDown[11] = 2;
+                                                 s.rules.limitThirdLastDraw = true;
+                                                 s.rules.thirdLastDrawLimit = 2;
                                                  last.values[2] = {0, 3, 5, 6, 14, 25, 49, 7, 9};
                                              }}
                                      << false;
 
     const auto evens = [](CalcSettings& s, LastDraws&) {
-        s.box[25] = true;
-        s.upDown[15] = 3;
+        s.rules.minimumEven = true;
+        s.rules.even = 3;
     };
     QTest::newRow("two even, three wanted") << Case{{1, 2, 3, 5, 7, 10}, {}, evens} << false;
     QTest::newRow("three even") << Case{{1, 2, 3, 4, 7, 10}, {}, evens} << true;
     const auto odds = [](CalcSettings& s, LastDraws&) {
-        s.box[26] = true;
-        s.upDown[16] = 4;
+        s.rules.minimumOdd = true;
+        s.rules.odd = 4;
     };
     QTest::newRow("three odd, four wanted") << Case{{1, 2, 3, 4, 7, 10}, {}, odds} << false;
 
     const auto primesWithout28 = [](CalcSettings& s, LastDraws&) {
-        s.box[22] = true;
-        s.upDown[10] = 6;
+        s.rules.minimumPrimes = true;
+        s.rules.primes = 6;
     };
     QTest::newRow("prime minimum without CheckBox28")
         << Case{{1, 4, 6, 8, 9, 10}, {}, primesWithout28} << true;
@@ -137,8 +142,8 @@ void TestCandidateCheck::rules_data() {
                 {},
                 [primesWithout28](CalcSettings& s, LastDraws& l) {
                     primesWithout28(s, l);
-                    s.box[28] = true;
-                    s.upDown[17] = 6; // the recent-draws rule cannot fail with six
+                    s.rules.historyRules = true;
+                    s.rules.recentHits = 6; // the recent-draws rule cannot fail with six
                 }}
         << false;
 }
@@ -167,30 +172,30 @@ void TestCandidateCheck::historyRules() {
     QVERIFY(!dreierodervierer(tip, 2, 10, settings, history)); // two hits 31 days back
     QVERIFY(!dreierodervierer(tip, 3, 11, settings, history)); // N = 11 reaches 38.5 days back
 
-    settings.upDown[6] = 5;
+    settings.rules.neverInWindowHits = 5;
     QVERIFY(!Secheroderfuenfer(tip, settings, history));
-    settings.upDown[6] = 6;
+    settings.rules.neverInWindowHits = 6;
     QVERIFY(Secheroderfuenfer(tip, settings, history));
-    settings.upDown[6] = 5;
+    settings.rules.neverInWindowHits = 5;
     settings.start = QDate(2015, 2, 14); // the start date itself is not counted
     QVERIFY(Secheroderfuenfer(tip, settings, history));
     settings.start = QDate(1955, 10, 9);
-    settings.box[16] = false; // Wednesday draws only: the Saturday is filtered out
+    settings.rules.weekendDraws = false; // Wednesday draws only: the Saturday is filtered out
     QVERIFY(Secheroderfuenfer(tip, settings, history));
-    settings.box[16] = true;
+    settings.rules.weekendDraws = true;
 
     // In the candidate check the history rules apply only with CheckBox28.
-    settings.box[9] = true;
-    settings.box[34] = true;
-    settings.upDown[17] = 6;
-    settings.upDown[20] = 2;
-    settings.upDown[21] = 10;
+    settings.rules.neverInWindow = true;
+    settings.rules.secondRecentRule = true;
+    settings.rules.recentHits = 6;
+    settings.rules.secondRecentHits = 2;
+    settings.rules.secondRecentDraws = 10;
     QVERIFY(CandidateCheck(tip, 21, {}, LastDraws{}, settings, history));
-    settings.box[28] = true;
+    settings.rules.historyRules = true;
     QVERIFY(!CandidateCheck(tip, 21, {}, LastDraws{}, settings, history));
-    settings.box[34] = false;
+    settings.rules.secondRecentRule = false;
     QVERIFY(!CandidateCheck(tip, 21, {}, LastDraws{}, settings, history)); // the five hits of 2015
-    settings.box[9] = false;
+    settings.rules.neverInWindow = false;
     QVERIFY(CandidateCheck(tip, 21, {}, LastDraws{}, settings, history));
 }
 

@@ -80,7 +80,7 @@ void TestNumberPool::baseEntriesHoldOneTwice() {
 
 void TestNumberPool::onlyPreferredNumbersWithoutPreferenceIsEmpty() {
     CalcSettings settings = plainSettings();
-    settings.box[15] = true;
+    settings.rules.onlyPreferred = true;
     FakeStatistics host;
     const NumberPool pool = buildNumberPool(settings, LastDraws{}, host, texts);
     QCOMPARE(pool.end, -1);
@@ -89,8 +89,8 @@ void TestNumberPool::onlyPreferredNumbersWithoutPreferenceIsEmpty() {
 
 void TestNumberPool::lastDrawsAtLimitZeroLeaveThePool() {
     CalcSettings settings = plainSettings();
-    settings.box[4] = true;
-    settings.upDown[4] = 0;
+    settings.rules.limitLastDraw = true;
+    settings.rules.lastDrawLimit = 0;
     const LastDraws last = lastDraw({0, 3, 5, 10, 14, 25, 49, 7, 9});
     FakeStatistics host;
     NumberPool pool = buildNumberPool(settings, last, host, texts);
@@ -100,13 +100,13 @@ void TestNumberPool::lastDrawsAtLimitZeroLeaveThePool() {
     QCOMPARE(counts[9], 1); // the Superzahl is not removed
     QCOMPARE(pool.end, 49 - 7);
 
-    settings.upDown[4] = 1;
+    settings.rules.lastDrawLimit = 1;
     QCOMPARE(buildNumberPool(settings, last, host, texts).end, 49);
 }
 
 void TestNumberPool::lowerOneToThirtyOne() {
     CalcSettings settings = plainSettings();
-    settings.box[30] = true;
+    settings.rules.fewerDates = true;
     FakeStatistics host;
     const std::array<int, 50> counts = buildNumberPool(settings, LastDraws{}, host, texts).counts();
     QCOMPARE(counts[1], 1);
@@ -118,7 +118,7 @@ void TestNumberPool::lowerOneToThirtyOne() {
 
 void TestNumberPool::avoidOneToTwelve() {
     CalcSettings settings = plainSettings();
-    settings.box[29] = true;
+    settings.rules.avoidMonths = true;
     FakeStatistics host;
     const NumberPool pool = buildNumberPool(settings, LastDraws{}, host, texts);
     QCOMPARE(pool.end, 49 - 13);
@@ -128,7 +128,7 @@ void TestNumberPool::avoidOneToTwelve() {
 
 void TestNumberPool::neighboursOfTheLastDraw() {
     CalcSettings settings = plainSettings();
-    settings.box[19] = true;
+    settings.rules.preferNeighboursOfLastDraw = true;
     // After the cut-over: Zusatzzahl 0; Superzahl 5.
     const LastDraws last = lastDraw({0, 10, 20, 30, 40, 45, 49, 0, 5});
     FakeStatistics host;
@@ -168,9 +168,9 @@ void TestNumberPool::numberBandsWithTies() {
     values[30] = 8;
     values[40] = 0;
     CalcSettings settings = plainSettings();
-    settings.box[15] = true; // only preferred numbers, so the counts show the bands alone
-    settings.box[2] = true;
-    settings.upDown[12] = 30;
+    settings.rules.onlyPreferred = true; // only preferred numbers, so the counts show the bands alone
+    settings.rules.preferFrequent = true;
+    settings.rules.frequentPercent = 30;
     FakeStatistics host;
     host.charts[PoolStatistic::Frequency] = bars(values);
     std::array<int, 50> counts = buildNumberPool(settings, LastDraws{}, host, texts).counts();
@@ -183,8 +183,8 @@ void TestNumberPool::numberBandsWithTies() {
     QVERIFY(host.statusTexts.contains("Min: 8  Max: 10  8"));
 
     // Rare numbers from the same statistic (asked for once): bottom 20 % is 0..2, bottom 10 % is 0..1.
-    settings.box[14] = true;
-    settings.upDown[14] = 20;
+    settings.rules.preferRare = true;
+    settings.rules.rarePercent = 20;
     host.asked.clear();
     counts = buildNumberPool(settings, LastDraws{}, host, texts).counts();
     QCOMPARE(host.asked, QList<PoolStatistic>{PoolStatistic::Frequency});
@@ -201,9 +201,9 @@ void TestNumberPool::runBands() {
     pairs[29] = 0;  // pair 30-31: never, not rare enough to count
     pairs[47] = 10; // pair 48-49: the last bar is never examined
     CalcSettings settings = plainSettings();
-    settings.box[15] = true;
-    settings.box[1] = true;
-    settings.box[11] = true;
+    settings.rules.onlyPreferred = true;
+    settings.rules.preferPairs = true;
+    settings.rules.rarestPairs = true;
     FakeStatistics host;
     host.charts[PoolStatistic::Pairs] = bars(pairs);
     const std::array<int, 50> counts = buildNumberPool(settings, LastDraws{}, host, texts).counts();
@@ -221,8 +221,8 @@ void TestNumberPool::runBands() {
     quads[0] = 4;
     quads[5] = 1;
     settings = plainSettings();
-    settings.box[15] = true;
-    settings.box[13] = true;
+    settings.rules.onlyPreferred = true;
+    settings.rules.rarestQuads = true;
     host.charts[PoolStatistic::Quads] = bars(quads, true);
     host.statusTexts.clear();
     const std::array<int, 50> quadCounts = buildNumberPool(settings, LastDraws{}, host, texts).counts();

@@ -154,9 +154,9 @@ void TestTipGeneration::relaxationsAndTheirRestoration() {
     HeadlessCalculationHost* host = nullptr;
     // Rows 1 and 2 come easily; from row 3 on no cross sum is allowed, so the budget runs out.
     const CalculationResult result = run.calculate(5, &host, [](HeadlessCalculationHost& h) {
-        if (h.rowsDone >= 2 && h.settings().position(2) != 21) {
-            h.setUpDown(1, 279);
-            h.setUpDown(2, 21);
+        if (h.rowsDone >= 2 && h.settings().rules.crossSumTo != 21) {
+            h.relax(*upDownRule(1), 279);
+            h.relax(*upDownRule(2), 21);
         }
     });
     QCOMPARE(result.attempts, 50000LL);
@@ -179,10 +179,10 @@ void TestTipGeneration::budgetFollowsItsUpDown() {
     run.input.eventIntervalMs = 0;
     // After row 1 nothing passes any more, and the budget is lowered to 1000 attempts.
     const CalculationResult result = run.calculate(5, nullptr, [](HeadlessCalculationHost& h) {
-        if (h.rowsDone >= 1 && h.settings().position(7) != 1) {
-            h.setUpDown(1, 279);
-            h.setUpDown(2, 21);
-            h.setUpDown(7, 1);
+        if (h.rowsDone >= 1 && h.settings().rules.attemptsInThousands != 1) {
+            h.relax(*upDownRule(1), 279);
+            h.relax(*upDownRule(2), 21);
+            h.relax(*upDownRule(7), 1);
         }
     });
     QCOMPARE(result.attempts, 1000LL);
