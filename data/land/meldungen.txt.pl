@@ -328,3 +328,7 @@ Suma sześciu liczb wygrywających wyświetlanego losowania
 1 tydzień
 1 miesiąc
 1 rok
+Odebrano %1 kB
+"%1" nie jest prawidłowym numerem portu.
+Błąd w danych z "%1": %2
+Ustawienia nie zostały zapisane: %1

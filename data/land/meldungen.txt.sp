@@ -328,3 +328,7 @@ La suma de los seis números ganadores del sorteo mostrado
 1 semana
 1 mes
 1 año
+%1 kB recibidos
+"%1" no es un número de puerto válido.
+Error en los datos de "%1": %2
+La configuración no se ha guardado: %1

@@ -742,22 +742,23 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     // The base request, as the window makes it.
     HttpClient::Options http;
     http.proxyHost = settings.text(QStringLiteral("ProxyHostEdit")).trimmed();
-    const uint port = settings.text(QStringLiteral("ProxyPortEdit")).trimmed().toUInt(&ok);
-    if (!ok || port > 65535)
+    const std::optional<quint16> port = HttpClient::proxyPort(settings.text(QStringLiteral("ProxyPortEdit")));
+    if (!port)
         throw UsageError(QStringLiteral("Der Proxy-Port ist keine gültige Portnummer."));
-    http.proxyPort = quint16(port);
-    const QUrl request = PortalLink::baseRequest(settings.text(QStringLiteral("ProductServer")), tips);
-    const HttpClient::Response response = HttpClient().get(request, http);
-    if (response.status == 0)
-        throw CommandFailure(response.reason + QLatin1Char('.'));
-    const QString body = QString::fromUtf8(response.body);
-    if (response.status >= 400 && body.contains(QLatin1String("Mitteilung")))
-        throw CommandFailure(QStringLiteral("Der Server meldet: ") + body.simplified());
-    QString problem;
-    const std::optional<QString> link = PortalLink::link(
-        PortalLink::baseLink(response.status, body), PortalLink::parameterTail(ticket, rows, tips), &problem);
-    if (!link)
-        throw CommandFailure(problem);
-    out << *link << '\n';
+    http.proxyPort = *port;
+    HttpClient client;
+    const PortalLink::Answer answer =
+        PortalLink::request(client, http, settings.text(QStringLiteral("ProductServer")), ticket, rows, tips);
+    switch (answer.outcome) {
+    case PortalLink::Answer::Outcome::NoConnection:
+        throw CommandFailure(answer.text + QLatin1Char('.'));
+    case PortalLink::Answer::Outcome::ServerMessage:
+        throw CommandFailure(QStringLiteral("Der Server meldet: ") + answer.text.simplified());
+    case PortalLink::Answer::Outcome::Refused:
+        throw CommandFailure(answer.text);
+    case PortalLink::Answer::Outcome::Link:
+        break;
+    }
+    out << answer.text << '\n';
     return 0;
 }

@@ -32,6 +32,7 @@ void guarded(const std::function<void()>& group) {
     try {
         group();
     } catch (const SettingsStore::WrongType&) {
+        return; // the rest of the group keeps the values it had
     }
 }
 

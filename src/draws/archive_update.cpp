@@ -10,18 +10,18 @@ ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdat
     const QUrl url = QUrl::fromUserInput(settings.url.trimmed());
     HttpClient::Options options;
     options.proxyHost = settings.proxyHost.trimmed();
-    bool portOk = false;
-    const uint port = settings.proxyPort.trimmed().toUInt(&portOk);
-    if (!options.proxyHost.isEmpty() && (!portOk || port > 65535)) {
+    // Without a proxy host the port is not used, and not asked for.
+    const std::optional<quint16> port = HttpClient::proxyPort(settings.proxyPort);
+    if (!options.proxyHost.isEmpty() && !port) {
         result.failed = true;
-        result.failure = QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(settings.proxyPort);
+        result.failure = HttpClient::portRefusal(settings.proxyPort);
         return result;
     }
-    options.proxyPort = portOk ? quint16(port) : 80;
+    options.proxyPort = port.value_or(80);
     options.maxBodyBytes = Archive::MaximumBytes;
     options.totalTimeoutMs = 30000;
     options.progress = [&host](qint64 received) {
-        host.status(0, QStringLiteral("%1 kB empfangen").arg((received + 1023) / 1024));
+        host.status(0, OwnText::tr("%1 kB empfangen").arg((received + 1023) / 1024));
     };
     options.stopRequested = [&host] { return host.stopRequested(); };
 

@@ -270,10 +270,9 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
     {
         HttpClient::Options options;
         options.proxyHost = settings.proxyHost.trimmed();
-        bool portOk = false;
-        const uint port = settings.proxyPort.trimmed().toUInt(&portOk);
-        options.proxyPort = portOk && port <= 65535 ? quint16(port) : 0;
-        if (portOk && port <= 65535 && QFileInfo::exists(drawPath))
+        const std::optional<quint16> port = HttpClient::proxyPort(settings.proxyPort);
+        options.proxyPort = port.value_or(0);
+        if (port && QFileInfo::exists(drawPath))
             askOpenDates(drawPath, settings, host, options, result, open);
         else
             open = readOpenDates(drawPath);
@@ -300,15 +299,14 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
         HttpClient::Options options;
         // The proxy port is read before every request, with or without a proxy host.
         options.proxyHost = settings.proxyHost.trimmed();
-        bool portOk = false;
-        const uint port = settings.proxyPort.trimmed().toUInt(&portOk);
-        if (!portOk || port > 65535) {
-            result.failure = QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(settings.proxyPort);
+        const std::optional<quint16> port = HttpClient::proxyPort(settings.proxyPort);
+        if (!port) {
+            result.failure = HttpClient::portRefusal(settings.proxyPort);
             host.showMessage(result.failure);
             result.failed = true;
             break;
         }
-        options.proxyPort = quint16(port);
+        options.proxyPort = *port;
         host.status(0, QStringLiteral("Loading"));
         const HttpClient::Response response = host.get(drawUpdateUrl(settings.server, date), options);
         ++result.requests;

@@ -121,4 +121,18 @@ QStringList forwardingPage(const QString& link) {
         QStringLiteral("</html>")};
 }
 
+Answer request(HttpClient& http, const HttpClient::Options& options, const QString& server, const Ticket& ticket,
+               const SheetRows& rows, int tips) {
+    const HttpClient::Response response = http.get(baseRequest(server, tips), options);
+    if (response.status == 0)
+        return {Answer::Outcome::NoConnection, response.reason};
+    const QString body = QString::fromUtf8(response.body);
+    if (response.status >= 400 && body.contains(QLatin1String("Mitteilung")))
+        return {Answer::Outcome::ServerMessage, body};
+    QString problem;
+    if (const std::optional<QString> whole = link(baseLink(response.status, body), parameterTail(ticket, rows, tips), &problem))
+        return {Answer::Outcome::Link, *whole};
+    return {Answer::Outcome::Refused, problem};
+}
+
 } // namespace PortalLink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "handover/ticket_number.h"
+#include "platform/http_client.h"
 #include "tips/tip_files.h"
 
 #include <QString>
@@ -42,6 +43,21 @@ QString baseLink(int status, const QString& body);
 // The whole link, or nullopt with `problem` set when the base link is not an http(s) address or the
 // link would be longer than 2048 characters.
 std::optional<QString> link(const QString& base, const QString& tail, QString* problem);
+
+// Asks the product server for the base link (through the proxy of `options`) and makes the whole
+// link: the one way the window and the command line hand the ticket to the portal.
+struct Answer {
+    enum class Outcome {
+        Link,          // `text` is the link
+        NoConnection,  // `text` says why no answer came
+        ServerMessage, // `text` is the server's message page (HTML) in place of a base link
+        Refused,       // `text` says why the link cannot be made
+    };
+    Outcome outcome = Outcome::NoConnection;
+    QString text;
+};
+Answer request(HttpClient& http, const HttpClient::Options& options, const QString& server, const Ticket& ticket,
+               const SheetRows& rows, int tips);
 
 // "tipp.htm", the page that forwards the browser to the link (escaped for HTML and JavaScript).
 QStringList forwardingPage(const QString& link);

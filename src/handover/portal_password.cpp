@@ -10,6 +10,7 @@ Loaded load(SecretStore& secrets, const SettingsStore& key) {
         if (key.exists(Name))
             return {key.readString(Name), reading.status, true};
     } catch (const SettingsStore::WrongType&) {
+        return {QString(), reading.status, false}; // a value of another type is no password
     }
     return {QString(), reading.status, false};
 }

@@ -142,3 +142,15 @@ HttpClient::Response HttpClient::get(const QUrl& url, const Options& options) {
     delete reply;
     return response;
 }
+
+std::optional<quint16> HttpClient::proxyPort(const QString& typed) {
+    bool ok = false;
+    const uint port = typed.trimmed().toUInt(&ok);
+    if (!ok || port > 65535)
+        return std::nullopt;
+    return quint16(port);
+}
+
+QString HttpClient::portRefusal(const QString& typed) {
+    return OwnText::tr("\"%1\" ist keine gültige Portnummer.").arg(typed);
+}

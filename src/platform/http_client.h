@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 // One HTTP GET at a time. While it waits, the caller's event loop keeps running, so a window stays
 // responsive and sees clicks (such as a stop button) during the request.
@@ -32,4 +33,9 @@ public:
     };
 
     Response get(const QUrl& url, const Options& options);
+
+    // The proxy port as the user typed it ("ProxyPortEdit"): a whole number from 0 to 65535, blanks
+    // around it allowed; nullopt otherwise (portRefusal says so).
+    static std::optional<quint16> proxyPort(const QString& typed);
+    static QString portRefusal(const QString& typed);
 };

@@ -132,6 +132,7 @@ public:
     // Settings store (app/form1_settings.cpp): loaded at start-up, saved when the window closes.
     void loadSettings();
     void saveSettings();
+    static QString settingsNotSaved(const std::exception& error); // the words for a store that failed
     // Every value of the store as the window holds it now (controls, fields, and the values kept for
     // dialogs that are not built yet).
     ControlSettings controlValues() const;

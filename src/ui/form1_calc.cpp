@@ -322,7 +322,6 @@ void TForm1::Label28Click() {
     // The last three draws: the draw of the end date and the two before it, as the browser steps.
     CalculationInput input;
     const QDate endDate = ui->DateTimePicker1->date();
-    // A failing file operation in this step is ignored: the draws not captured stay empty.
     rethrowIoErrors_ = true;
     try {
         SpeedButton5Click();
@@ -333,6 +332,9 @@ void TForm1::Label28Click() {
                 input.last.values[d][std::size_t(k)] = current.Zahl[std::size_t(k)];
         }
     } catch (const IoError&) {
+        // The draws not captured stay empty; the calculation reads the draw file next and says what
+        // is wrong with it.
+        rethrowIoErrors_ = false;
     }
     rethrowIoErrors_ = false;
     ui->DateTimePicker1->setDate(endDate);

@@ -87,8 +87,8 @@ void TForm1::OnlineTippClick() {
     ticket.GlueckJa = 0;
     const bool handedOver = SpeedButton12Click();
 
-    // The ticket handed over stays: in the window and in the settings store (a failure there is
-    // ignored). Without a hand-over the number the user had stays.
+    // The ticket handed over stays: in the window and in the settings store (a failure there is said
+    // in the status bar; the window keeps it). Without a hand-over the number the user had stays.
     if (handedOver && !dialog.LosNr.isEmpty()) {
         // The user's own number stays theirs when it was the one handed over.
         tipSheet_.setTicketNumber(dialog.LosNr, tipSheet_.ticketChosenByUser() && dialog.LosNr == losNr());
@@ -99,7 +99,8 @@ void TForm1::OnlineTippClick() {
             store.writeBool(QStringLiteral("Super6Ja"), ticket.Super6Ja == 1);
             store.writeBool(QStringLiteral("GlueckJa"), ticket.GlueckJa == 1);
             store.save();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            setStatusPanelText(1, settingsNotSaved(error));
         }
     }
     dialog.setHandOverLayout(false);
@@ -165,37 +166,27 @@ bool TForm1::openPortalLink() {
     const int tips = ui->UpDown8->value();
     HttpClient::Options options;
     options.proxyHost = ui->ProxyHostEdit->text().trimmed();
-    bool ok = false;
-    const uint port = ui->ProxyPortEdit->text().trimmed().toUInt(&ok);
-    if (!ok || port > 65535) {
-        desktop_.showMessage(
-            QStringLiteral("\"%1\" ist keine gültige Portnummer.").arg(ui->ProxyPortEdit->text()));
+    const std::optional<quint16> port = HttpClient::proxyPort(ui->ProxyPortEdit->text());
+    if (!port) {
+        desktop_.showMessage(HttpClient::portRefusal(ui->ProxyPortEdit->text()));
         return false;
     }
-    options.proxyPort = quint16(port);
-    const QUrl request = PortalLink::baseRequest(ui->ProductServer->text(), tips);
-    const HttpClient::Response response = http_.get(request, options);
-    if (response.status == 0) {
-        desktop_.showMessage(response.reason);
-        return false;
-    }
-    const QString body = QString::fromUtf8(response.body);
-    if (response.status >= 400 && body.contains(QLatin1String("Mitteilung"))) {
-        ui->Memo1->setPlainText(body);
+    options.proxyPort = *port;
+    const PortalLink::Ticket ticketOnLink{form5_->choice(), form5_->LosNr};
+    const PortalLink::Answer answer =
+        PortalLink::request(http_, options, ui->ProductServer->text(), ticketOnLink, sheetRows(), tips);
+    if (answer.outcome == PortalLink::Answer::Outcome::ServerMessage) {
+        ui->Memo1->setPlainText(answer.text);
         const QString page = fields.Home + QStringLiteral("Meldung.htm");
-        TextFile::write(page, body.split(QLatin1Char('\n')));
+        TextFile::write(page, answer.text.split(QLatin1Char('\n')));
         openForUser(page);
         return false;
     }
-    const PortalLink::Ticket ticketOnLink{form5_->choice(), form5_->LosNr};
-    QString problem;
-    const std::optional<QString> link =
-        PortalLink::link(PortalLink::baseLink(response.status, body),
-                         PortalLink::parameterTail(ticketOnLink, sheetRows(), tips), &problem);
-    if (!link) {
-        desktop_.showMessage(problem);
+    if (answer.outcome != PortalLink::Answer::Outcome::Link) {
+        desktop_.showMessage(answer.text);
         return false;
     }
+    const std::optional<QString> link = answer.text;
     if (ui->CheckBox21->isChecked()) {
         const QString page = fields.Home + QStringLiteral("tipp.htm");
         TextFile::write(page, PortalLink::forwardingPage(*link));
@@ -305,7 +296,8 @@ bool TForm1::AutoWebScript() {
         } else if (keptIn == PortalPassword::KeptIn::Nowhere) {
             desktop_.showMessage(catalogue.text(72));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        desktop_.showMessage(settingsNotSaved(error)); // the script starts with what was chosen
     }
 
     bool started = false;

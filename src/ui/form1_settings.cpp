@@ -140,6 +140,13 @@ void TForm1::saveSettings() {
         store.save();
     } catch (const IoError& error) {
         desktop_.showMessage(error.message());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        desktop_.showMessage(settingsNotSaved(error));
     }
+}
+
+QString TForm1::settingsNotSaved(const std::exception& error) {
+    const auto* io = dynamic_cast<const IoError*>(&error);
+    return OwnText::tr("Die Einstellungen wurden nicht gespeichert: %1")
+        .arg(io ? io->message() : QString::fromUtf8(error.what()));
 }

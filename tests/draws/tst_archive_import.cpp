@@ -203,6 +203,15 @@ void TestArchiveImport::wholeFilesRefused() {
     } catch (const IoError& error) {
         QVERIFY2(error.reason().startsWith(reason) || error.reason().contains(reason), qPrintable(error.reason()));
         QVERIFY(error.message().contains("archive.json"));
+        QVERIFY(error.message().startsWith("Ein-/Ausgabefehler bei der Datei"));
+    }
+    // Data from an address is no file: the message says where it came from, in those words.
+    try {
+        Archive::parse(data, "https://example.org/archive.json");
+        QFAIL("read");
+    } catch (const IoError& error) {
+        QVERIFY2(error.message().startsWith("Fehler bei den Daten von \"https://example.org/archive.json\": "),
+                 qPrintable(error.message()));
     }
 }
 

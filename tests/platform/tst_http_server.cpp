@@ -1,3 +1,4 @@
+#include "platform/http_client.h"
 #include "server/http_server.h"
 
 #include <QTcpSocket>
@@ -78,6 +79,8 @@ class TestHttpServer : public QObject {
     Q_OBJECT
 
 private slots:
+    void proxyPortAsTyped_data();
+    void proxyPortAsTyped();
     void keepAliveAnswersRequestsInOrder();
     void closingRequests_data();
     void closingRequests();
@@ -267,6 +270,29 @@ void TestHttpServer::oneAddressTakesOnlyItsShare() {
     // The address kept its newest connections.
     QCOMPARE(idle.back()->state(), QAbstractSocket::ConnectedState);
     QCOMPARE(idle.front()->state(), QAbstractSocket::UnconnectedState);
+}
+
+void TestHttpServer::proxyPortAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("port"); // -1: refused
+    QTest::newRow("plain") << "8080" << 8080;
+    QTest::newRow("blanks around") << " 3128 " << 3128;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("highest") << "65535" << 65535;
+    QTest::newRow("too high") << "65536" << -1;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("a word") << "achtzig" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+// The one reading of the proxy port that the update, the archive, the portal link and the command line share.
+void TestHttpServer::proxyPortAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(int, port);
+    const std::optional<quint16> read = HttpClient::proxyPort(typed);
+    QCOMPARE(read ? int(*read) : -1, port);
+    if (!read)
+        QCOMPARE(HttpClient::portRefusal(typed), QString("\"%1\" ist keine gültige Portnummer.").arg(typed));
 }
 
 QTEST_GUILESS_MAIN(TestHttpServer)
