@@ -3,6 +3,7 @@
 #include "ui/qt_translations.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
+#include "support/main_window.h"
 #include "support/scripted_desktop.h"
 
 #include <QAction>
@@ -23,29 +24,6 @@
 
 namespace {
 
-struct StartedForm {
-    QTemporaryDir dir;
-    QTemporaryDir config = [] {
-        QTemporaryDir made;
-        qputenv("XDG_CONFIG_HOME", made.path().toLocal8Bit()); // an empty settings store of its own
-        return made;
-    }();
-    ScriptedDesktop desktop;
-    std::unique_ptr<TForm1> form;
-
-    QString home() const { return homeOf(dir.path()); }
-    void start(const QStringList& arguments = {}) {
-        form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), arguments);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()) || form->isVisible());
-    }
-    template <typename T> T* child(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qWarning("no control %s", name);
-        return widget;
-    }
-};
 
 const std::vector<DrawRow> legacyRows = {
     {"09.10.1955", {3, 12, 13, 16, 23, 41}, 25},
@@ -84,7 +62,7 @@ private slots:
 };
 
 void TestForm1::startupConvertsTheLegacyFile() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     writeLegacyDrawFile(f.dir.filePath("Zahlen.dat"), legacyRows);
     f.start();
 
@@ -123,7 +101,7 @@ void TestForm1::startupConvertsTheLegacyFile() {
 void TestForm1::startupWithoutDrawFiles() {
     // A first start in an empty program directory brings the starting history along.
     Clock::setToday(QDate(2026, 12, 12));
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     f.start({"D"});
     QVERIFY(f.form->startupDone());
     QVERIFY(!f.form->startMode().handOver);
@@ -141,7 +119,7 @@ void TestForm1::startupWithoutDrawFiles() {
 }
 
 void TestForm1::startupKeepsAnExistingDrawFile() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     writeDrawFile(f.dir.filePath("Zahlen08.dat"), {{"08.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
                                                    {"11.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2},
                                                    {"15.04.2015", {13, 14, 15, 16, 17, 18}, 0, 3}});
@@ -160,7 +138,7 @@ void TestForm1::startupKeepsAnExistingDrawFile() {
 
 void TestForm1::startupListsDamagedDrawsAndRefusesAPartialFile() {
     {
-        StartedForm f;
+        MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
         writeDrawFile(f.dir.filePath("Zahlen08.dat"), {{"08.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
                                                        {"11.04.2015", {7, 8, 9, 10, 11, 50}, 0, 2},
                                                        {"15.04.2015", {13, 14, 15, 16, 17, 18}, 0, 3}});
@@ -184,7 +162,7 @@ void TestForm1::startupListsDamagedDrawsAndRefusesAPartialFile() {
     }
     {
         // A file that is no whole number of records is reported once, with its size, and not read.
-        StartedForm f;
+        MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
         writeDrawFile(f.dir.filePath("Zahlen08.dat"), {{"08.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
         QVERIFY(QFile::resize(f.dir.filePath("Zahlen08.dat"), 32 + 7));
         f.start();
@@ -197,7 +175,7 @@ void TestForm1::startupListsDamagedDrawsAndRefusesAPartialFile() {
 }
 
 void TestForm1::startupReportsAFailedConversion() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     writeLegacyDrawFile(f.dir.filePath("Zahlen.dat"), legacyRows);
     QFile::resize(f.dir.filePath("Zahlen.dat"), 20);
     f.start();
@@ -208,7 +186,7 @@ void TestForm1::startupReportsAFailedConversion() {
 }
 
 void TestForm1::pagesInOrder() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     f.start();
     auto* pages = f.child<QTabWidget>("PageControl1");
     const QStringList names = {"TabSheet1",  "TabSheet6",  "TabSheet5", "TabSheet4",
@@ -264,7 +242,7 @@ void TestForm1::menuItems() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, shortcut);
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     f.start();
     auto* action = f.form->findChild<QAction*>(name);
     QVERIFY(action);
@@ -280,7 +258,7 @@ void TestForm1::menuItems() {
 }
 
 void TestForm1::languageSubmenu() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     f.start();
     auto* menu = f.child<QMenu>("SpracheLanguageLangue1");
     const QList<QAction*> items = menu->actions();
@@ -301,7 +279,7 @@ void TestForm1::languageSubmenu() {
 }
 
 void TestForm1::statusBarAndHints() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     f.start();
     auto* panel0 = f.child<QLabel>("StatusPanel0");
     auto* panel1 = f.child<QLabel>("StatusPanel1");
@@ -320,7 +298,7 @@ void TestForm1::statusBarAndHints() {
 }
 
 void TestForm1::resizeScalesAsFarAsBothSidesAllow() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     f.start();
     TForm1& form = *f.form;
     auto* box = f.child<QCheckBox>("CheckBox17");
@@ -355,7 +333,7 @@ void TestForm1::resizeScalesAsFarAsBothSidesAllow() {
 }
 
 void TestForm1::pageChangeStopsTheAnimation() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     f.start();
     auto* start = f.child<QPushButton>("BitBtn20");
     auto* stop = f.child<QPushButton>("BitBtn21");
@@ -373,7 +351,7 @@ void TestForm1::pageChangeStopsTheAnimation() {
 }
 
 void TestForm1::documentationAndLinks() {
-    StartedForm f;
+    MainWindow f(QDate(), std::nullopt, MainWindow::Start::Later);
     f.start();
     // The manual that is not there is named, nothing is handed to the desktop.
     f.form->findChild<QAction*>("Dokumentationanzeigen1")->trigger();

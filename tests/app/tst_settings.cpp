@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/settings_store.h"
 #include "support/draw_fixture.h"
+#include "support/main_window.h"
 #include "support/scripted_desktop.h"
 
 #include <QCheckBox>
@@ -39,21 +40,12 @@ ControlSettings loaded(const SettingsStore& store) {
 }
 
 // The window on a program directory with three draws, on the settings store below `config`.
-struct Started {
-    ScriptedDesktop desktop;
-    std::unique_ptr<TForm1> form;
-    Started(const QTemporaryDir& home, const QTemporaryDir& config) {
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        if (!QFile::exists(home.filePath("Zahlen08.dat")))
-            writeDrawFile(home.filePath("Zahlen08.dat"), {{"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
-                                                          {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
-        form = std::make_unique<TForm1>(desktop, home.filePath("quintora"), QStringList{});
-        form->show();
-    }
-    template <typename T = QWidget> T* child(const char* name) const {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
-};
+// The window over a program directory with two draws, started when the test has prepared the store.
+MainWindow twoDraws() {
+    return MainWindow(today, recordsFromRows({{"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                              {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
+                      MainWindow::Start::Later);
+}
 
 } // namespace
 
@@ -248,8 +240,8 @@ void TestSettings::savingOrderAndWindowState() {
 // The rules' table and the window's controls say the same: name, design value, range; the settings
 // store's defaults come from the table, and reading the controls gives the table's defaults.
 void TestSettings::everyRuleControlIsItsTableRow() {
-    QTemporaryDir home, config;
-    Started window(home, config);
+    MainWindow window = twoDraws();
+    window.start();
     const ControlSettings design;
     QStringList differences;
     for (const CalcRuleRow& row : calcRuleTable()) {
@@ -283,9 +275,9 @@ void TestSettings::everyRuleControlIsItsTableRow() {
 }
 
 void TestSettings::windowRoundTrip() {
-    QTemporaryDir home, config;
+    MainWindow first = twoDraws();
     {
-        Started first(home, config);
+        first.start();
         QCOMPARE(first.form->fields.LaufMax, 50000);
         first.form->tipCell(1, 1)->setText("7");
         first.form->tipCell(14, 6)->setText("49");
@@ -300,9 +292,10 @@ void TestSettings::windowRoundTrip() {
         first.child<QLineEdit>("ProxyPortEdit")->setText("3128");
         first.form->tipSheet().setTicketNumber("7654321");
         first.form->resize(700, 650);
-        first.form->close();
     }
-    Started second(home, config);
+    // Started again over the same directory and store.
+    first.start();
+    MainWindow& second = first;
     QCOMPARE(second.form->tipCell(1, 1)->text(), QString("7"));
     QCOMPARE(second.form->tipCell(14, 6)->text(), QString("49"));
     QCOMPARE(second.child<QSpinBox>("UpDown12")->value(), 40);
@@ -321,13 +314,14 @@ void TestSettings::windowRoundTrip() {
 }
 
 void TestSettings::firstStartAndDamagedStore() {
-    QTemporaryDir home, config;
+    MainWindow started = twoDraws();
+    const QTemporaryDir& config = started.config;
     QDir().mkpath(config.filePath("Brennwald"));
     QFile noise(config.filePath("Brennwald/Ruzoz.json"));
     QVERIFY(noise.open(QIODevice::WriteOnly));
     noise.write(QByteArray(1000, '\xff'));
     noise.close();
-    Started started(home, config);
+    started.start();
     QVERIFY(started.form->startupDone());
     QVERIFY(started.desktop.messages.isEmpty());
     QVERIFY(started.form->width() >= 580 && started.form->height() >= 556);

@@ -168,23 +168,23 @@ void TestForm1HandOver::commandLineHandOver_data() {
 
 void TestForm1HandOver::commandLineHandOver() {
     QFETCH(bool, fileFirst);
-    QTemporaryDir home, config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}), MainWindow::Start::Later);
+    const QTemporaryDir& config = w.config;
+    ScriptedDesktop& desktop = w.desktop;
     ScriptedHttpServer server;
     server.replies[""] = ScriptedHttpServer::Reply::ok(base.toUtf8());
-    writeDrawFile(home.filePath("Zahlen08.dat"), {{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
-    const QString tips = home.filePath("tips.txt");
+    const QString tips = w.dir.filePath("tips.txt");
     TextFile::write(tips, {"3,11,17,28,40,49", ",,,,,"});
-    ScriptedDesktop desktop;
-    TForm1 form(desktop, home.filePath("quintora"), fileFirst ? QStringList{tips} : QStringList{"x", tips});
     bool printLayout = false;
-    form.setDialogRunner([&](QDialog& dialog) {
-        printLayout = dialog.findChild<QWidget*>("RadioGroup1")->isVisibleTo(&dialog);
-        form.findChild<QLineEdit*>("ProductServer")->setText(server.baseUrl());
-        dialog.findChild<QPushButton*>("BitBtn4")->click();
-        return dialog.result();
+    w.start(fileFirst ? QStringList{tips} : QStringList{"x", tips}, [&](TForm1& form) {
+        form.setDialogRunner([&](QDialog& dialog) {
+            printLayout = dialog.findChild<QWidget*>("RadioGroup1")->isVisibleTo(&dialog);
+            form.findChild<QLineEdit*>("ProductServer")->setText(server.baseUrl());
+            dialog.findChild<QPushButton*>("BitBtn4")->click();
+            return dialog.result();
+        });
     });
-    form.show();
+    TForm1& form = *w.form;
     QTRY_VERIFY(!form.isVisible()); // the program closes after the hand-over
     QVERIFY(printLayout);
     QCOMPARE(form.rowCells(1)[0], QString("3"));
@@ -201,9 +201,8 @@ void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead_data() {
 
 void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead() {
     QFETCH(QByteArray, content);
-    QTemporaryDir home, config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    writeDrawFile(home.filePath("Zahlen08.dat"), {{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
+    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}), MainWindow::Start::Later);
+    const QTemporaryDir& config = w.config;
     {
         SettingsStore store;
         const QStringList numbers = {"3", "11", "17", "28", "40", "49"};
@@ -216,20 +215,21 @@ void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead() {
     QVERIFY(settings.open(QIODevice::ReadOnly));
     const QByteArray stored = settings.readAll();
     settings.close();
-    const QString tips = home.filePath("tips.qtf");
+    const QString tips = w.dir.filePath("tips.qtf");
     if (!content.isEmpty()) {
         QFile file(tips);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
 
-    ScriptedDesktop desktop;
-    TForm1 form(desktop, home.filePath("quintora"), {"x", tips});
     bool dialogShown = false;
-    form.setDialogRunner([&](QDialog&) {
-        dialogShown = true;
-        return int(QDialog::Rejected);
+    w.start({"x", tips}, [&](TForm1& form) {
+        form.setDialogRunner([&](QDialog&) {
+            dialogShown = true;
+            return int(QDialog::Rejected);
+        });
     });
-    form.show();
+    TForm1& form = *w.form;
+    const ScriptedDesktop& desktop = w.desktop;
     QTRY_VERIFY(!form.isVisible());
     QVERIFY(!dialogShown);
     QCOMPARE(desktop.messages.size(), 1);

@@ -1,5 +1,7 @@
 #include "support/main_window.h"
 
+#include "support/draw_fixture.h"
+
 #include <QLineEdit>
 
 #include "draws/draw_file.h"
@@ -10,7 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-MainWindow::MainWindow(const QDate& today, const std::optional<std::vector<DrawRecord>>& draws) {
+MainWindow::MainWindow(const QDate& today, const std::optional<std::vector<DrawRecord>>& draws, Start when) {
     Clock::setToday(today);
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     if (draws) {
@@ -20,11 +22,26 @@ MainWindow::MainWindow(const QDate& today, const std::optional<std::vector<DrawR
             file.write(record);
         file.close();
     }
-    form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), QStringList{});
+    if (when == Start::Now)
+        start();
+}
+
+void MainWindow::start(const QStringList& arguments, const std::function<void(TForm1&)>& beforeShow) {
+    if (form) {
+        form->close();
+        form.reset();
+    }
+    form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), arguments);
     // No test reaches beyond this machine: the public archive's address becomes a loopback port where
     // nothing listens (tests that update from an archive set their own server).
     form->findChild<QLineEdit*>(QStringLiteral("ArchiveUrl"))->setText(QStringLiteral("http://127.0.0.1:9/archive.json"));
+    if (beforeShow)
+        beforeShow(*form);
     form->show();
+}
+
+QString MainWindow::home() const {
+    return homeOf(dir.path());
 }
 
 QString MainWindow::installClickProgram(const QString& standIn) const {
