@@ -330,8 +330,8 @@ private:
     // closed to input and Escape stopping it.
     void runAnalysis(ActivityState::Activity kind, QAbstractButton* button, const std::function<void()>& work);
     ActivityState activity_;
-    friend class Form1AnalysisHost;
-    friend class Form1CalculationHost;
+    class Form1AnalysisHost; // the window as the analyses see it (ui/form1_analysis.cpp)
+    class Form1CalculationHost; // the window as the calculation sees it (ui/form1_calc.cpp)
     void showPerDrawStatistic(NumberKind kind);
     void showRunStatistic(RunLength length);
     void showDigitStatistic(DigitGame game, int position);

@@ -70,7 +70,7 @@ private:
 } // namespace
 
 // The window as the analyses see it: progress in the status bar, input handled every 15 ms.
-class Form1AnalysisHost : public AnalysisHost {
+class TForm1::Form1AnalysisHost : public AnalysisHost {
 public:
     Form1AnalysisHost(TForm1& form, ActivityState::Activity kind) : form_(form), kind_(kind) { sinceEvents_.start(); }
 

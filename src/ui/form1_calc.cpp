@@ -30,7 +30,7 @@ constexpr std::array<int, 22> upDownEdits = {0,  37, 38, 39, 40, 41, 42, 55, 80,
 } // namespace
 
 // The main window as the calculation sees it.
-class Form1CalculationHost : public CalculationHost {
+class TForm1::Form1CalculationHost : public CalculationHost {
 public:
     explicit Form1CalculationHost(TForm1& form) : form_(form), settings_(form.readCalcSettings()) {}
 
