@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -39,10 +40,21 @@ const std::array<std::pair<int, int>, 15> stateOffsets = {{{50, 52},
 TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), random_(random), desktop_(desktop) {
     ui->setupUi(this);
-    for (int d = 3; d <= 9; ++d) {
-        auto* digit = findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d));
-        digit->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit%1").arg(d));
-    }
+    digits_ = {ui->UpDown3, ui->UpDown4, ui->UpDown5, ui->UpDown6, ui->UpDown7, ui->UpDown8, ui->UpDown9};
+    for (std::size_t i = 0; i < digits_.size(); ++i)
+        digits_[i]->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit%1").arg(i + 3));
+    stateLotteries_ = new QButtonGroup(this);
+    const QList<QRadioButton*> lotteries = {
+        ui->RadioGroup1Item0,  ui->RadioGroup1Item1,  ui->RadioGroup1Item2,  ui->RadioGroup1Item3,
+        ui->RadioGroup1Item4,  ui->RadioGroup1Item5,  ui->RadioGroup1Item6,  ui->RadioGroup1Item7,
+        ui->RadioGroup1Item8,  ui->RadioGroup1Item9,  ui->RadioGroup1Item10, ui->RadioGroup1Item11,
+        ui->RadioGroup1Item12, ui->RadioGroup1Item13, ui->RadioGroup1Item14, ui->RadioGroup1Item15};
+    for (int item = 0; item < lotteries.size(); ++item)
+        stateLotteries_->addButton(lotteries[item], item);
+    handOverWays_ = new QButtonGroup(this);
+    handOverWays_->addButton(ui->RadioGroup2Item0, 0);
+    handOverWays_->addButton(ui->RadioGroup2Item1, 1);
+    handOverWays_->addButton(ui->RadioGroup2Item2, 2);
     showOwnTexts();
     connect(ui->UpDown9, &QSpinBox::valueChanged, this, [this](int digit) { ss = digit; }); // Edit9Change
     for (QCheckBox* box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox6})
@@ -77,13 +89,9 @@ TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
         button->setAutoDefault(false);
         button->setDefault(false);
     }
-    for (int item = 0; item < 16; ++item) {
-        auto* radio = findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item));
-        connect(radio, &QRadioButton::clicked, this, [this, item] { RadioGroup1Click(item); });
-    }
-    for (int item = 0; item < 3; ++item)
-        connect(findChild<QRadioButton*>(QStringLiteral("RadioGroup2Item%1").arg(item)),
-                &QRadioButton::toggled, this, [this] { RadioGroup2Click(); });
+    connect(stateLotteries_, &QButtonGroup::idClicked, this, [this](int item) { RadioGroup1Click(item); });
+    for (QAbstractButton* way : handOverWays_->buttons())
+        connect(way, &QAbstractButton::toggled, this, [this] { RadioGroup2Click(); });
     setHandOverWay(2);
     ui->RadioGroup1Item0->setChecked(true);
     nameControls(this);
@@ -131,26 +139,22 @@ TicketNumber::Choice TForm5::choice() const {
 
 TicketNumber::Digits TForm5::digits() const {
     TicketNumber::Digits result{};
-    for (int d = 3; d <= 9; ++d)
-        result[std::size_t(d - 3)] = findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d))->value();
+    for (std::size_t i = 0; i < digits_.size(); ++i)
+        result[i] = digits_[i]->value();
     return result;
 }
 
 void TForm5::setDigits(const TicketNumber::Digits& digits) {
-    for (int d = 3; d <= 9; ++d)
-        findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d))->setValue(digits[std::size_t(d - 3)]);
+    for (std::size_t i = 0; i < digits_.size(); ++i)
+        digits_[i]->setValue(digits[i]);
 }
 
 int TForm5::handOverWay() const {
-    for (int item = 0; item < 3; ++item) {
-        if (findChild<QRadioButton*>(QStringLiteral("RadioGroup2Item%1").arg(item))->isChecked())
-            return item;
-    }
-    return -1;
+    return handOverWays_->checkedId(); // -1: none
 }
 
 void TForm5::setHandOverWay(int way) {
-    if (auto* item = findChild<QRadioButton*>(QStringLiteral("RadioGroup2Item%1").arg(way)))
+    if (QAbstractButton* item = handOverWays_->button(way))
         item->setChecked(true);
 }
 
@@ -189,11 +193,7 @@ void TForm5::CheckBox7Click() {
 }
 
 int TForm5::stateLottery() const {
-    for (int item = 0; item < 16; ++item) {
-        if (findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(item))->isChecked())
-            return item;
-    }
-    return 0;
+    return std::max(0, stateLotteries_->checkedId());
 }
 
 void TForm5::RadioGroup1Click(int item) {
@@ -252,6 +252,6 @@ void TForm5::BitBtn4Click() {
 }
 
 void TForm5::showOwnTexts() {
-    for (int d = 3; d <= 9; ++d)
-        findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(d))->setAccessibleName(OwnText::tr("Losnummer, Ziffer %1").arg(d - 2));
+    for (std::size_t i = 0; i < digits_.size(); ++i)
+        digits_[i]->setAccessibleName(OwnText::tr("Losnummer, Ziffer %1").arg(i + 1));
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,6 +17,9 @@ class TForm5;
 
 // The submission dialog: draw days, add-on games, the ticket number with its proposal and search, the
 // price, and the hand-over buttons; in its print layout also the stored print settings.
+class QButtonGroup;
+class QSpinBox;
+
 class TForm5 : public QDialog {
     Q_OBJECT
 
@@ -86,4 +90,7 @@ private:
     bool handedOver_ = false;
     std::function<std::vector<DrawRecord>()> readDraws_;
     std::optional<std::vector<DrawRecord>> draws_;
+    std::array<QSpinBox*, 7> digits_{};     // the ticket number's digits, UpDown3 .. UpDown9
+    QButtonGroup* stateLotteries_ = nullptr; // RadioGroup1: item n has the id n
+    QButtonGroup* handOverWays_ = nullptr;   // RadioGroup2: item n has the id n
 };
