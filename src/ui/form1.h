@@ -72,7 +72,7 @@ public:
     static constexpr int DesignWidth = 580;
     static constexpr int DesignHeight = 556;
 
-    // Fields of the window shell.
+    // The window's shared state, for reading (its pages change it through their handlers).
     struct ShellFields {
         QString Home;               // program directory, always ending with a separator
         QString ZahlenFile;         // draw file name in Home
@@ -85,7 +85,6 @@ public:
         int Groesse = 0;            // window height at the last rescaling
         int Sprache = 0;            // the interface language, 0 German
     };
-    ShellFields fields;
     // Fields of the hand-over, kept in the settings store.
     struct HandoverFields {
         int neuerSchein = 0;
@@ -93,13 +92,15 @@ public:
         int TippTop = 39;
         int TippLeft = 47;
     };
-    HandoverFields handover;
-    SeededRandom random; // the program's one random generator
-    MessageCatalogue catalogue;
-    CurrentDraw current;     // the draw shown and compared with the tip sheet
-    CheckResult checkResult; // the last tip check
-    Statistik statistik;     // rows per hit count of the last full check
-    Ticket ticket;
+    const ShellFields& shellFields() const { return fields; }
+    const MessageCatalogue& messages() const { return catalogue; }
+    const CurrentDraw& currentDraw() const { return current; }   // the draw shown and compared with the tip sheet
+    const Statistik& lastStatistik() const { return statistik; } // rows per hit count of the last full check
+    const Ticket& ticketChoice() const { return ticket; }
+    void setTicketChoice(const Ticket& choice) { ticket = choice; } // the add-on games played with the ticket
+    QTimer& animationTimer() { return Timer1; }
+    // Before the stored settings are read, leaving a tip cell neither sorts nor checks (see sortieren).
+    void setSortingTips(bool on) { fields.sortieren = on; }
 
     TForm6& form6() { return *form6_; }
     // Runs a modal dialog and returns its result; tests replace it so that nothing blocks.
@@ -274,8 +275,6 @@ public:
     CalcSettings readCalcSettings() const;
     void stopAnalysis();
 
-    QTimer Timer1;   // chart animation
-    QDate merkDatum; // end date when the animation started
     // The statistic the animation re-runs (1 frequency, 2 cross sums, 3 overdue, 4 Superzahl
     // frequency, 5 Superzahl overdue, 0 none yet). Kept here, not in the button's tag: a component
     // with a tag keeps its texts in every language.
@@ -288,6 +287,16 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    ShellFields fields;
+    HandoverFields handover;
+    SeededRandom random; // the program's one random generator
+    MessageCatalogue catalogue;
+    CurrentDraw current;     // the draw shown and compared with the tip sheet
+    CheckResult checkResult; // the last tip check
+    Statistik statistik;     // rows per hit count of the last full check
+    Ticket ticket;
+    QTimer Timer1;   // chart animation
+    QDate merkDatum; // end date when the animation started
     ControlSettings storedValues_; // the values loaded at start, for those without a control
     void connectShell();
     void setupTipSheet();
@@ -332,6 +341,8 @@ private:
     ActivityState activity_;
     class Form1AnalysisHost; // the window as the analyses see it (ui/form1_analysis.cpp)
     class Form1CalculationHost; // the window as the calculation sees it (ui/form1_calc.cpp)
+    class Form1SearchHost;      // the window as the history search sees it (ui/form1_search.cpp)
+    class Form1UpdateHost;      // the window as the update sees it (ui/form1_update.cpp)
     void showPerDrawStatistic(NumberKind kind);
     void showRunStatistic(RunLength length);
     void showDigitStatistic(DigitGame game, int position);

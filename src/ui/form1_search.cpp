@@ -13,10 +13,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace {
-
 // The window as the search sees it.
-class Form1SearchHost : public HistorySearch::Host {
+class TForm1::Form1SearchHost : public HistorySearch::Host {
 public:
     Form1SearchHost(TForm1& form, Ui::TForm1& ui, Desktop& desktop)
         : form_(form), ui_(ui), desktop_(desktop) {}
@@ -47,8 +45,6 @@ private:
     Ui::TForm1& ui_;
     Desktop& desktop_;
 };
-
-} // namespace
 
 void TForm1::setupSearch() {
     connect(ui->SpeedButton4, &QToolButton::clicked, this, [this] { SpeedButton4Click(); });

@@ -20,10 +20,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace {
-
 // The window as the update sees it.
-class Form1UpdateHost : public UpdateHost {
+class TForm1::Form1UpdateHost : public UpdateHost {
 public:
     Form1UpdateHost(TForm1& form, Ui::TForm1& ui, Desktop& desktop, HttpClient& http)
         : form_(form), ui_(ui), desktop_(desktop), http_(http) {}
@@ -53,6 +51,8 @@ private:
     Desktop& desktop_;
     HttpClient& http_;
 };
+
+namespace {
 
 // How a run of "Aktualisieren" ended, whichever the source.
 struct UpdateRun {

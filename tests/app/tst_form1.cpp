@@ -69,24 +69,24 @@ void TestForm1::startupConvertsTheLegacyFile() {
     TForm1& form = *f.form;
     QVERIFY(form.startupDone());
     QCOMPARE(form.windowTitle(), QString("Brennwalds Quintora  6 aus 49 Deutschland"));
-    QCOMPARE(form.fields.Home, f.home());
-    QVERIFY(form.fields.Home.endsWith('/'));
-    QCOMPARE(form.fields.ZahlenFile, QString("Zahlen08.dat"));
+    QCOMPARE(form.shellFields().Home, f.home());
+    QVERIFY(form.shellFields().Home.endsWith('/'));
+    QCOMPARE(form.shellFields().ZahlenFile, QString("Zahlen08.dat"));
     QCOMPARE(form.drawFilePath(), f.home() + "Zahlen08.dat");
-    QCOMPARE(form.fields.SoundName, QString("yippee.wav"));
-    QCOMPARE(form.fields.Bezeichnungs_Datei, QString("bezeich.txt"));
-    QVERIFY(form.fields.sortieren);
-    QCOMPARE(form.fields.Groesse, form.height());
+    QCOMPARE(form.shellFields().SoundName, QString("yippee.wav"));
+    QCOMPARE(form.shellFields().Bezeichnungs_Datei, QString("bezeich.txt"));
+    QVERIFY(form.shellFields().sortieren);
+    QCOMPARE(form.shellFields().Groesse, form.height());
 
     QCOMPARE(QFileInfo(f.home() + "Zahlen08.dat").size(), qint64(2 * 32));
     QCOMPARE(QFileInfo(f.home() + "Zahlen.dat").size(), qint64(2 * 16));
     // The start ends on the newest draw, which the date picker then shows.
-    QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
-    QCOMPARE(form.current.Position, 1);
+    QCOMPARE(form.currentDraw().Datum1, QDate(2015, 4, 15));
+    QCOMPARE(form.currentDraw().Position, 1);
     QCOMPARE(f.child<DateField>("DateTimePicker1")->date(), QDate(2015, 4, 15));
     // The start ends with the frequency chart over the whole period up to the newest draw.
-    QCOMPARE(form.fields.aktDatum, QDate(1955, 10, 9));
-    QCOMPARE(form.fields.dfb, QDate(2015, 4, 15));
+    QCOMPARE(form.shellFields().aktDatum, QDate(1955, 10, 9));
+    QCOMPARE(form.shellFields().dfb, QDate(2015, 4, 15));
     QCOMPARE(int(form.lastChart().points.size()), 49);
     QCOMPARE(form.lastChart().points[2].value, 2.0);  // number 3 in both draws
     QCOMPARE(form.lastChart().points[11].value, 1.0); // number 12 in one
@@ -109,8 +109,8 @@ void TestForm1::startupWithoutDrawFiles() {
     QVERIFY(!QFileInfo::exists(f.home() + "Zahlen.dat"));
     QCOMPARE(QFileInfo(f.home() + "Zahlen08.dat").size(), qint64(5031 * 32));
     QVERIFY(!QFileInfo::exists(f.home() + "Zahlen08.dat~"));
-    QCOMPARE(f.form->current.Datum1, QDate(2026, 7, 22));
-    QCOMPARE(f.form->current.Position, 5030);
+    QCOMPARE(f.form->currentDraw().Datum1, QDate(2026, 7, 22));
+    QCOMPARE(f.form->currentDraw().Position, 5030);
     QCOMPARE(f.child<DateField>("DateTimePicker1")->date(), QDate(2026, 7, 22));
     QCOMPARE(f.child<QLabel>("Label35")->text(), QString("Mi 22.07.26    3  5  10  14  25  49    S:3"));
     // The start ends on the frequency chart over all 5031 draws.
@@ -129,7 +129,7 @@ void TestForm1::startupKeepsAnExistingDrawFile() {
         return file.readAll();
     }();
     f.start();
-    QCOMPARE(f.form->current.Datum1, QDate(2015, 4, 15));
+    QCOMPARE(f.form->currentDraw().Datum1, QDate(2015, 4, 15));
     QFile file(f.dir.filePath("Zahlen08.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -156,7 +156,7 @@ void TestForm1::startupListsDamagedDrawsAndRefusesAPartialFile() {
         QVERIFY(message.contains("Datensatz 2 (Sa 11.04.15): Die Gewinnzahlen müssen zwischen 1 und 49 liegen."));
         QVERIFY(message.contains("Datensatz 3 (?? ??.??.?" "?): Das Datum ist kein Tag zwischen 1955 und 2100."));
         // The draws are still read and shown by the design's rules: the last record is current, shown as damaged.
-        QCOMPARE(f.form->current.Position, 2);
+        QCOMPARE(f.form->currentDraw().Position, 2);
         QVERIFY2(f.child<QLabel>("Label35")->text().startsWith("?? ??.??.?" "?    13  14"),
                  qPrintable(f.child<QLabel>("Label35")->text()));
     }
@@ -318,7 +318,7 @@ void TestForm1::resizeScalesAsFarAsBothSidesAllow() {
     QCOMPARE(panel->geometry(), panelBefore);
     const double factor = 4.0 / 3.0;
     form.resize(int(TForm1::DesignWidth * factor), int(TForm1::DesignHeight * 1.5));
-    QCOMPARE(form.fields.Groesse, form.height());
+    QCOMPARE(form.shellFields().Groesse, form.height());
     const auto near = [](int actual, double expected) { return std::abs(actual - expected) <= 1.0; };
     QVERIFY(near(box->x(), boxBefore.x() * factor));
     QVERIFY(near(box->y(), boxBefore.y() * factor));
@@ -339,15 +339,15 @@ void TestForm1::pageChangeStopsTheAnimation() {
     auto* stop = f.child<QPushButton>("BitBtn21");
     QVERIFY(!start->isHidden());
     QVERIFY(stop->isHidden());
-    f.form->Timer1.start();
+    f.form->animationTimer().start();
     start->hide();
     stop->show();
 
     f.child<QTabWidget>("PageControl1")->setCurrentIndex(3);
-    QVERIFY(!f.form->Timer1.isActive());
+    QVERIFY(!f.form->animationTimer().isActive());
     QVERIFY(!start->isHidden());
     QVERIFY(stop->isHidden());
-    QCOMPARE(f.form->Timer1.interval(), 150);
+    QCOMPARE(f.form->animationTimer().interval(), 150);
 }
 
 void TestForm1::documentationAndLinks() {

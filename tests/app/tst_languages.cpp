@@ -132,7 +132,7 @@ void TestLanguages::menuAndCheckMarks() {
                                     "Polnisch", "Tschechisch", "Niederländisch"}));
     QVERIFY(w.child<QAction>("Deutsch1")->isChecked());
     w.child<QAction>("Russisch1")->trigger();
-    QCOMPARE(w.form->fields.Sprache, 5);
+    QCOMPARE(w.form->shellFields().Sprache, 5);
     QVERIFY(w.child<QAction>("Russisch1")->isChecked());
     QVERIFY(!w.child<QAction>("Deutsch1")->isChecked());
     // Without any language file the design texts stay.
@@ -152,7 +152,7 @@ void TestLanguages::onlyTheComponentList() {
     QCOMPARE(w.text("SpeedButton11"), QString("Clear")); // names compared without blanks
     QCOMPARE(w.child("SpeedButton11")->property("charSet").toInt(), 0); // no number: unchanged
     QCOMPARE(w.text("RadioGroup1Item0"), radioBefore);
-    QCOMPARE(w.form->catalogue.entries(), MessageCatalogue::designTexts());
+    QCOMPARE(w.form->messages().entries(), MessageCatalogue::designTexts());
 }
 
 void TestLanguages::translationsRadioGroupsAndCatalogue() {
@@ -181,8 +181,8 @@ void TestLanguages::translationsRadioGroupsAndCatalogue() {
     QCOMPARE(w.text("RadioGroup3Item0"), QString("how often"));
     QCOMPARE(w.text("RadioGroup4Item1"), QString("overdue"));
     // The catalogue as a whole: the file's entries, the rest as designed.
-    QCOMPARE(w.form->catalogue.text(1), QString("Draws"));
-    QCOMPARE(w.form->catalogue.text(16), MessageCatalogue::designTexts().at(16));
+    QCOMPARE(w.form->messages().text(1), QString("Draws"));
+    QCOMPARE(w.form->messages().text(16), MessageCatalogue::designTexts().at(16));
     QCOMPARE(w.child<QPlainTextEdit>("Memo2")->toPlainText().section('\n', 1, 1), QString("Draws"));
     // The ticket label the program composes from the catalogue follows it.
     LanguageWindow v({{"bezeich.txt", records({{"Form1", "Englisch1", "Englisch", "", "1"}})},
@@ -260,10 +260,10 @@ void TestLanguages::switchingBackGivesTheDesignTexts() {
     QCOMPARE(w.text("BitBtn4"), QString("Calculer les &grilles"));
     QCOMPARE(tab(), QString("Datenbank")); // not the English text of the language before
     QCOMPARE(w.text("RadioGroup3Item0"), radio);
-    QCOMPARE(w.form->catalogue.text(1), QString("Ziehungen"));
+    QCOMPARE(w.form->messages().text(1), QString("Ziehungen"));
     w.child<QAction>("Deutsch1")->trigger();
     QCOMPARE(w.text("BitBtn4"), QString("Tipps &berechnen"));
-    QCOMPARE(w.form->catalogue.entries(), MessageCatalogue::designTexts());
+    QCOMPARE(w.form->messages().entries(), MessageCatalogue::designTexts());
 }
 
 void TestLanguages::shortFilesKeepTheDesignTexts() {
@@ -274,9 +274,9 @@ void TestLanguages::shortFilesKeepTheDesignTexts() {
     w.child<QAction>("Englisch1")->trigger();
     QCOMPARE(w.text("BitBtn4"), QString("Calculate &tips"));
     QCOMPARE(w.text("SpeedButton11"), QString("Löschen"));
-    QCOMPARE(w.form->catalogue.text(0), QString("only entry 0"));
-    QCOMPARE(w.form->catalogue.text(55), MessageCatalogue::designTexts().at(55));
-    QCOMPARE(w.form->catalogue.entries().size(), MessageCatalogue::entryCount());
+    QCOMPARE(w.form->messages().text(0), QString("only entry 0"));
+    QCOMPARE(w.form->messages().text(55), MessageCatalogue::designTexts().at(55));
+    QCOMPARE(w.form->messages().entries().size(), MessageCatalogue::entryCount());
 }
 
 void TestLanguages::storedLanguageAtStart() {
@@ -290,7 +290,7 @@ void TestLanguages::storedLanguageAtStart() {
         TForm1 again(desktop, w.dir.filePath("quintora"), {});
         again.show();
         QCoreApplication::processEvents();
-        QCOMPARE(again.fields.Sprache, 6);
+        QCOMPARE(again.shellFields().Sprache, 6);
         QCOMPARE(again.findChild<QPushButton*>("BitBtn4")->text(), QString("Tips &berekenen"));
         QVERIFY(again.findChild<QAction*>("Niederlndisch1")->isChecked());
         again.close();

@@ -278,7 +278,7 @@ void TestSettings::windowRoundTrip() {
     MainWindow first = twoDraws();
     {
         first.start();
-        QCOMPARE(first.form->fields.LaufMax, 50000);
+        QCOMPARE(first.form->shellFields().LaufMax, 50000);
         first.form->tipCell(1, 1)->setText("7");
         first.form->tipCell(14, 6)->setText("49");
         first.child<QSpinBox>("UpDown12")->setValue(40);
@@ -299,7 +299,7 @@ void TestSettings::windowRoundTrip() {
     QCOMPARE(second.form->tipCell(1, 1)->text(), QString("7"));
     QCOMPARE(second.form->tipCell(14, 6)->text(), QString("49"));
     QCOMPARE(second.child<QSpinBox>("UpDown12")->value(), 40);
-    QCOMPARE(second.form->fields.LaufMax, 200000);
+    QCOMPARE(second.form->shellFields().LaufMax, 200000);
     QVERIFY(!second.child<QCheckBox>("CheckBox14")->isChecked());
     QVERIFY(second.child<QCheckBox>("CheckBox31")->isChecked());
     QCOMPARE(second.child<QCheckBox>("CheckBox31")->parentWidget()->objectName(), QString("TabSheet4"));
@@ -327,7 +327,7 @@ void TestSettings::firstStartAndDamagedStore() {
     QVERIFY(started.form->width() >= 580 && started.form->height() >= 556);
     QCOMPARE(started.child<DateField>("DateTimePicker2")->date(), QDate(1955, 10, 9));
     QCOMPARE(started.child<QLineEdit>("ProxyPortEdit")->text(), QString("80"));
-    QCOMPARE(started.form->fields.LaufMax, 50000);
+    QCOMPARE(started.form->shellFields().LaufMax, 50000);
     QCOMPARE(started.child<QLabel>("Losnummer")->text(), QString("Scheinnummer?"));
     QVERIFY(started.child<QCheckBox>("CheckBox14")->isChecked());
     // Closing replaces the damaged store with a sound one.

@@ -80,7 +80,7 @@ void TestForm1Calc::calculationPagesAtStart() {
     QVERIFY(!w.child<QCheckBox>("CheckBox2")->isChecked());
     QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
     w.upDown(7)->setValue(200);
-    QCOMPARE(w.form->fields.LaufMax, 200000);
+    QCOMPARE(w.form->shellFields().LaufMax, 200000);
 }
 
 void TestForm1Calc::luckyNumberAndCalculation() {
@@ -98,7 +98,7 @@ void TestForm1Calc::luckyNumberAndCalculation() {
     QVERIFY(rows[12].isEmpty() && rows[13].isEmpty());
     QCOMPARE(w.form->statusPanelText(1), QString("Tipps wurden neu berechnet"));
     QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
-    QVERIFY(w.form->fields.sortieren);
+    QVERIFY(w.form->shellFields().sortieren);
     QVERIFY(w.form->lastChart().points.empty()); // the history tests emptied the chart's series
 
     // The same lucky number gives the same tips; a lucky number that is not a number is refused.
@@ -192,7 +192,7 @@ void TestForm1Calc::numberListDialog() {
     QCOMPARE(w.rows(), before);
     QCOMPARE(w.form->statusPanelText(1), QString("Berechnung abgebrochen: die Tipps sind unverändert."));
     QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
-    QVERIFY(w.form->fields.sortieren);
+    QVERIFY(w.form->shellFields().sortieren);
 }
 
 void TestForm1Calc::couplings() {

@@ -280,23 +280,23 @@ void TestHistoricalAnalysis::windowParameterTest() {
     QCOMPARE(w.form->rowCells(4), usersRow);
     w.form->redoTips();
     QCOMPARE(w.desktop.log.filter("open: ").size(), 1);
-    QCOMPARE(w.desktop.log.filter("open: ").first(), "open: " + w.form->fields.Home + "Test.txt");
-    const QStringList report = TextFile::read(w.form->fields.Home + "Test.txt");
+    QCOMPARE(w.desktop.log.filter("open: ").first(), "open: " + w.form->shellFields().Home + "Test.txt");
+    const QStringList report = TextFile::read(w.form->shellFields().Home + "Test.txt");
     QCOMPARE(report.size(), 16);
     QCOMPARE(report.last(), QString("20 Ziehungen"));
     QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), draws.back().date());
     QVERIFY(w.form->activity().isIdle());
 
     // The command-line companion runs the same replay: the same report.
-    const QByteArray windowReport = fileBytes(w.form->fields.Home + "Test.txt");
-    QFile::remove(w.form->fields.Home + "Test.txt");
+    const QByteArray windowReport = fileBytes(w.form->shellFields().Home + "Test.txt");
+    QFile::remove(w.form->shellFields().Home + "Test.txt");
     QProcess cli;
     cli.start(QStringLiteral(QUINTORA_CLI), QStringList{"--home", w.dir.path(), "--end",
                                                         Formats::date(draws[100].date()), "analyse",
                                                         "parameters", "--seed", "4711"});
     QVERIFY(cli.waitForFinished(120000));
     QCOMPARE(cli.exitCode(), 0);
-    QCOMPARE(fileBytes(w.form->fields.Home + "Test.txt"), windowReport);
+    QCOMPARE(fileBytes(w.form->shellFields().Home + "Test.txt"), windowReport);
     const QByteArray json = cli.readAllStandardOutput();
     QVERIFY2(json.contains("\"draws\":20"), json.constData());
 }
@@ -309,7 +309,7 @@ void TestHistoricalAnalysis::windowLuckyNumberNotAnInteger() {
     w.form->BitBtn9Click();
     QCOMPARE(w.desktop.messages, QStringList{"Fehler bei Eingabe der Zufallszahl"});
     QVERIFY(listBox->isChecked());
-    QVERIFY(!QFile::exists(w.form->fields.Home + "Test.txt"));
+    QVERIFY(!QFile::exists(w.form->shellFields().Home + "Test.txt"));
 }
 
 void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
@@ -336,7 +336,7 @@ void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
     QVERIFY(activity.stopRequested(parameters));
     QVERIFY2(activity.done(parameters) < activity.total(parameters),
              qPrintable(QString("%1 of %2").arg(activity.done(parameters)).arg(activity.total(parameters))));
-    QVERIFY(!QFile::exists(w.form->fields.Home + "Test.txt"));
+    QVERIFY(!QFile::exists(w.form->shellFields().Home + "Test.txt"));
     QVERIFY(w.desktop.log.filter("open: ").isEmpty());
     QVERIFY(w.desktop.log.filter("input: Bei wievielen").isEmpty()); // the other analysis did not start
     QVERIFY(listBox->isChecked());
@@ -360,35 +360,35 @@ void TestHistoricalAnalysis::windowDrawStudy() {
     QVERIFY2(w.desktop.log.filter("question: ").join('\n').contains(
                  "Ziehung gefunden | Ein Treffer gefunden am :04.01.2014  Weiter?"),
              qPrintable(w.desktop.log.join('\n')));
-    QVERIFY(!QFile::exists(w.form->fields.Home + "Test.rtf"));
+    QVERIFY(!QFile::exists(w.form->shellFields().Home + "Test.rtf"));
 
     // Yes: the report, opened.
     w.desktop.inputAnswers = {"6"};
     w.desktop.yesNoAnswers = {true};
     QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(w.desktop.log.filter("open: ").last(), "open: " + w.form->fields.Home + "Test.rtf");
-    const QByteArray rtf = fileBytes(w.form->fields.Home + "Test.rtf");
+    QCOMPARE(w.desktop.log.filter("open: ").last(), "open: " + w.form->shellFields().Home + "Test.rtf");
+    const QByteArray rtf = fileBytes(w.form->shellFields().Home + "Test.rtf");
     QVERIFY(rtf.contains("Treffer von Ziehungen in der Datenbank\\par\r\n0x    =>0\\par"));
     QVERIFY(rtf.contains("6x    =>1\\par"));
 
     // The command-line companion writes the same report.
-    QFile::remove(w.form->fields.Home + "Test.rtf");
+    QFile::remove(w.form->shellFields().Home + "Test.rtf");
     QProcess cli;
     cli.start(QStringLiteral(QUINTORA_CLI),
               QStringList{"--home", w.dir.path(), "--end", "04.01.2014", "analyse", "draws", "--threshold", "6"});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
-    QCOMPARE(fileBytes(w.form->fields.Home + "Test.rtf"), rtf);
+    QCOMPARE(fileBytes(w.form->shellFields().Home + "Test.rtf"), rtf);
     QCOMPARE(cli.readAllStandardOutput().trimmed(),
              QByteArray(R"({"earlier":[0,0,3,2,0,0,1],"next1":[1,0,2,1,0,0,0],"next2":[1,0,1,1,0,0,0],)"
                         R"("next3":[1,0,0,0,0,0,1],"draws":4})"));
 
     // A threshold that is no integer ends it before anything runs.
-    QFile::remove(w.form->fields.Home + "Test.rtf");
+    QFile::remove(w.form->shellFields().Home + "Test.rtf");
     w.desktop.inputAnswers = {"sechs"};
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(w.desktop.messages.last(), QString("\"sechs\" ist keine gültige ganze Zahl."));
-    QVERIFY(!QFile::exists(w.form->fields.Home + "Test.rtf"));
+    QVERIFY(!QFile::exists(w.form->shellFields().Home + "Test.rtf"));
 }
 
 QTEST_MAIN(TestHistoricalAnalysis)

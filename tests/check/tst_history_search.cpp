@@ -142,7 +142,7 @@ void TestHistorySearch::windowSearch() {
              (QStringList{"question: Ziehung gefunden | Ein Treffer gefunden am :15.04.2015   Weiter?",
                           "question: Ziehung gefunden | Ein Treffer gefunden am :15.04.2015   Weiter?"}));
     // The search ended on the first draw: it is the current draw, with the rows' hits shown.
-    QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
+    QCOMPARE(form.currentDraw().Datum1, QDate(2015, 4, 15));
     QCOMPARE(w.child<QLabel>("Label35")->text(), w.child<QLabel>("Label29")->text());
     QCOMPARE(form.hitLabel(1)->text(), QString("6"));
     QCOMPARE(form.hitLabel(2)->text(), QString("5"));

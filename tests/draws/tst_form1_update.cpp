@@ -64,7 +64,7 @@ void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
     QCOMPARE(w.server.requestedDates, (QStringList{"20150422", "20150425"}));
     QCOMPARE(int(readAllDraws(w.path()).size()), 4);
     QCOMPARE(w.form->statusPanelText(0), QString()); // the progress went with the run
-    QCOMPARE(w.form->current.Datum1, QDate(2015, 4, 25));
+    QCOMPARE(w.form->currentDraw().Datum1, QDate(2015, 4, 25));
     QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2015, 4, 25));
     QCOMPARE(w.child<QLabel>("Label35")->text(), w.child<QLabel>("Label29")->text());
     QVERIFY(w.child<QPushButton>("BitBtn1")->isEnabled());
@@ -126,7 +126,7 @@ void TestForm1Update::updateFromThePublicArchive() {
     QCOMPARE(draws[3].date(), QDate(2015, 4, 22));
     QCOMPARE(draws[4].numbers(), (std::array<int, 6>{1, 13, 21, 30, 42, 49}));
     QCOMPARE(draws[4].superzahl(), 5);
-    QCOMPARE(w.form->current.Datum1, QDate(2015, 4, 25));
+    QCOMPARE(w.form->currentDraw().Datum1, QDate(2015, 4, 25));
     QVERIFY(w.child<QLabel>("Label29")->text().startsWith("Sa 25.04.15"));
     QVERIFY(w.child<QPushButton>("BitBtn1")->isEnabled());
     QVERIFY(w.child<QToolButton>("SpeedButton8")->isHidden());
@@ -164,7 +164,7 @@ void TestForm1Update::importAnArchiveFile() {
     const std::vector<DrawRecord> draws = readAllDraws(w.path());
     QCOMPARE(int(draws.size()), 4);
     QCOMPARE(draws[3].date(), QDate(2015, 4, 22));
-    QCOMPARE(w.form->current.Datum1, QDate(2015, 4, 22));
+    QCOMPARE(w.form->currentDraw().Datum1, QDate(2015, 4, 22));
     QCOMPARE(w.desktop.messages.size(), 1);
     QVERIFY2(w.desktop.messages[0].startsWith("1 neue Ziehung bis Mi 22.04.15, 0 vorhanden, 1 abgelehnt.\n"
                                               "Zeile 3: die Gewinnzahlen weichen von der gespeicherten Ziehung ab"),
@@ -330,7 +330,7 @@ void TestForm1Update::manualEntry() {
     QCOMPARE(draws.back().numbers(), (std::array<int, 6>{3, 14, 19, 27, 33, 45}));
     QCOMPARE(QFileInfo(w.path()).size(), qint64(3 * 32));
     // The window shows the draw entered and says it was stored.
-    QCOMPARE(form.current.Datum1, QDate(2015, 4, 22));
+    QCOMPARE(form.currentDraw().Datum1, QDate(2015, 4, 22));
     QCOMPARE(form.statusPanelText(1), QString("Ziehung vom 22.04.2015 gespeichert."));
 }
 
@@ -357,7 +357,7 @@ void TestForm1Update::deletion() {
     TForm1& form = *w.form;
     form.SpeedButton6Click(); // the first draw of 18.04.2015
     form.SpeedButton6Click(); // the draw of 15.04.2015
-    QCOMPARE(form.current.Datum1, QDate(2015, 4, 15));
+    QCOMPARE(form.currentDraw().Datum1, QDate(2015, 4, 15));
     // The question names the draw; No (the default) keeps it.
     QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton);
     QCOMPARE(w.desktop.log.last(),
@@ -368,7 +368,7 @@ void TestForm1Update::deletion() {
     QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton);
     QCOMPARE(int(readAllDraws(w.path()).size()), 2);
     QCOMPARE(form.statusPanelText(1), QString("Ziehung vom 15.04.2015 gelöscht."));
-    QCOMPARE(form.current.Datum1, QDate(2015, 4, 18));                  // the draw that followed
+    QCOMPARE(form.currentDraw().Datum1, QDate(2015, 4, 18));                  // the draw that followed
     QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton); // both draws of 18.04.2015
     QCOMPARE(int(readAllDraws(w.path()).size()), 0);
 

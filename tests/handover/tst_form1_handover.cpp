@@ -106,15 +106,15 @@ void TestForm1HandOver::forwardingPageAndMessagePage() {
     w.child<QCheckBox>("CheckBox21")->setChecked(true);
     w.answerWith("BitBtn4");
     w.form->OnlineTippClick();
-    const QString page = w.form->fields.Home + "tipp.htm";
+    const QString page = w.form->shellFields().Home + "tipp.htm";
     QCOMPARE(w.desktop.openedDocuments.last(), page);
     QCOMPARE(TextFile::read(page).size(), 12);
 
     w.server.replies[""] = ScriptedHttpServer::Reply::withStatus(
         500, "Internal Server Error", "<html>Mitteilung: Wartung bis 12 Uhr</html>");
     w.form->OnlineTippClick();
-    QCOMPARE(w.desktop.openedDocuments.last(), w.form->fields.Home + "Meldung.htm");
-    QVERIFY(TextFile::read(w.form->fields.Home + "Meldung.htm").join("").contains("Wartung"));
+    QCOMPARE(w.desktop.openedDocuments.last(), w.form->shellFields().Home + "Meldung.htm");
+    QVERIFY(TextFile::read(w.form->shellFields().Home + "Meldung.htm").join("").contains("Wartung"));
 
     // An error answer without a message: the built-in base link.
     w.server.replies[""] = ScriptedHttpServer::Reply::withStatus(500, "Internal Server Error", "kaputt");
@@ -143,7 +143,7 @@ void TestForm1HandOver::tipFileWayAndAbort() {
     w.form->form5().setHandOverWay(0);
     w.form->SpeedButton17Click();
     QVERIFY(w.server.requestTargets().isEmpty());
-    const QStringList lines = TextFile::read(w.form->fields.Home + "Tipps/19551009.qtf");
+    const QStringList lines = TextFile::read(w.form->shellFields().Home + "Tipps/19551009.qtf");
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines[0].startsWith("3,11,17,28,40,49,"));
 }
@@ -292,9 +292,9 @@ void TestForm1HandOver::clickScriptHandOver() {
 
     // The filled script, the tip file it names, and the program started with its arguments.
     QCOMPARE(w.desktop.startedPrograms.size(), 1);
-    const QString script = w.form->fields.Home + "Tipps/20150423.qcs";
+    const QString script = w.form->shellFields().Home + "Tipps/20150423.qcs";
     const QStringList lines = TextFile::read(script);
-    QCOMPARE(lines[0], w.form->fields.Home + "Tipps/19551009.qtf");
+    QCOMPARE(lines[0], w.form->shellFields().Home + "Tipps/19551009.qtf");
     QVERIFY(QFile::exists(lines[0]));
     QVERIFY(lines[1].startsWith("NEU 3 JA "));
     QCOMPARE(w.desktop.startedPrograms[0], programDir + "/Klickwerk");
@@ -320,7 +320,7 @@ void TestForm1HandOver::missingClickScriptProgram() {
     QCOMPARE(w.desktop.log.filter("question:").last(),
              QString("question: Klickwerk jetzt installieren? | Brennwalds Klickwerk installieren?"));
     QVERIFY(w.desktop.startedPrograms.isEmpty());
-    QVERIFY(!QFileInfo::exists(w.form->fields.Home + "Tipps"));
+    QVERIFY(!QFileInfo::exists(w.form->shellFields().Home + "Tipps"));
     w.desktop.yesNoAnswers = {true};
     w.form->OnlineTippClick();
     QCOMPARE(w.desktop.openedDocuments.last(), Links::KlickwerkDownload);
@@ -503,9 +503,9 @@ void TestForm1HandOver::theTipFileCarriesThisTicketsSuperzahlDigit() {
         return dialog.result();
     });
     w.form->OnlineTippClick();
-    const QStringList tips = TextFile::read(w.form->fields.Home + "Tipps/19551009.qtf");
+    const QStringList tips = TextFile::read(w.form->shellFields().Home + "Tipps/19551009.qtf");
     QCOMPARE(tips, QStringList{"3,11,17,28,40,49,8"});
-    const QStringList script = TextFile::read(w.form->fields.Home + "Tipps/20150423.qcs");
+    const QStringList script = TextFile::read(w.form->shellFields().Home + "Tipps/20150423.qcs");
     QVERIFY2(script.value(0).endsWith(" 8"), qPrintable(script.value(0)));
     QCOMPARE(w.form->losNr(), QString("2222228"));
 }

@@ -126,7 +126,7 @@ void TestForm1Stats::animationStepsTheEndDateAndStops() {
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 4));
 
     QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
-    QVERIFY(form.Timer1.isActive());
+    QVERIFY(form.animationTimer().isActive());
     QVERIFY(w.child<QPushButton>("BitBtn20")->isHidden());
     QVERIFY(!w.child<QPushButton>("BitBtn21")->isHidden());
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 2));
@@ -139,19 +139,19 @@ void TestForm1Stats::animationStepsTheEndDateAndStops() {
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 4));
     QCOMPARE(form.lastChart().points[29].value, 1.0);
     form.Timer1Timer(); // the remembered date is reached: stop
-    QVERIFY(!form.Timer1.isActive());
+    QVERIFY(!form.animationTimer().isActive());
     QVERIFY(!w.child<QPushButton>("BitBtn20")->isHidden());
 
     // Stopping by hand restores the end date; a page change stops and leaves it where it is.
     QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
     form.Timer1Timer();
     QTest::mouseClick(w.child<QPushButton>("BitBtn21"), Qt::LeftButton);
-    QVERIFY(!form.Timer1.isActive());
+    QVERIFY(!form.animationTimer().isActive());
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 4));
     QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
     form.Timer1Timer();
     w.child<QTabWidget>("PageControl1")->setCurrentIndex(3);
-    QVERIFY(!form.Timer1.isActive());
+    QVERIFY(!form.animationTimer().isActive());
     QCOMPARE(w.endDate()->date(), QDate(2013, 5, 3));
 
     // Larger steps, chosen below the chart, never go past the date the animation started from.
@@ -160,7 +160,7 @@ void TestForm1Stats::animationStepsTheEndDateAndStops() {
     w.endDate()->setDate(QDate(2013, 5, 4));
     QTest::mouseClick(w.child<QPushButton>("BitBtn20"), Qt::LeftButton);
     QList<QDate> steps;
-    while (form.Timer1.isActive()) {
+    while (form.animationTimer().isActive()) {
         form.Timer1Timer();
         steps << w.endDate()->date();
     }
@@ -208,12 +208,12 @@ void TestForm1Stats::crossSumAndPerDrawCharts() {
     pages->setCurrentIndex(0);
 
     // The per-draw charts switch to the chart page and leave the draw the tips are compared with.
-    const QDate shown = form.current.Datum1;
+    const QDate shown = form.currentDraw().Datum1;
     QTest::mouseClick(w.child<QPushButton>("Button9"), Qt::LeftButton);
     QCOMPARE(pages->currentWidget()->objectName(), QString("TabSheet5"));
     QCOMPARE(form.chart1Title(),
              QString("Anzahl der Primzahlen pro Tipp bei 3 Ziehungen. 39% waren Primzahlen."));
-    QCOMPARE(form.current.Datum1, shown);
+    QCOMPARE(form.currentDraw().Datum1, shown);
     QCOMPARE(w.form->animationTag(), 2);
 
     pages->setCurrentIndex(0);
@@ -228,7 +228,7 @@ void TestForm1Stats::runAndSuperzahlCharts() {
     Window w;
     TForm1& form = *w.form;
     auto* pages = w.child<QTabWidget>("PageControl1");
-    const QDate shown = form.current.Datum1;
+    const QDate shown = form.currentDraw().Datum1;
 
     for (const auto& [button, points, word] :
          {std::tuple{"SpeedButton1", 48, "Paare"}, std::tuple{"SpeedButton3", 47, "Dreier"},
@@ -239,7 +239,7 @@ void TestForm1Stats::runAndSuperzahlCharts() {
         QCOMPARE(int(shownBars(w.child<QChartView>("Chart1")).size()), points);
         QVERIFY(form.chart1Title().contains(word));
     }
-    QCOMPARE(form.current.Datum1, shown); // the draw the tips are compared with stays
+    QCOMPARE(form.currentDraw().Datum1, shown); // the draw the tips are compared with stays
     QTest::mouseClick(w.child<QPushButton>("Button2"), Qt::LeftButton);
     QCOMPARE(form.chart1Title(), QString("Ziehungen: 3     Paare gefunden : 5"));
 

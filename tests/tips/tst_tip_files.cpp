@@ -191,7 +191,7 @@ void TestTipFiles::windowSavesAndLoads() {
     TextFile::write(saved, lines);
     w.desktop.fileNameAnswers = {saved};
     QTest::mouseClick(w.named<QToolButton>("Laden"), Qt::LeftButton);
-    QVERIFY(w.desktop.log.contains("open file:  | " + w.form->fields.Home + "Tipps | Tippdatei (*.qtf)"));
+    QVERIFY(w.desktop.log.contains("open file:  | " + w.form->shellFields().Home + "Tipps | Tippdatei (*.qtf)"));
     QCOMPARE(form.rowCells(1), cells({"1", "2", "3", "4", "5", "6"}));
     QCOMPARE(form.rowCells(2), Cells());
     QCOMPARE(form.rowCells(5), cells({"5", "6", "7", "8", "9", "10"}));
@@ -231,7 +231,7 @@ void TestTipFiles::handOverFileFailureEndsTheHandOver() {
     QFile::remove(path);
     QVERIFY(QDir().mkpath(path));
     QVERIFY(!form.OnlineSpielClick());
-    QCOMPARE(w.desktop.messages.last(), form.catalogue.text(55));
+    QCOMPARE(w.desktop.messages.last(), form.messages().text(55));
 }
 
 void TestTipFiles::tipTextIsWrittenAndOpened() {

@@ -260,15 +260,15 @@ void TestTipSheet::randomPickFixesOneMoreNumberPerPress() {
 void TestTipSheet::checkAgainstAChosenDraw() {
     Window w;
     TForm1& form = *w.form;
-    QCOMPARE(form.current.Datum1, QDate(2013, 5, 4)); // the start ends on the newest draw
+    QCOMPARE(form.currentDraw().Datum1, QDate(2013, 5, 4)); // the start ends on the newest draw
 
     w.setRow(1, {"41", "30", "22", "17", "9", "3"});
     w.setRow(2, {"40", "7", "23", "1", "15", "9"});
     w.setRow(3, {"40", "7", "", "1", "15", "9"});
     w.chooseDraw(QDate(2013, 4, 30)); // between two draws: the later one
 
-    QCOMPARE(form.current.Datum1, QDate(2013, 5, 1));
-    QCOMPARE(form.current.Position, 1);
+    QCOMPARE(form.currentDraw().Datum1, QDate(2013, 5, 1));
+    QCOMPARE(form.currentDraw().Position, 1);
     QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2013, 5, 1));
     QCOMPARE(w.text("Label29"), QString("Mi 01.05.13    30  9  44  17  5  12 Z:22 S:7"));
     QCOMPARE(w.text("Label35"), w.text("Label29"));
@@ -288,7 +288,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     const QList<QColor> expected = {normal, lime, lime, yellow, lime, normal};
     for (int position = 1; position <= 6; ++position)
         QCOMPARE(w.cellColour(1, position), expected[position - 1]);
-    QCOMPARE(w.desktop.playedSounds, QStringList{w.form->fields.Home + "yippee.wav"});
+    QCOMPARE(w.desktop.playedSounds, QStringList{w.form->shellFields().Home + "yippee.wav"});
 
     QCOMPARE(w.row(2), (QStringList{"1", "7", "9", "15", "23", "40"}));
     QCOMPARE(form.hitLabel(2)->text(), QString("1"));
@@ -299,8 +299,8 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     QCOMPARE(w.row(3), (QStringList{"40", "7", "", "1", "15", "9"}));
     QCOMPARE(form.hitLabel(3)->text(), QString());
     QCOMPARE(w.cellColour(3, 1), normal);
-    QCOMPARE(form.statistik.rows[3][1], 1);
-    QCOMPARE(form.statistik.rows[1][0], 1);
+    QCOMPARE(form.lastStatistik().rows[3][1], 1);
+    QCOMPARE(form.lastStatistik().rows[1][0], 1);
 
     // A number typed twice: both cells marked with a reason, one hit, no win and no sound.
     w.desktop.playedSounds.clear();
@@ -314,7 +314,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     QCOMPARE(w.cellColour(4, 4), QColor(255, 150, 150));
     QCOMPARE(w.cellColour(4, 5), lime);
     QVERIFY(form.tipCell(4, 3)->toolTip().startsWith("Die Zahl 9 steht mehrmals in diesem Tipp"));
-    QCOMPARE(w.desktop.playedSounds, QStringList{w.form->fields.Home + "yippee.wav"}); // row 1 alone
+    QCOMPARE(w.desktop.playedSounds, QStringList{w.form->shellFields().Home + "yippee.wav"}); // row 1 alone
     w.setRow(4, {"9", "8", "17", "30", "1", "2"});
     form.Komplettcheck();
     QCOMPARE(form.tipCell(4, 2)->toolTip(), ownHint);
@@ -322,7 +322,7 @@ void TestTipSheet::checkAgainstAChosenDraw() {
 
     // A date after the last draw takes the last one.
     w.chooseDraw(QDate(2020, 1, 1));
-    QCOMPARE(form.current.Datum1, QDate(2013, 5, 4));
+    QCOMPARE(form.currentDraw().Datum1, QDate(2013, 5, 4));
     QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2013, 5, 4));
 }
 
@@ -330,7 +330,9 @@ void TestTipSheet::checkAfterTheCutover() {
     Window w;
     TForm1& form = *w.form;
     form.tipSheet().setTicketNumber("1234567");
-    form.ticket.SPiel77Ja = 1;
+    Ticket played = form.ticketChoice();
+    played.SPiel77Ja = 1;
+    form.setTicketChoice(played);
     w.setRow(1, {"3", "9", "17", "22", "30", "41"});
     w.setRow(2, {"1", "2", "3", "4", "9", "17"});
     w.chooseDraw(QDate(2013, 5, 4));
@@ -360,15 +362,15 @@ void TestTipSheet::checkAfterTheCutover() {
 void TestTipSheet::leavingACellBeforeTheSettingsAreReadChecksNothing() {
     Window w;
     TForm1& form = *w.form;
-    form.fields.sortieren = false;
+    form.setSortingTips(false);
     w.setRow(1, {"41", "30", "22", "17", "9", "3"});
     form.Edit1Exit();
     form.Komplettcheck();
     QCOMPARE(w.row(1), (QStringList{"41", "30", "22", "17", "9", "3"}));
     QCOMPARE(form.hitLabel(1)->text(), QString());
-    QCOMPARE(form.statistik.rows[3][0] + form.statistik.rows[3][1], 0);
+    QCOMPARE(form.lastStatistik().rows[3][0] + form.lastStatistik().rows[3][1], 0);
 
-    form.fields.sortieren = true;
+    form.setSortingTips(true);
     form.Edit1Exit();
     QCOMPARE(w.row(1), (QStringList{"3", "9", "17", "22", "30", "41"}));
 }
@@ -380,11 +382,11 @@ void TestTipSheet::browserStepsAndLabels() {
     w.setRow(1, {"3", "9", "17", "22", "30", "41"});
 
     QTest::mouseClick(w.child<QToolButton>("SpeedButton6"), Qt::LeftButton); // back to 01.05.2013
-    QCOMPARE(form.current.Position, 1);
+    QCOMPARE(form.currentDraw().Position, 1);
     QCOMPARE(w.text("Label29"), QString("Mi 01.05.13    30  9  44  17  5  12 Z:22 S:7"));
     QCOMPARE(w.text("Label35"), w.text("Label29"));
     QCOMPARE(w.text("Label77"), QString("Mi 01.05.13    0  4  7  1  1  8"));
-    QCOMPARE(form.current.Super6Zahl, QString("047118"));
+    QCOMPARE(form.currentDraw().Super6Zahl, QString("047118"));
     QCOMPARE(w.child<DateField>("DateTimePicker1")->date(), QDate(2013, 5, 1));
     QCOMPARE(form.hitLabel(1)->text(), QString("3 + Z GK7")); // the step re-checks the tips
     // After a step back the box follows the start date (09.10.1955): shown.
@@ -393,7 +395,7 @@ void TestTipSheet::browserStepsAndLabels() {
     // After a step forward the box follows the date of the draw shown: 04.05.2013 hides and unchecks it.
     checkBox35->setChecked(true);
     QTest::mouseClick(w.child<QToolButton>("SpeedButton20"), Qt::LeftButton);
-    QCOMPARE(form.current.Datum1, QDate(2013, 5, 4));
+    QCOMPARE(form.currentDraw().Datum1, QDate(2013, 5, 4));
     QCOMPARE(w.text("Label29"), QString("Sa 04.05.13    30  9  44  17  5  12    S:7"));
     QVERIFY(checkBox35->isHidden());
     QVERIFY(!checkBox35->isChecked());
@@ -401,24 +403,24 @@ void TestTipSheet::browserStepsAndLabels() {
     // A filtered Wednesday is skipped backwards.
     w.child<QCheckBox>("CheckBox17")->setChecked(false);
     QTest::mouseClick(w.child<QToolButton>("SpeedButton30"), Qt::LeftButton);
-    QCOMPARE(form.current.Datum1, QDate(2013, 4, 27));
+    QCOMPARE(form.currentDraw().Datum1, QDate(2013, 4, 27));
     QCOMPARE(w.text("Label79"), QString("Sa 27.04.13    1  1  1  1  1  1  1"));
     QTest::mouseClick(w.child<QToolButton>("SpeedButton6"), Qt::LeftButton); // the oldest stays
-    QCOMPARE(form.current.Position, 0);
+    QCOMPARE(form.currentDraw().Position, 0);
     QTest::mouseClick(w.child<QToolButton>("SpeedButton7"), Qt::LeftButton);
-    QCOMPARE(form.current.Position, 2);
+    QCOMPARE(form.currentDraw().Position, 2);
 }
 
 void TestTipSheet::browserWithoutDrawFile() {
     Window w;
     TForm1& form = *w.form;
-    const CurrentDraw before = form.current;
+    const CurrentDraw before = form.currentDraw();
     QFile::remove(w.dir.filePath("Zahlen08.dat"));
     form.SpeedButton6Click();
     QCOMPARE(w.desktop.messages.size(), 1);
     QVERIFY(w.desktop.messages.first().contains("Zahlen08.dat"));
-    QCOMPARE(form.current.Datum1, before.Datum1);
-    QCOMPARE(form.current.Position, before.Position);
+    QCOMPARE(form.currentDraw().Datum1, before.Datum1);
+    QCOMPARE(form.currentDraw().Position, before.Position);
 
     // Choosing a draw without a draw file asks for the draws and leaves an empty file.
     form.SpeedButton5Click();
@@ -426,7 +428,7 @@ void TestTipSheet::browserWithoutDrawFile() {
     QCOMPARE(QFileInfo(w.dir.filePath("Zahlen08.dat")).size(), qint64(0));
     form.SpeedButton7Click(); // an empty file: the step ends with the error message
     QCOMPARE(w.desktop.messages.size(), 3);
-    QCOMPARE(form.current.Datum1, before.Datum1);
+    QCOMPARE(form.currentDraw().Datum1, before.Datum1);
 }
 
 void TestTipSheet::windowsShowTheirOwnCaptions() {
