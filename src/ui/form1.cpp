@@ -20,6 +20,8 @@
 #include "ui_form1.h"
 
 #include <QApplication>
+#include <QButtonGroup>
+#include <QRadioButton>
 #include <QEvent>
 #include <QComboBox>
 #include <QDir>
@@ -41,6 +43,14 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
       startMode_(startModeFromArguments(arguments)) {
     ui->setupUi(this);
     setMinimumSize(DesignWidth, DesignHeight);
+    // The radio groups' items, each with its index as id, found once.
+    for (const QString& name : {QStringLiteral("RadioGroup1"), QStringLiteral("RadioGroup2"),
+                                QStringLiteral("RadioGroup3"), QStringLiteral("RadioGroup4")}) {
+        auto* group = new QButtonGroup(this);
+        for (int i = 0; auto* item = findChild<QRadioButton*>(name + QStringLiteral("Item%1").arg(i)); ++i)
+            group->addButton(item, i);
+        radioGroups_[name] = group;
+    }
 
     statusPanel0_ = new StatusPanel(this);
     statusPanel0_->setTextFormat(Qt::PlainText);

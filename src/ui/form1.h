@@ -37,6 +37,7 @@
 class Desktop;
 class SecretStore;
 class QAbstractButton;
+class QButtonGroup;
 class QDialog;
 class QApplication;
 class QLabel;
@@ -309,6 +310,10 @@ private:
     void prepareTicket();
     // The checked item of a radio group ("<group>Item<i>"), or -1.
     int radioIndex(const QString& group, int items) const;
+    // The radio groups of the window ("RadioGroup1" .. "RadioGroup4"), each item with its index as id:
+    // found once when the window is made.
+    std::map<QString, QButtonGroup*> radioGroups_;
+    QButtonGroup* radioGroup(const QString& name) const;
     bool openPortalLink(); // true when the link (or its page) was opened
     void updateScriptTemplate(const QString& templatePath);
     std::unique_ptr<TForm5> form5_;

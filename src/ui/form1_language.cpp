@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -225,19 +226,16 @@ QString keyOf(const QString& owner, const QString& name) {
     return owner + QLatin1Char('/') + name;
 }
 
-QStringList radioItems(QWidget* window, const QString& group) {
+QStringList radioItems(QButtonGroup* group) {
     QStringList items;
-    for (int i = 0;; ++i) {
-        auto* item = window->findChild<QRadioButton*>(group + QStringLiteral("Item%1").arg(i));
-        if (!item)
-            return items;
-        items << item->text();
-    }
+    for (int i = 0; group->button(i); ++i)
+        items << group->button(i)->text();
+    return items;
 }
 
-void setRadioItems(QWidget* window, const QString& group, const QStringList& texts) {
+void setRadioItems(QButtonGroup* group, const QStringList& texts) {
     for (int i = 0; i < texts.size(); ++i) {
-        if (auto* item = window->findChild<QRadioButton*>(group + QStringLiteral("Item%1").arg(i)))
+        if (QAbstractButton* item = group->button(i))
             item->setText(texts[i]);
     }
 }
@@ -303,7 +301,7 @@ void TForm1::setupLanguages() {
             designTexts_[keyOf(owner, c.name)] = {captionOf(c), hintOf(c), charSetOf(c)};
     }
     for (const char* group : RadioGroups)
-        designRadioItems_.push_back(radioItems(this, QString::fromLatin1(group)));
+        designRadioItems_.push_back(radioItems(radioGroup(QString::fromLatin1(group))));
 }
 
 void TForm1::chooseLanguage(int index) {
@@ -365,7 +363,7 @@ void TForm1::DateiLaden1Click(const QString& Dateiname, const QString& Sprache) 
     for (const auto& [owner, window] : liveLanguageWindows())
         applyLanguageTo(window, owner);
     for (std::size_t group = 0; group < std::size(RadioGroups); ++group)
-        setRadioItems(this, QString::fromLatin1(RadioGroups[group]), languageRadioItems_[group]);
+        setRadioItems(radioGroup(QString::fromLatin1(RadioGroups[group])), languageRadioItems_[group]);
 
     if (records.empty())
         return; // without the component list nothing at all is loaded
@@ -387,7 +385,7 @@ void TForm1::DateiLaden1Click(const QString& Dateiname, const QString& Sprache) 
         }
     }
     for (std::size_t group = 0; group < std::size(RadioGroups); ++group)
-        setRadioItems(this, QString::fromLatin1(RadioGroups[group]), languageRadioItems_[group]);
+        setRadioItems(radioGroup(QString::fromLatin1(RadioGroups[group])), languageRadioItems_[group]);
     if (const auto lines = optionalLines(QStringLiteral("meldungen.txt")))
         setCatalogue(Languages::catalogueFrom(*lines, MessageCatalogue::designTexts()));
 }

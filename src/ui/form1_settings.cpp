@@ -10,15 +10,16 @@
 #include <QComboBox>
 #include "ui/date_field.h"
 #include <QLineEdit>
+#include <QButtonGroup>
 #include <QRadioButton>
 #include <QSpinBox>
 
 namespace {
 
-void checkItem(QWidget* form, const QString& group, int items, int index) {
+void checkItem(QButtonGroup* group, int items, int index) {
     if (index < 0 || index >= items)
         return;
-    if (auto* item = form->findChild<QRadioButton*>(group + QStringLiteral("Item%1").arg(index)))
+    if (QAbstractButton* item = group->button(index))
         item->setChecked(true);
 }
 
@@ -99,9 +100,9 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     ui->CheckBox21->setChecked(values.boolean(QStringLiteral("Browser")));
     ui->Ziehungsquelle->setCurrentIndex(values.integer(QStringLiteral("Ziehungsquelle")));
     ui->DateTimePicker2->setDate(values.date(QStringLiteral("DateTimePicker2")));
-    checkItem(this, QStringLiteral("RadioGroup1"), RadioGroup1Items,
+    checkItem(radioGroup(QStringLiteral("RadioGroup1")), RadioGroup1Items,
               values.integer(QStringLiteral("RadioGroup1")));
-    checkItem(this, QStringLiteral("RadioGroup2"), RadioGroup2Items,
+    checkItem(radioGroup(QStringLiteral("RadioGroup2")), RadioGroup2Items,
               values.integer(QStringLiteral("RadioGroup2")));
     resize(values.integer(QStringLiteral("width")), values.integer(QStringLiteral("height")));
     handover.neuerSchein = values.integer(QStringLiteral("NeuerSchein"));
@@ -117,12 +118,12 @@ void TForm1::applyControlValues(const ControlSettings& values) {
 }
 
 int TForm1::radioIndex(const QString& group, int items) const {
-    for (int i = 0; i < items; ++i) {
-        const auto* item = findChild<QRadioButton*>(group + QStringLiteral("Item%1").arg(i));
-        if (item && item->isChecked())
-            return i;
-    }
-    return -1;
+    const int checked = radioGroup(group)->checkedId();
+    return checked < items ? checked : -1;
+}
+
+QButtonGroup* TForm1::radioGroup(const QString& name) const {
+    return radioGroups_.at(name);
 }
 
 void TForm1::loadSettings() {
