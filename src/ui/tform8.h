@@ -4,7 +4,10 @@
 
 #include <QDialog>
 
+#include <array>
 #include <memory>
+
+class QLineEdit;
 
 namespace Ui {
 class TForm8;
@@ -24,4 +27,5 @@ public:
 
 private:
     std::unique_ptr<Ui::TForm8> ui;
+    std::array<QLineEdit*, 23> positions_{}; // Edit1 .. Edit23, stored as "Edit1F8" .. "Edit23F8"
 };
