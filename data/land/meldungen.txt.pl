@@ -332,3 +332,4 @@ Odebrano %1 kB
 "%1" nie jest prawidłowym numerem portu.
 Błąd w danych z "%1": %2
 Ustawienia nie zostały zapisane: %1
+"%1" nie jest cyfrą od 0 do 9.

@@ -332,3 +332,4 @@ La suma de los seis números ganadores del sorteo mostrado
 "%1" no es un número de puerto válido.
 Error en los datos de "%1": %2
 La configuración no se ha guardado: %1
+"%1" no es un dígito del 0 al 9.

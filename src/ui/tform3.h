@@ -4,9 +4,13 @@
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QLineEdit;
+class QSpinBox;
 
 namespace Ui {
 class TForm3;
@@ -35,4 +39,10 @@ public:
 
 private:
     std::unique_ptr<Ui::TForm3> ui;
+    // The fields of a draw, found once: winning numbers, Zusatzzahl and Superzahl (bytes 1 to 8), and
+    // the Spiel 77 and Super 6 digits (bytes 9 to 21).
+    std::array<QSpinBox*, 8> spins_{};
+    std::array<QLineEdit*, 13> digitEdits_{};
+    QSpinBox* spin(int byte) const { return spins_[std::size_t(byte - 1)]; }
+    QLineEdit* digitEdit(int byte) const { return digitEdits_[std::size_t(byte - DrawRecord::Spiel77First)]; }
 };
