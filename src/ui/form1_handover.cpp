@@ -83,7 +83,7 @@ void TForm1::OnlineTippClick() {
         prepareTicket();
         runAction([&] { dialog.SpeedButton2Click(); });
     }
-    dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox7"))->setChecked(false);
+    dialog.clearGluecksspirale();
     ticket.GlueckJa = 0;
     const bool handedOver = SpeedButton12Click();
 
@@ -122,11 +122,8 @@ bool TForm1::SpeedButton12Click() {
         {days.saturday, days.wednesday, ticket.SPiel77Ja == 1, ticket.Super6Ja == 1, ticket.GlueckJa == 1});
     dialog.EINPREIS = fee(ui->Edit81->text(), 0.5);
     dialog.ZWEIPREIS = fee(ui->Edit82->text(), 1.0);
-    dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(handover.TippTop);
-    dialog.findChild<QSpinBox*>(QStringLiteral("UpDown2"))->setValue(handover.TippLeft);
-    if (auto* state =
-            dialog.findChild<QRadioButton*>(QStringLiteral("RadioGroup1Item%1").arg(handover.neuerSchein)))
-        state->setChecked(true);
+    dialog.setTipPosition({handover.TippLeft, handover.TippTop});
+    dialog.setStateLottery(handover.neuerSchein);
     dialog.Tipp = 0;
     for (int row = 1; row <= 12; ++row)
         dialog.Tipp += tipSheet_.isPresent(row) ? 1 : 0;
@@ -141,8 +138,8 @@ bool TForm1::SpeedButton12Click() {
     ticket.SPiel77Ja = played.spiel77 ? 1 : 0;
     ticket.GlueckJa = played.gluecksspirale ? 1 : 0;
     handover.neuerSchein = dialog.stateLottery();
-    handover.TippTop = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown1"))->value();
-    handover.TippLeft = dialog.findChild<QSpinBox*>(QStringLiteral("UpDown2"))->value();
+    handover.TippTop = dialog.tipPosition().y();
+    handover.TippLeft = dialog.tipPosition().x();
     return dialog.handedOver() && SpeedButton17Click();
 }
 

@@ -196,6 +196,24 @@ int TForm5::stateLottery() const {
     return std::max(0, stateLotteries_->checkedId());
 }
 
+void TForm5::setStateLottery(int item) {
+    if (QAbstractButton* button = stateLotteries_->button(item))
+        button->setChecked(true);
+}
+
+QPoint TForm5::tipPosition() const {
+    return {ui->UpDown2->value(), ui->UpDown1->value()};
+}
+
+void TForm5::setTipPosition(const QPoint& topLeft) {
+    ui->UpDown1->setValue(topLeft.y());
+    ui->UpDown2->setValue(topLeft.x());
+}
+
+void TForm5::clearGluecksspirale() {
+    ui->CheckBox7->setChecked(false);
+}
+
 void TForm5::RadioGroup1Click(int item) {
     ui->anpassen->setEnabled(item == 15);
     if (stateLotteryChosen)

@@ -3,6 +3,7 @@
 #include "handover/ticket_number.h"
 
 #include <QDialog>
+#include <QPoint>
 
 #include <array>
 #include <functional>
@@ -45,6 +46,11 @@ public:
     // A state lottery was chosen (the print-positioning window keeps its own choice only for 1 and 14).
     std::function<void(int item)> stateLotteryChosen;
     int stateLottery() const; // the chosen state lottery, 0 to 15
+    void setStateLottery(int item); // nothing for an item outside 0 to 15
+    // Where the tips stand on the printed ticket ("TippTop", "TippLeft").
+    QPoint tipPosition() const;
+    void setTipPosition(const QPoint& topLeft);
+    void clearGluecksspirale(); // "CheckBox7" unticked
     // Where the draws come from; they are read when first needed (throws IoError) and kept until
     // forgetDraws(), so one hand-over reads the draw file once.
     void setDrawSource(std::function<std::vector<DrawRecord>()> read);
