@@ -12,7 +12,10 @@
 #include <QStringList>
 
 DrawRecord prefillDraw(const QString& drawPath, const QDate& date) {
-    const std::vector<DrawRecord> draws = readAllDraws(drawPath);
+    return prefillDraw(readAllDraws(drawPath), drawPath, date);
+}
+
+DrawRecord prefillDraw(const std::vector<DrawRecord>& draws, const QString& drawPath, const QDate& date) {
     if (draws.empty())
         throw IoError(drawPath,
                       OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
@@ -57,9 +60,9 @@ DrawRecord withSortedNumbers(DrawRecord record) {
 }
 } // namespace
 
-std::optional<DrawRecord> drawReplacedBy(const QString& drawPath, const DrawRecord& record) {
+std::optional<DrawRecord> drawReplacedBy(const std::vector<DrawRecord>& draws, const DrawRecord& record) {
     const DrawRecord entered = withSortedNumbers(record);
-    for (const DrawRecord& stored : readAllDraws(drawPath)) {
+    for (const DrawRecord& stored : draws) {
         if (stored.date() == record.date() && withSortedNumbers(stored) != entered)
             return stored;
     }

@@ -198,7 +198,7 @@ void TForm1::BitBtn8Click() {
     bool prefilledOk = false;
     QDate stored;
     runAction([this, &prefilledOk, &stored] {
-        const DrawRecord prefilled = prefillDraw(drawFilePath(), ui->DateTimePicker1->date());
+        const DrawRecord prefilled = prefillDraw(*loadDraws(), drawFilePath(), ui->DateTimePicker1->date());
         fields.aktDatum = prefilled.date();
         prefilledOk = true;
         TForm3 dialog; // a window of its own: its control names never shadow the main window's
@@ -219,7 +219,7 @@ void TForm1::BitBtn8Click() {
             QString unused;
             const std::optional<DrawRecord> candidate = dialog.enteredDraw(&unused);
             // A draw already stored for that day is replaced only when the user says so.
-            if (const std::optional<DrawRecord> stored = drawReplacedBy(drawFilePath(), *candidate);
+            if (const std::optional<DrawRecord> stored = drawReplacedBy(*loadDraws(), *candidate);
                 stored && !desktop_.askYesNo(catalogue.text(70) + QStringLiteral("\n\n") +
                                                  drawDescription(*stored) + QStringLiteral("\n→ ") +
                                                  drawDescription(*candidate),
