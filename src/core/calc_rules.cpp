@@ -120,10 +120,6 @@ const std::array<CalcRuleRow, 55>& calcRuleTable() {
     return table;
 }
 
-const CalcRuleRow* checkBoxRule(int number) {
-    return find(Kind::CheckBox, number);
-}
-
 const CalcRuleRow* upDownRule(int number) {
     return find(Kind::UpDown, number);
 }

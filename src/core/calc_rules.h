@@ -102,8 +102,7 @@ struct CalcRuleRow {
 };
 
 const std::array<CalcRuleRow, 55>& calcRuleTable();
-// The row of a check box or an up-down by its number (none for CheckBox21, which holds no rule).
-const CalcRuleRow* checkBoxRule(int number);
+// The row of an up-down by its number.
 const CalcRuleRow* upDownRule(int number);
 // The row of a rule.
 const CalcRuleRow& ruleRow(bool CalcRules::*rule);

@@ -215,7 +215,7 @@ std::vector<QDate> readOpenDates(const QString& drawPath) {
                 dates.push_back(*date);
         }
     } catch (const IoError&) {
-        // An unreadable list is as good as none: those dates stay gaps that `draws --check` can show.
+        return {}; // an unreadable list is as good as none: those dates stay gaps that `draws --check` shows
     }
     return dates;
 }

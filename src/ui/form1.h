@@ -112,7 +112,6 @@ public:
     QString drawFilePath() const { return fields.Home + fields.ZahlenFile; }
     // The draws of the draw file, from the one store (read again only when the file changed).
     DrawStore::Draws loadDraws();
-    DrawStore& drawStore() { return drawStore_; }
 
     // Copies the date pickers into aktDatum and dfb and returns the draw window of the settings.
     DrawWindow drawWindow(bool startInclusive);

@@ -51,7 +51,7 @@ public:
         try {
             history_ = form_.drawHistory(); // a changed draw file is read again
         } catch (const IoError&) {
-            // Unreadable now: the tests go on with the draws read before.
+            return; // unreadable now: the tests go on with the draws read before
         }
     }
 

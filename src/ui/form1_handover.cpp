@@ -227,7 +227,8 @@ QString storedText(const SettingsStore& store, const QString& name) {
 } // namespace
 
 void TForm1::updateScriptTemplate(const QString& templatePath) {
-    // The chooser's own request, without proxy; any failure leaves the local template as it is.
+    // The chooser's own request, without proxy; any failure leaves the local template as it is (a
+    // template that could not be written says so in the status bar).
     HttpClient::Options options;
     const HttpClient::Response response =
         http_.get(QUrl(ClickScript::templateUpdateAddress(ui->ProductServer->text(), templatePath)), options);
@@ -237,8 +238,8 @@ void TForm1::updateScriptTemplate(const QString& templatePath) {
         return;
     try {
         SafeFile::replace(templatePath, response.body);
-    } catch (const IoError&) {
-        // The update's failures are ignored: the local template stays as it was.
+    } catch (const IoError& error) {
+        setStatusPanelText(1, error.message());
     }
 }
 
