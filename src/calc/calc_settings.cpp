@@ -4,7 +4,7 @@
 
 CalcSettings CalcSettings::fromControls(const ControlSettings& controls, const QDate& end) {
     CalcSettings settings;
-    settings.rules = CalcRules::fromControls(controls);
+    settings.rules = controls.rules();
     settings.start = controls.date(QStringLiteral("DateTimePicker2"));
     settings.end = end;
     return settings;

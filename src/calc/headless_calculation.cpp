@@ -42,7 +42,7 @@ void HeadlessCalculationHost::relax(const CalcRuleRow& rule, int value) {
         controls_.set(rule.settingName(), value != 0 ? QStringLiteral("1") : QStringLiteral("0"));
     else
         controls_.setInteger(rule.settingName(), value);
-    settings_.rules = CalcRules::fromControls(controls_);
+    settings_.rules = controls_.rules();
     relaxations << QStringLiteral("%1=%2").arg(rule.controlName()).arg(value);
 }
 

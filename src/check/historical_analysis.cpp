@@ -88,7 +88,7 @@ ParameterTestResult runParameterTest(const std::vector<DrawRecord>& draws, const
         return result;
     ControlSettings controls = input.controls;
     controls.set(QStringLiteral("Chekcbox20"), QStringLiteral("0"));
-    const CalcRules rules = CalcRules::fromControls(controls);
+    const CalcRules rules = controls.rules();
     const bool weekendDraws = rules.weekendDraws, wednesdayDraws = rules.wednesdayDraws;
     const bool keepUntilWin = rules.recalculateOnlyAfterThree;
     const std::vector<ParameterStep> steps =

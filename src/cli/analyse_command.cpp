@@ -74,7 +74,7 @@ int runDraws(const CliOptions& options, QTextStream& out) {
     const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
     input.start = options.endDate();
     input.windowStart = options.settings.date(QStringLiteral("DateTimePicker2"));
-    const CalcRules rules = CalcRules::fromControls(options.settings);
+    const CalcRules rules = options.settings.rules();
     input.weekendDraws = rules.weekendDraws;
     input.wednesdayDraws = rules.wednesdayDraws;
     CliAnalysisHost host;

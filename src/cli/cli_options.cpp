@@ -22,7 +22,7 @@ QString withSeparator(QString directory) {
 } // namespace
 
 DrawWindow CliOptions::drawWindow(bool startInclusive) const {
-    const CalcRules rules = CalcRules::fromControls(settings);
+    const CalcRules rules = settings.rules();
     return {settings.date(QStringLiteral("DateTimePicker2")), endDate(), startInclusive, rules.weekendDraws,
             rules.wednesdayDraws};
 }

@@ -318,7 +318,7 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
     HistorySearch::Period period;
     period.start = options.settings.date(QStringLiteral("DateTimePicker2"));
     period.end = options.endDate();
-    const CalcRules rules = CalcRules::fromControls(options.settings);
+    const CalcRules rules = options.settings.rules();
     period.saturdays = rules.weekendDraws;
     period.wednesdays = rules.wednesdayDraws;
 
@@ -423,7 +423,7 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
 
     const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
     ControlSettings controls = options.settings;
-    const CalcRules rules = CalcRules::fromControls(controls);
+    const CalcRules rules = controls.rules();
     const bool weekend = rules.weekendDraws, wednesday = rules.wednesdayDraws;
     // As in the window: the end date moves to the draw chosen for it.
     QDate end = options.endDate();
@@ -718,7 +718,7 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     }
     PortalLink::Ticket ticket;
     ticket.losNr = options.value(QStringLiteral("losnr")).value_or(losNr);
-    const TicketNumber::Days preset = TicketNumber::presetDays(Clock::today(), CalcRules::fromControls(settings).saturdaysOnly);
+    const TicketNumber::Days preset = TicketNumber::presetDays(Clock::today(), settings.rules().saturdaysOnly);
     const QString days = options.value(QStringLiteral("days"))
                              .value_or(QString(preset.saturday ? QStringLiteral("S") : QStringLiteral("M")))
                              .toUpper();
@@ -735,7 +735,7 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     ticket.gluecksspirale = options.value(QStringLiteral("gs")).has_value();
     bool ok = true;
     const int tips =
-        options.value(QStringLiteral("tips")).value_or(QString::number(CalcRules::fromControls(settings).tipCount)).toInt(&ok);
+        options.value(QStringLiteral("tips")).value_or(QString::number(settings.rules().tipCount)).toInt(&ok);
     if (!ok || tips < 1 || tips > 14)
         throw UsageError(QStringLiteral("--tips erwartet eine Zahl von 1 bis 14."));
 

@@ -1,7 +1,5 @@
 #include "core/calc_rules.h"
 
-#include "core/control_settings.h"
-
 #include <algorithm>
 
 namespace {
@@ -130,11 +128,4 @@ const CalcRuleRow& ruleRow(bool CalcRules::*rule) {
 
 const CalcRuleRow& ruleRow(int CalcRules::*rule) {
     return findRule(rule);
-}
-
-CalcRules CalcRules::fromControls(const ControlSettings& controls) {
-    CalcRules rules;
-    for (const CalcRuleRow& row : table)
-        row.setIn(rules, row.kind == Kind::CheckBox ? int(controls.checkBox(row.number)) : controls.upDown(row.number));
-    return rules;
 }

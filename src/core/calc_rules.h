@@ -6,8 +6,6 @@
 #include <optional>
 #include <variant>
 
-class ControlSettings;
-
 // The rules of the calculation and its neighbours (the weekday filters, the analysis, the ticket
 // number), by what they mean. Each is one check box or one up-down of the window; `calcRuleTable()`
 // declares them once: the window's controls, the settings store's defaults and ranges, the command
@@ -79,9 +77,6 @@ struct CalcRules {
     bool saturdaysOnly = false;   // CheckBox32
     bool avoidRecentSuperzahl = false; // CheckBox33
     int recentSuperzahlDraws = 1; // UpDown19
-
-    // The rules as the settings hold them (names "Chekcbox<n>", "UpDown<n>").
-    static CalcRules fromControls(const ControlSettings& controls);
 };
 
 // One row of the table: a check box (`CheckBox<number>`, stored as "Chekcbox<number>") or an up-down

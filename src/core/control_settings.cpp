@@ -91,6 +91,13 @@ ControlSettings::Type ControlSettings::type(const QString& name) const {
     }
 }
 
+CalcRules ControlSettings::rules() const {
+    CalcRules rules;
+    for (const CalcRuleRow& row : calcRuleTable())
+        row.setIn(rules, row.kind == CalcRuleRow::Kind::CheckBox ? int(checkBox(row.number)) : upDown(row.number));
+    return rules;
+}
+
 std::pair<int, int> ControlSettings::upDownRange(int number) {
     const CalcRuleRow* row = upDownRule(std::clamp(number, 1, 21));
     return {row->minimum, row->maximum};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calc_rules.h"
+
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -24,6 +26,9 @@ public:
     // a date as dd.mm.yyyy, a string as it is, binary as hex digits.
     // Throws std::invalid_argument naming the problem for an unknown name or an unreadable value.
     void set(const QString& name, const QString& text);
+
+    // The calculation's rules as these values hold them ("Chekcbox<n>", "UpDown<n>").
+    CalcRules rules() const;
 
     bool checkBox(int number) const {
         return values_.value(QStringLiteral("Chekcbox%1").arg(number)).toBool();
