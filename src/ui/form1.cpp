@@ -119,7 +119,7 @@ void TForm1::showOwnTexts() {
     ui->PageControl2->setAccessibleName(OwnText::tr("Seiten der Berechnung"));
     setOwnToolTip(ui->Ziehungsquelle, OwnText::tr("Öffentliches Archiv: alle Ziehungen in einer Anfrage von der "
                                                   "Archiv-Adresse; Update-Server: eine Anfrage je Ziehungstag"));
-    nameTipSheet();
+    tipSheetView_->showOwnTexts();
     nameStatistics();
     nameCalculation();
     for (DateField* field : findChildren<DateField*>())

@@ -7,6 +7,7 @@
 #include "core/links.h"
 #include "core/message_catalogue.h"
 #include "ui/page_scaler.h"
+#include "ui/tip_sheet_view.h"
 #include "calc/calc_settings.h"
 #include "calc/draw_history.h"
 #include "calc/seeded_random.h"
@@ -154,7 +155,7 @@ public:
     const TipSheetModel& tipSheet() const { return tipSheet_; }
     const QString& losNr() const { return tipSheet_.ticketNumber(); }
     // Shows the ticket number on the label "Losnummer" ("Scheinnummer?" when there is none).
-    void showTicketNumber();
+    void showTicketNumber() { tipSheetView_->showTicketNumber(); }
     QLineEdit* tipCell(int row, int position) const;
     std::array<QString, TipSheet::Positions> rowCells(int row) const;
     void setRowCells(int row, const std::array<QString, TipSheet::Positions>& cells);
@@ -162,7 +163,6 @@ public:
     QLabel* rowLabel(int row) const;
     QLabel* hitLabel(int row) const;
     QLabel* crossSumLabel(int row) const;
-    void Edit1Change(QLineEdit* cell);
     void Edit1Exit();
     void Label30Click(int row);
     void TippEdit(int Anfang, int Ende);
@@ -320,10 +320,8 @@ private:
     void setupStatistics();
     // The program's own texts (names, hints, headings) in the current language, per page.
     void showOwnTexts();
-    void nameTipSheet();
     void nameStatistics();
     void nameCalculation();
-    static QString hitHint(const QString& prizeText);
     void setupCalculation();
     void setupUpdate();
     void setupAnalysis();
@@ -356,21 +354,9 @@ private:
         const std::function<ChartData(const std::vector<DrawRecord>&, const DrawWindow&)>& statistic);
     void stepDraw(StepDirection direction);
     void showDrawTexts(const DrawTexts& texts);
-    void setCellColour(QLineEdit* cell, CellMark mark);
     int rowOfCell(int cellNumber) const;
-    void cellTextChanged(int row, int position);
-    void showTipSheet(); // the cells and the row labels as the model holds them
-    void showUndoItems();
     TipSheetModel tipSheet_;
-    bool showingTipSheet_ = false; // while the cells are written from the model
-
-    struct RowWidgets {
-        std::array<QLineEdit*, TipSheet::Positions> cells{};
-        QLabel* label = nullptr;
-        QLabel* hits = nullptr;
-        QLabel* crossSum = nullptr;
-    };
-    std::array<RowWidgets, TipSheet::Rows> rows_{};
+    std::unique_ptr<TipSheetView> tipSheetView_; // the sheet's cells and labels, showing tipSheet_
     std::unique_ptr<TForm6> form6_; // a window of its own, so names inside it never shadow the main window's
     std::function<int(QDialog&)> runDialog_;
     std::unique_ptr<BarChart> chart1_;

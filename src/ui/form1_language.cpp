@@ -318,10 +318,7 @@ void TForm1::chooseLanguage(int index) {
     findChild<QAction*>(QString::fromLatin1(language->menuItem))->setChecked(true);
     // The texts the program composed from the catalogue follow the new catalogue; the undo items
     // start again from their captions in the new language.
-    showTicketNumber();
-    for (QAction* item : {ui->Rueckgaengig1, ui->Wiederherstellen1})
-        item->setProperty("ownCaption", QVariant());
-    showUndoItems();
+    tipSheetView_->showCatalogueTexts();
     for (DateField* field : findChildren<DateField*>())
         field->setRefusalHint(catalogue.text(68));
     showOwnTexts();
