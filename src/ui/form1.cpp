@@ -83,8 +83,6 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
             item->setVisible(false);
     }
 
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(150);
 
     secrets_ = std::make_unique<KeychainSecretStore>();
     form6_ = std::make_unique<TForm6>(random, desktop_);
@@ -120,7 +118,7 @@ void TForm1::showOwnTexts() {
     setOwnToolTip(ui->Ziehungsquelle, OwnText::tr("Öffentliches Archiv: alle Ziehungen in einer Anfrage von der "
                                                   "Archiv-Adresse; Update-Server: eine Anfrage je Ziehungstag"));
     tipSheetView_->showOwnTexts();
-    nameStatistics();
+    statistics_->showOwnTexts();
     nameCalculation();
     for (DateField* field : findChildren<DateField*>())
         field->showOwnTexts();
@@ -257,9 +255,7 @@ void TForm1::FormResize() {
 }
 
 void TForm1::PageControl1Change() {
-    Timer1.stop();
-    ui->BitBtn20->show();
-    ui->BitBtn21->hide();
+    statistics_->endReplay();
 }
 
 void TForm1::Schlieen1Click() {

@@ -7,6 +7,7 @@
 #include "core/links.h"
 #include "core/message_catalogue.h"
 #include "ui/page_scaler.h"
+#include "ui/statistics_page.h"
 #include "ui/tip_sheet_view.h"
 #include "calc/calc_settings.h"
 #include "calc/draw_history.h"
@@ -49,7 +50,6 @@ class TForm5;
 class TForm6;
 class QCheckBox;
 class QSpinBox;
-class BarChart;
 namespace Ui {
 class TForm1;
 }
@@ -100,7 +100,7 @@ public:
     const Statistik& lastStatistik() const { return statistik; } // rows per hit count of the last full check
     const Ticket& ticketChoice() const { return ticket; }
     void setTicketChoice(const Ticket& choice) { ticket = choice; } // the add-on games played with the ticket
-    QTimer& animationTimer() { return Timer1; }
+    QTimer& animationTimer() { return statistics_->replayTimer(); }
     // Before the stored settings are read, leaving a tip cell neither sorts nor checks (see sortieren).
     void setSortingTips(bool on) { fields.sortieren = on; }
 
@@ -210,7 +210,7 @@ public:
     bool reportDamagedDraws();
 
     // Statistics (stats/form1_stats.cpp). The last chart shown on "Diagramm" is what the calculation reads.
-    const ChartData& lastChart() const { return lastChart_; }
+    const ChartData& lastChart() const { return statistics_->lastChart(); }
     QString chart1Title() const;
     void SpeedButton2Click(); // frequency
     void Button5Click();      // overdue
@@ -227,7 +227,7 @@ public:
     void Button8Click();            // Superzahl overdue
     void Verteilung(int ZahlPos);   // Super 6 digits, 1..6 or 7 for all
     void Verteilung77(int ZahlPos); // Spiel 77 digits, 1..7 or 8 for all
-    const ChartData& lastDigitChart() const { return lastDigitChart_; }
+    const ChartData& lastDigitChart() const { return statistics_->lastDigitChart(); }
     void BitBtn20Click(); // start the animation
     void BitBtn21Click(); // stop the animation
     void Timer1Timer();
@@ -278,7 +278,7 @@ public:
     // The statistic the animation re-runs (1 frequency, 2 cross sums, 3 overdue, 4 Superzahl
     // frequency, 5 Superzahl overdue, 0 none yet). Kept here, not in the button's tag: a component
     // with a tag keeps its texts in every language.
-    int animationTag() const { return animationTag_; }
+    int animationTag() const { return statistics_->replayTag(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -295,8 +295,6 @@ private:
     CheckResult checkResult; // the last tip check
     Statistik statistik;     // rows per hit count of the last full check
     Ticket ticket;
-    QTimer Timer1;   // chart animation
-    QDate merkDatum; // end date when the animation started
     ControlSettings storedValues_; // the values loaded at start, for those without a control
     void connectShell();
     void setupTipSheet();
@@ -320,7 +318,6 @@ private:
     void setupStatistics();
     // The program's own texts (names, hints, headings) in the current language, per page.
     void showOwnTexts();
-    void nameStatistics();
     void nameCalculation();
     void setupCalculation();
     void setupUpdate();
@@ -349,9 +346,8 @@ private:
     void showRunStatistic(RunLength length);
     void showDigitStatistic(DigitGame game, int position);
     // Reads the draws and shows the statistic on "Diagramm"; false when the draw file failed.
-    bool showStatistic(
-        int animationTag, bool startInclusive,
-        const std::function<ChartData(const std::vector<DrawRecord>&, const DrawWindow&)>& statistic);
+    bool showStatistic(int animationTag, bool startInclusive, const StatisticsPage::Statistic& statistic);
+    void replay(int tag);
     void stepDraw(StepDirection direction);
     void showDrawTexts(const DrawTexts& texts);
     int rowOfCell(int cellNumber) const;
@@ -359,14 +355,9 @@ private:
     std::unique_ptr<TipSheetView> tipSheetView_; // the sheet's cells and labels, showing tipSheet_
     std::unique_ptr<TForm6> form6_; // a window of its own, so names inside it never shadow the main window's
     std::function<int(QDialog&)> runDialog_;
-    std::unique_ptr<BarChart> chart1_;
-    std::unique_ptr<BarChart> chart2_; // Super 6 digits
-    std::unique_ptr<BarChart> chart3_; // Spiel 77 digits
-    ChartData lastDigitChart_;
     std::array<QCheckBox*, 36> calcBoxes_{}; // CheckBox1..35 of the main window
     std::array<QSpinBox*, 22> upDowns_{};    // UpDown1..21
     long long lastAttempts_ = 0;
-    bool lastStatisticOk_ = true;
     bool rethrowIoErrors_ = false; // set while a caller handles file errors itself
     HttpClient http_;
     DrawStore drawStore_; // the draws of the draw file, for every page and dialog
@@ -375,9 +366,7 @@ private:
         std::shared_ptr<const DrawHistory> history;
     } historyCache_;
     std::shared_ptr<const DrawHistory> drawHistory(); // reloaded when the draw file changed
-    ChartData lastChart_;
-    std::function<void()> redrawChart1_;     // the statistic on the chart page, drawn again
-    std::function<void()> redrawDigitChart_; // the digit chart last drawn, drawn again
+    std::unique_ptr<StatisticsPage> statistics_; // the charts, what they showed last and the replay
     CatalogueTranslator translator_;
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -388,7 +377,6 @@ private:
     bool keepStoredSettings_ = false; // a command-line start whose tip file could not be read
     PageScaler scaler_;
     QSize lastScaledSize_;
-    int animationTag_ = 0; // see animationTag()
     StatusPanel* statusPanel0_ = nullptr;
     StatusPanel* statusPanel1_ = nullptr;
     QLabel* missingDrawsLabel_ = nullptr; // "41 Ziehungstage fehlen", a link that starts the update

@@ -107,7 +107,7 @@ public:
         }
         form_.ui->PageControl1->setCurrentWidget(form_.ui->TabSheet5);
         form_.repaint();
-        if (!form_.lastStatisticOk_)
+        if (!form_.statistics_->lastStatisticOk())
             throw IoError(form_.drawFilePath(),
                           OwnText::tr("Die Statistik konnte nicht berechnet werden."));
         return form_.lastChart();
@@ -123,11 +123,7 @@ public:
     void generationStarting() override { form_.ui->PageControl1->setCurrentWidget(form_.ui->TabSheet1); }
     void historyTestsStarting() override {
         // The history tests use the chart's series: the statistic shown there is emptied.
-        ChartData emptied;
-        emptied.title = form_.chart1Title();
-        form_.lastChart_ = emptied;
-        form_.redrawChart1_ = nullptr;
-        form_.chart1_->show(emptied);
+        form_.statistics_->empty();
     }
 
     std::shared_ptr<const DrawHistory> history_;

@@ -77,11 +77,7 @@ void TForm1::SpeedButton4Click() {
         checkResult.Gewinn = 0;
         HistorySearch::Period period{fields.aktDatum, fields.dfb, ui->CheckBox16->isChecked(),
                                      ui->CheckBox17->isChecked()};
-        ChartData emptied;
-        emptied.title = chart1Title();
-        lastChart_ = emptied;
-        redrawChart1_ = nullptr;
-        chart1_->show(emptied);
+        statistics_->empty();
 
         Form1SearchHost host(*this, *ui, desktop_);
         const HistorySearch::Result result =
@@ -98,8 +94,7 @@ void TForm1::SpeedButton4Click() {
             tally.points.push_back({hits, double(result.tally[std::size_t(hits)]), BarColour::Series});
         tally.title = OwnText::tr("Treffer der Tipps in %1 Ziehungen").arg(result.searched);
         tally.pointText = OwnText::tr("%1 Richtige: %2-mal");
-        lastChart_ = tally;
-        chart1_->show(tally);
+        statistics_->showChart(tally);
         // The prize classes reached, highest first.
         QStringList classes;
         for (int klass = 1; klass <= 9; ++klass) {
