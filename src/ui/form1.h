@@ -6,6 +6,7 @@
 #include "core/language_files.h"
 #include "core/links.h"
 #include "core/message_catalogue.h"
+#include "ui/draw_browser_view.h"
 #include "ui/page_scaler.h"
 #include "ui/statistics_page.h"
 #include "ui/tip_sheet_view.h"
@@ -349,7 +350,6 @@ private:
     bool showStatistic(int animationTag, bool startInclusive, const StatisticsPage::Statistic& statistic);
     void replay(int tag);
     void stepDraw(StepDirection direction);
-    void showDrawTexts(const DrawTexts& texts);
     int rowOfCell(int cellNumber) const;
     TipSheetModel tipSheet_;
     std::unique_ptr<TipSheetView> tipSheetView_; // the sheet's cells and labels, showing tipSheet_
@@ -366,6 +366,7 @@ private:
         std::shared_ptr<const DrawHistory> history;
     } historyCache_;
     std::shared_ptr<const DrawHistory> drawHistory(); // reloaded when the draw file changed
+    std::unique_ptr<DrawBrowserView> browser_;   // the current draw's texts and the step buttons
     std::unique_ptr<StatisticsPage> statistics_; // the charts, what they showed last and the replay
     CatalogueTranslator translator_;
 

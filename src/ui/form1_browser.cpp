@@ -7,14 +7,16 @@
 #include "platform/io_error.h"
 #include "ui_form1.h"
 
-#include <QToolButton>
 
 void TForm1::setupBrowser() {
-    for (QToolButton* back : {ui->SpeedButton6, ui->SpeedButton30, ui->SpeedButton19})
-        connect(back, &QToolButton::clicked, this, [this] { SpeedButton6Click(); });
-    for (QToolButton* next : {ui->SpeedButton7, ui->SpeedButton18, ui->SpeedButton20})
-        connect(next, &QToolButton::clicked, this, [this] { SpeedButton7Click(); });
-    connect(ui->SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });
+    browser_ = std::make_unique<DrawBrowserView>(*ui);
+    connect(browser_.get(), &DrawBrowserView::stepRequested, this, [this](StepDirection direction) {
+        if (direction == StepDirection::Back)
+            SpeedButton6Click();
+        else
+            SpeedButton7Click();
+    });
+    connect(browser_.get(), &DrawBrowserView::chosenDrawRequested, this, [this] { SpeedButton5Click(); });
 }
 
 void TForm1::SpeedButton6Click() {
@@ -23,14 +25,6 @@ void TForm1::SpeedButton6Click() {
 
 void TForm1::SpeedButton7Click() {
     stepDraw(StepDirection::Forward);
-}
-
-void TForm1::showDrawTexts(const DrawTexts& texts) {
-    ui->Label77->setText(texts.super6Digits);
-    ui->Label79->setText(texts.spiel77Digits);
-    ui->Label29->setText(texts.drawLine);
-    ui->Label13->setText(texts.crossSum);
-    ui->Label35->setText(texts.drawLine);
 }
 
 void TForm1::stepDraw(StepDirection direction) {
@@ -53,7 +47,7 @@ void TForm1::stepDraw(StepDirection direction) {
             ui->CheckBox35->setChecked(false);
         ui->CheckBox35->setVisible(beforeCutover);
 
-        showDrawTexts(browserDrawTexts(record));
+        browser_->show(browserDrawTexts(record));
         ui->DateTimePicker1->setDate(current.Datum1);
         Komplettcheck();
     });

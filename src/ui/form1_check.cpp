@@ -59,12 +59,12 @@ void TForm1::SpeedButton5Click() {
         fields.aktDatum = ui->DateTimePicker1->date();
         if (const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, fields.aktDatum)) {
             current = CurrentDraw::fromRecord(choice->record, choice->position);
-            showDrawTexts(chosenDrawTexts(choice->record, choice->firstOfFile));
+            browser_->show(chosenDrawTexts(choice->record, choice->firstOfFile));
         }
         // Without a draw in the file the previous current draw stays, and the pickers go back to it.
         if (current.Datum1.isValid())
             ui->DateTimePicker1->setDate(current.Datum1);
-        ui->Label35->setText(ui->Label29->text());
+        browser_->copyLineToTipSheet();
         Komplettcheck();
     });
 }

@@ -280,8 +280,9 @@ void TForm1::setupLanguages() {
         hitLabel(row)->setProperty(TagProperty, KeepsItsTexts);
         crossSumLabel(row)->setProperty(TagProperty, KeepsItsTexts);
     }
-    for (QWidget* label : std::initializer_list<QWidget*>{ui->Label13, ui->Label29, ui->Label35, ui->Label77,
-                                                         ui->Label79, ui->Losnummer, ui->AblaufStand})
+    std::vector<QWidget*> ownLabels = browser_->labels();
+    ownLabels.insert(ownLabels.end(), {ui->Losnummer, ui->AblaufStand});
+    for (QWidget* label : ownLabels)
         label->setProperty(TagProperty, KeepsItsTexts);
 
     auto* group = new QActionGroup(this);

@@ -16,15 +16,11 @@
 // The window as the search sees it.
 class TForm1::Form1SearchHost : public HistorySearch::Host {
 public:
-    Form1SearchHost(TForm1& form, Ui::TForm1& ui, Desktop& desktop)
-        : form_(form), ui_(ui), desktop_(desktop) {}
+    Form1SearchHost(TForm1& form, Desktop& desktop) : form_(form), desktop_(desktop) {}
 
     void searching(const DrawRecord& record, int position) override {
         form_.current = CurrentDraw::fromRecord(record, position);
-        const DrawTexts texts = chosenDrawTexts(record, false);
-        ui_.Label29->setText(texts.drawLine);
-        ui_.Label35->setText(texts.drawLine);
-        ui_.Label13->setText(texts.crossSum);
+        form_.browser_->showSearched(chosenDrawTexts(record, false));
     }
     void rowChecked(int row, const HistorySearch::HitLabel& label) override {
         QLabel* hits = form_.hitLabel(row);
@@ -42,7 +38,6 @@ public:
 
 private:
     TForm1& form_;
-    Ui::TForm1& ui_;
     Desktop& desktop_;
 };
 
@@ -79,7 +74,7 @@ void TForm1::SpeedButton4Click() {
                                      ui->CheckBox17->isChecked()};
         statistics_->empty();
 
-        Form1SearchHost host(*this, *ui, desktop_);
+        Form1SearchHost host(*this, desktop_);
         const HistorySearch::Result result =
             HistorySearch::search(draws, sheetRows(), losNr(), *threshold, period, host);
 

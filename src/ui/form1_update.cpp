@@ -38,10 +38,7 @@ public:
     void requesting(const QDate& date) override { ui_.DateTimePicker1->setDate(date); }
     void stored(const ParsedResult& result) override {
         form_.fields.aktDatum = result.record.date();
-        ui_.Label29->setText(result.drawLine);
-        ui_.Label77->setText(result.super6Digits);
-        ui_.Label79->setText(result.spiel77Digits);
-        ui_.Label13->setText(result.crossSum);
+        form_.browser_->showStored({result.super6Digits, result.spiel77Digits, result.drawLine, result.crossSum});
     }
     void requested(const QDate&, const HttpClient::Response&, int) override {}
 
@@ -135,7 +132,7 @@ void TForm1::QuintoraClick() {
     if (run.newest.isValid()) {
         showDrawsAfterUpdate(run.newest);
     } else {
-        ui->Label35->setText(ui->Label29->text());
+        browser_->copyLineToTipSheet();
         SpeedButton5Click();
         if (!run.failed)
             Komplettcheck();
