@@ -119,7 +119,7 @@ void TForm1::showOwnTexts() {
                                                   "Archiv-Adresse; Update-Server: eine Anfrage je Ziehungstag"));
     tipSheetView_->showOwnTexts();
     statistics_->showOwnTexts();
-    nameCalculation();
+    rulesView_->showOwnTexts();
     for (DateField* field : findChildren<DateField*>())
         field->showOwnTexts();
     form6_->showOwnTexts();

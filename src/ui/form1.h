@@ -6,6 +6,7 @@
 #include "core/language_files.h"
 #include "core/links.h"
 #include "core/message_catalogue.h"
+#include "ui/calc_rules_view.h"
 #include "ui/draw_browser_view.h"
 #include "ui/page_scaler.h"
 #include "ui/statistics_page.h"
@@ -319,7 +320,6 @@ private:
     void setupStatistics();
     // The program's own texts (names, hints, headings) in the current language, per page.
     void showOwnTexts();
-    void nameCalculation();
     void setupCalculation();
     void setupUpdate();
     void setupAnalysis();
@@ -355,8 +355,7 @@ private:
     std::unique_ptr<TipSheetView> tipSheetView_; // the sheet's cells and labels, showing tipSheet_
     std::unique_ptr<TForm6> form6_; // a window of its own, so names inside it never shadow the main window's
     std::function<int(QDialog&)> runDialog_;
-    std::array<QCheckBox*, 36> calcBoxes_{}; // CheckBox1..35 of the main window
-    std::array<QSpinBox*, 22> upDowns_{};    // UpDown1..21
+    std::unique_ptr<CalcRulesView> rulesView_; // the calculation's rule controls
     long long lastAttempts_ = 0;
     bool rethrowIoErrors_ = false; // set while a caller handles file errors itself
     HttpClient http_;

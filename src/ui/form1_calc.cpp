@@ -21,14 +21,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-namespace {
-
-// The edit that shows each up-down's position: UpDown n drives Edit upDownEdits[n].
-constexpr std::array<int, 22> upDownEdits = {0,  37, 38, 39, 40, 41, 42, 55, 80, 88, 83,
-                                             84, 85, 86, 87, 89, 90, 91, 92, 93, 94, 95};
-
-} // namespace
-
 // The main window as the calculation sees it.
 class TForm1::Form1CalculationHost : public CalculationHost {
 public:
@@ -38,10 +30,7 @@ public:
     const DrawHistory& history() override { return *history_; }
 
     void relax(const CalcRuleRow& rule, int value) override {
-        if (rule.kind == CalcRuleRow::Kind::CheckBox)
-            form_.calcBoxes_[std::size_t(rule.number)]->setChecked(value != 0);
-        else
-            form_.upDowns_[std::size_t(rule.number)]->setValue(value);
+        form_.rulesView_->setValue(rule, value);
         settings_ = form_.readCalcSettings();
     }
 
@@ -133,120 +122,8 @@ private:
     CalcSettings settings_;
 };
 
-// The program's own names and hints of the calculation page, in the current language.
-void TForm1::nameCalculation() {
-    // The small chart buttons show a bar: their names say which chart.
-    const std::pair<QToolButton*, QString> chartNames[] = {
-        {ui->SpeedButton26, OwnText::tr("Diagramm: Zahlenverteilung")},
-        {ui->SpeedButton22, OwnText::tr("Diagramm: überfällige Zahlen")},
-        {ui->SpeedButton21, OwnText::tr("Diagramm: Paare")},
-        {ui->SpeedButton27, OwnText::tr("Diagramm: Dreier")},
-        {ui->SpeedButton28, OwnText::tr("Diagramm: Vierer")},
-        {ui->SpeedButton29, OwnText::tr("Diagramm: Primzahlen pro Tipp")},
-        {ui->SpeedButton31, OwnText::tr("Diagramm: gerade Zahlen pro Tipp")},
-        {ui->SpeedButton32, OwnText::tr("Diagramm: ungerade Zahlen pro Tipp")},
-        {ui->SpeedButton23, OwnText::tr("Diagramm: Paare")},
-        {ui->SpeedButton24, OwnText::tr("Diagramm: Dreier")},
-        {ui->SpeedButton25, OwnText::tr("Diagramm: Vierer")},
-        {ui->SpeedButton17, OwnText::tr("Diagramm: Quersummen")}};
-    for (const auto& [button, name] : chartNames) {
-        button->setAccessibleName(name);
-        setOwnToolTip(button, name);
-    }
-    ui->UpDown1->setAccessibleName(OwnText::tr("Quersumme von"));
-    ui->UpDown2->setAccessibleName(OwnText::tr("Quersumme bis"));
-
-    // The rules the design left without a hint, in plain words.
-    const QString pairs = OwnText::tr("Zahlen, die oft als Paar nebeneinander gezogen wurden (wie 7 und 8), "
-                                      "kommen öfter in die Tipps.");
-    const QString triples = OwnText::tr("Zahlen, die oft als Dreierreihe gezogen wurden (wie 7, 8, 9), kommen "
-                                        "öfter in die Tipps.");
-    const QString quads = OwnText::tr("Zahlen, die oft als Viererreihe gezogen wurden (wie 7, 8, 9, 10), "
-                                      "kommen öfter in die Tipps.");
-    const QString rarest = OwnText::tr("Statt der häufigsten Reihen die seltensten bevorzugen.");
-    const QString mostShared = OwnText::tr("Höchstens so viele Zahlen darf ein Tipp mit den schon berechneten "
-                                           "Tipps gemeinsam haben.");
-    const QString leastShared = OwnText::tr("Mindestens so viele Zahlen muss ein Tipp mit den schon berechneten "
-                                            "Tipps gemeinsam haben.");
-    const QString lastDraws = OwnText::tr("Höchstens so viele Zahlen dieser Ziehung darf ein Tipp enthalten (0: "
-                                          "keine).");
-    const QString crossSum = OwnText::tr("Die Summe der sechs Zahlen jedes Tipps liegt zwischen diesen Grenzen "
-                                         "(21 bis 279).");
-    const std::pair<QWidget*, QString> rules[] = {
-        {ui->CheckBox1, pairs},
-        {ui->CheckBox6, triples},
-        {ui->CheckBox7, quads},
-        {ui->CheckBox11, rarest},
-        {ui->CheckBox12, rarest},
-        {ui->CheckBox13, rarest},
-        {ui->CheckBox19, OwnText::tr("Die Nachbarn der Zahlen der letzten Ziehung (eins kleiner, eins größer) "
-                                     "kommen öfter in die Tipps.")},
-        {ui->CheckBox29, OwnText::tr("Die Zahlen 1 bis 12 kommen in keinen Tipp: viele tippen Geburtstage, "
-                                     "ein Gewinn mit ihnen wird mit mehr Spielern geteilt.")},
-        {ui->CheckBox30, OwnText::tr("Die Zahlen 1 bis 31 (Tage eines Datums) kommen seltener in die Tipps.")},
-        {ui->CheckBox35, OwnText::tr("Bei den Prüfungen gegen frühere Ziehungen zählt die Zusatzzahl als Treffer "
-                                     "mit (nur für Ziehungen vor dem 04.05.2013).")},
-        {ui->CheckBox3, mostShared},
-        {ui->UpDown3, mostShared},
-        {ui->CheckBox24, leastShared},
-        {ui->UpDown9, leastShared},
-        {ui->CheckBox27, OwnText::tr("Die Grenzen gelten für jeden früheren Tipp einzeln, nicht nur für den "
-                                     "ähnlichsten.")},
-        {ui->UpDown4, lastDraws},
-        {ui->UpDown5, lastDraws},
-        {ui->UpDown11, lastDraws},
-        {ui->UpDown1, crossSum},
-        {ui->UpDown2, crossSum},
-        {ui->CheckBox22, OwnText::tr("Jeder Tipp enthält mindestens so viele Primzahlen (2, 3, 5, 7, 11 …).")},
-        {ui->UpDown10, OwnText::tr("Jeder Tipp enthält mindestens so viele Primzahlen (2, 3, 5, 7, 11 …).")},
-        {ui->CheckBox25, OwnText::tr("Jeder Tipp enthält mindestens so viele gerade Zahlen.")},
-        {ui->UpDown15, OwnText::tr("Jeder Tipp enthält mindestens so viele gerade Zahlen.")},
-        {ui->CheckBox26, OwnText::tr("Jeder Tipp enthält mindestens so viele ungerade Zahlen.")},
-        {ui->UpDown16, OwnText::tr("Jeder Tipp enthält mindestens so viele ungerade Zahlen.")},
-        {ui->CheckBox8, OwnText::tr("Jeder Tipp enthält zwei aufeinanderfolgende Zahlen (wie 7 und 8).")},
-        {ui->CheckBox18, OwnText::tr("Kein Tipp enthält drei oder mehr aufeinanderfolgende Zahlen (wie 7, 8, 9).")},
-        {ui->CheckBox15, OwnText::tr("Nur die nach den Regeln der Seite \"Statistisch\" bevorzugten Zahlen "
-                                     "kommen in die Tipps; sonst hat jede Zahl von 1 bis 49 eine Grundchance.")},
-        {ui->CheckBox20, OwnText::tr("Zeigt vor der Berechnung die Zahlen mit ihrer Gewichtung; Sie können sie "
-                                     "dort ändern.")},
-        {ui->UpDown7, OwnText::tr("So viele Tausend Versuche macht die Berechnung höchstens, um Tipps zu finden, "
-                                  "die alle Regeln erfüllen.")},
-    };
-    for (const auto& [control, hint] : rules)
-        setOwnToolTip(control, hint);
-}
-
 void TForm1::setupCalculation() {
-    for (int n = 1; n <= 35; ++n)
-        calcBoxes_[std::size_t(n)] = findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
-    for (int n = 1; n <= 21; ++n) {
-        QSpinBox* upDown = findChild<QSpinBox*>(QStringLiteral("UpDown%1").arg(n));
-        upDowns_[std::size_t(n)] = upDown;
-        // The spin field's edit carries the edit's name and the hint.
-        QLineEdit* edit = upDown->findChild<QLineEdit*>();
-        edit->setObjectName(QStringLiteral("Edit%1").arg(upDownEdits[std::size_t(n)]));
-        edit->setToolTip(upDown->toolTip());
-    }
-
-    // "Quersummen von [UpDown1] bis [UpDown2] im Tipp zulassen": the fields sit between the words.
-    flowCaption(ui->Label42, {ui->UpDown1, ui->UpDown2});
-
-    // Couplings of the bounds, when a mouse button goes down or up on an up-down.
-    const auto couple = [this](int number, QEvent::Type type, std::function<void()> effect) {
-        onEvent(upDowns_[std::size_t(number)], type, std::move(effect));
-    };
-    const auto sumOfEvenAndOdd = [this](int own, int other) {
-        upDowns_[std::size_t(own)]->setMaximum(6 - upDowns_[std::size_t(other)]->value());
-    };
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        couple(15, type, [=] { sumOfEvenAndOdd(15, 16); });
-        couple(16, type, [=] { sumOfEvenAndOdd(16, 15); });
-    }
-    couple(3, QEvent::MouseButtonPress, [this] {
-        upDowns_[9]->setMaximum(upDowns_[3]->value());
-        upDowns_[3]->setMinimum(upDowns_[9]->value());
-    });
-    couple(9, QEvent::MouseButtonRelease, [this] { upDowns_[3]->setMinimum(upDowns_[9]->value()); });
+    rulesView_ = std::make_unique<CalcRulesView>(*ui);
     connect(ui->UpDown7, &QSpinBox::valueChanged, this, [this](int value) { fields.LaufMax = value * 1000; });
 
     connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { Label28Click(); });
@@ -286,11 +163,7 @@ void TForm1::setupCalculation() {
 
 CalcSettings TForm1::readCalcSettings() const {
     CalcSettings settings;
-    for (const CalcRuleRow& row : calcRuleTable()) {
-        const std::size_t n = std::size_t(row.number);
-        row.setIn(settings.rules, row.kind == CalcRuleRow::Kind::CheckBox ? int(calcBoxes_[n]->isChecked())
-                                                                          : upDowns_[n]->value());
-    }
+    settings.rules = rulesView_->rules();
     settings.start = ui->DateTimePicker2->date();
     settings.end = ui->DateTimePicker1->date();
     return settings;

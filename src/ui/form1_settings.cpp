@@ -42,11 +42,11 @@ ControlSettings TForm1::controlValues() const {
     ControlSettings values = storedValues_;
     // A check box whose page is not built yet keeps its stored value.
     for (int n = 1; n <= 35; ++n) {
-        if (n != 21 && calcBoxes_[std::size_t(n)])
-            values.setBool(QStringLiteral("Chekcbox%1").arg(n), calcBoxes_[std::size_t(n)]->isChecked());
+        if (QCheckBox* box = rulesView_->box(n))
+            values.setBool(QStringLiteral("Chekcbox%1").arg(n), box->isChecked());
     }
     for (int n = 1; n <= 21; ++n)
-        values.setInteger(QStringLiteral("UpDown%1").arg(n), upDowns_[std::size_t(n)]->value());
+        values.setInteger(QStringLiteral("UpDown%1").arg(n), rulesView_->upDown(n)->value());
     // The tip cells as the tip sheet holds them.
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
@@ -83,11 +83,11 @@ ControlSettings TForm1::controlValues() const {
 void TForm1::applyControlValues(const ControlSettings& values) {
     storedValues_ = values;
     for (int n = 1; n <= 35; ++n) {
-        if (n != 21 && calcBoxes_[std::size_t(n)])
-            calcBoxes_[std::size_t(n)]->setChecked(values.checkBox(n));
+        if (QCheckBox* box = rulesView_->box(n))
+            box->setChecked(values.checkBox(n));
     }
     for (int n = 1; n <= 21; ++n)
-        upDowns_[std::size_t(n)]->setValue(values.upDown(n));
+        rulesView_->upDown(n)->setValue(values.upDown(n));
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
         for (int position = 1; position <= TipSheet::Positions; ++position)
