@@ -335,6 +335,8 @@ private:
     std::map<QString, DesignText> designTexts_;                // "Owner/Name" -> the design's texts
     std::map<QString, Languages::ComponentTexts> languageTexts_; // what the chosen language gives
     std::vector<QStringList> designRadioItems_, languageRadioItems_;
+    std::array<QAction*, 9> languageItems_{}; // the menu item of each language, by its index
+    std::vector<std::pair<QString, QLineEdit*>> storedLineEdits() const; // setting name, its edit
     // Runs `work` with the analysis state set, its button as the stop button, the rest of the window
     // closed to input and Escape stopping it.
     void runAnalysis(ActivityState::Activity kind, QAbstractButton* button, const std::function<void()>& work);

@@ -288,6 +288,7 @@ void TForm1::setupLanguages() {
     auto* group = new QActionGroup(this);
     for (const Languages::Language& language : Languages::all()) {
         auto* item = findChild<QAction*>(QString::fromLatin1(language.menuItem));
+        languageItems_[std::size_t(language.index)] = item;
         item->setCheckable(true);
         item->setChecked(language.index == 0);
         group->addAction(item);
@@ -316,7 +317,7 @@ void TForm1::chooseLanguage(int index) {
     DateiLaden1Click(Languages::path(fields.Home, Languages::ComponentListName),
                      QString::fromLatin1(language->code));
     fields.Sprache = index;
-    findChild<QAction*>(QString::fromLatin1(language->menuItem))->setChecked(true);
+    languageItems_[std::size_t(index)]->setChecked(true);
     // The texts the program composed from the catalogue follow the new catalogue; the undo items
     // start again from their captions in the new language.
     tipSheetView_->showCatalogueTexts();

@@ -23,20 +23,18 @@ void checkItem(QButtonGroup* group, int items, int index) {
         item->setChecked(true);
 }
 
-// Line edits that hold a value of the same name, or of another name.
-const std::pair<const char*, const char*> lineEdits[] = {{"ZWEIPREIS", "Edit81"},
-                                                         {"EINPREIS", "Edit82"},
-                                                         {"URLEdit", "URLEdit"},
-                                                         {"ProxyHostEdit", "ProxyHostEdit"},
-                                                         {"ProxyPortEdit", "ProxyPortEdit"},
-                                                         {"ProductServer", "ProductServer"},
-                                                         {"UpdateServer", "UpdateServer"},
-                                                         {"ArchiveUrl", "ArchiveUrl"}};
-
 constexpr int RadioGroup1Items = 3;
 constexpr int RadioGroup2Items = 5;
 
 } // namespace
+
+// Line edits that hold a value of the same name, or of another name.
+std::vector<std::pair<QString, QLineEdit*>> TForm1::storedLineEdits() const {
+    return {{QStringLiteral("ZWEIPREIS"), ui->Edit81},         {QStringLiteral("EINPREIS"), ui->Edit82},
+            {QStringLiteral("URLEdit"), ui->URLEdit},          {QStringLiteral("ProxyHostEdit"), ui->ProxyHostEdit},
+            {QStringLiteral("ProxyPortEdit"), ui->ProxyPortEdit}, {QStringLiteral("ProductServer"), ui->ProductServer},
+            {QStringLiteral("UpdateServer"), ui->UpdateServer}, {QStringLiteral("ArchiveUrl"), ui->ArchiveUrl}};
+}
 
 ControlSettings TForm1::controlValues() const {
     ControlSettings values = storedValues_;
@@ -56,9 +54,8 @@ ControlSettings TForm1::controlValues() const {
                            number ? QString::number(number) : QString());
         }
     }
-    for (const auto& [name, control] : lineEdits)
-        values.setText(QString::fromLatin1(name),
-                       findChild<QLineEdit*>(QString::fromLatin1(control))->text());
+    for (const auto& [name, edit] : storedLineEdits())
+        values.setText(name, edit->text());
     values.setBool(QStringLiteral("Browser"), ui->CheckBox21->isChecked());
     values.setInteger(QStringLiteral("Ziehungsquelle"), ui->Ziehungsquelle->currentIndex());
     values.setDate(QStringLiteral("DateTimePicker2"), ui->DateTimePicker2->date());
@@ -95,8 +92,8 @@ void TForm1::applyControlValues(const ControlSettings& values) {
                                 TipSheet::normalizedCell(values.text(QStringLiteral("Edit%1").arg(first + position - 1)))
                                     .toInt());
     }
-    for (const auto& [name, control] : lineEdits)
-        findChild<QLineEdit*>(QString::fromLatin1(control))->setText(values.text(QString::fromLatin1(name)));
+    for (const auto& [name, edit] : storedLineEdits())
+        edit->setText(values.text(name));
     ui->CheckBox21->setChecked(values.boolean(QStringLiteral("Browser")));
     ui->Ziehungsquelle->setCurrentIndex(values.integer(QStringLiteral("Ziehungsquelle")));
     ui->DateTimePicker2->setDate(values.date(QStringLiteral("DateTimePicker2")));

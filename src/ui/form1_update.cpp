@@ -201,7 +201,7 @@ void TForm1::BitBtn8Click() {
         TForm3 dialog; // a window of its own: its control names never shadow the main window's
         dialog.setWindowModality(Qt::ApplicationModal);
         applyLanguageTo(&dialog, QStringLiteral("Form3"));
-        dialog.findChild<DateField*>(QStringLiteral("DateTimePicker1"))->setRefusalHint(catalogue.text(68));
+        dialog.setDateRefusalHint(catalogue.text(68));
         dialog.setDraw(prefilled);
         dialog.showProblem = [this](const QString& problem) { desktop_.showMessage(problem); };
         // A refused entry goes back to the dialog with everything typed.

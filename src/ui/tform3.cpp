@@ -37,6 +37,10 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
 
 TForm3::~TForm3() = default;
 
+void TForm3::setDateRefusalHint(const QString& hint) {
+    ui->DateTimePicker1->setRefusalHint(hint);
+}
+
 void TForm3::setDraw(const DrawRecord& record) {
     ui->DateTimePicker1->setDate(record.date());
     for (int k = 1; k <= 8; ++k)

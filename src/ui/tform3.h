@@ -32,6 +32,9 @@ public:
     // What keeps the entry from being stored (a digit, a number out of range, a number twice), or nullopt.
     std::optional<QString> entryProblem() const;
 
+    // The hint the date field gives when a typed text is no date.
+    void setDateRefusalHint(const QString& hint);
+
     // Shows a problem found on OK; the dialog then stays open with everything typed.
     std::function<void(const QString&)> showProblem;
 
