@@ -8,6 +8,7 @@
 #include "core/message_catalogue.h"
 #include "ui/calc_rules_view.h"
 #include "ui/draw_browser_view.h"
+#include "ui/interface_languages.h"
 #include "ui/page_scaler.h"
 #include "ui/statistics_page.h"
 #include "ui/tip_sheet_view.h"
@@ -255,14 +256,11 @@ public:
 
     // Interface languages (app/form1_language.cpp). Each menu item chooses its language: the design
     // texts first, then the language's files in "land" on top.
-    static constexpr int KeepsItsTexts = 8; // the tag of components whose texts no language changes
+    static constexpr int KeepsItsTexts = InterfaceLanguages::KeepsItsTexts; // the tag of components whose texts no language changes
     void chooseLanguage(int index);         // Deutsch1Click (0) ... Polnisch1Click (8)
     void DateiLaden1Click(const QString& Dateiname, const QString& Sprache);
     void Export1Click();
-    struct LanguageExport {
-        QStringList componentList; // the lines of "bezeich.txt"
-        QStringList translation;   // caption and hint per record, as in the ".trans" file
-    };
+    using LanguageExport = InterfaceLanguages::Export;
     LanguageExport exportLanguage();
     // Gives a window made after the choice of language (a dialog opened later) the language's texts.
     void applyLanguageTo(QWidget* window, const QString& owner);
@@ -324,17 +322,8 @@ private:
     void setupUpdate();
     void setupAnalysis();
     void setupLanguages();
-    void applyLanguageTexts(QWidget* window, const QString& owner);
-    struct LanguageWindows;
-    std::unique_ptr<LanguageWindows> languageWindows();            // all, in creation order
-    std::vector<std::pair<QString, QWidget*>> liveLanguageWindows(); // those that live with the main window
-    struct DesignText {
-        QString caption, hint;
-        int charSet = 0;
-    };
-    std::map<QString, DesignText> designTexts_;                // "Owner/Name" -> the design's texts
-    std::map<QString, Languages::ComponentTexts> languageTexts_; // what the chosen language gives
-    std::vector<QStringList> designRadioItems_, languageRadioItems_;
+    InterfaceLanguages::Windows liveLanguageWindows(); // those that live with the main window
+    std::unique_ptr<InterfaceLanguages> languages_;   // the design texts and the chosen language's
     std::array<QAction*, 9> languageItems_{}; // the menu item of each language, by its index
     std::vector<std::pair<QString, QLineEdit*>> storedLineEdits() const; // setting name, its edit
     // Runs `work` with the analysis state set, its button as the stop button, the rest of the window
