@@ -29,6 +29,33 @@ void wholeWindowHistoryTest(benchmark::State& state) {
 }
 BENCHMARK(wholeWindowHistoryTest);
 
+// The worst case of a calculation: every candidate passes the tests against the recent draws and the
+// whole draw window (so each of them asks the history about every draw of the window) and then fails
+// the last test (six primes). 100,000 attempts at 5,000 and at 50,000 draws, with the history and its
+// index built as a calculation builds them.
+void worstCaseCalculation(benchmark::State& state) {
+    const std::vector<DrawRecord> draws = syntheticHistory(int(state.range(0)));
+    const MessageCatalogue texts;
+    const QDate end = draws.back().date();
+    quint32 seed = 1;
+    long long attempts = 0;
+    for (auto _ : state) {
+        ControlSettings controls;
+        controls.setBool(ruleRow(&CalcRules::minimumPrimes).settingName(), true);
+        controls.setInteger(ruleRow(&CalcRules::primes).settingName(), 6);
+        controls.setInteger(ruleRow(&CalcRules::attemptsInThousands).settingName(), 100);
+        CalculationInput input;
+        input.last = lastDrawsFor(draws, end, true, true);
+        HeadlessCalculationHost host(draws, controls, end, texts);
+        SeededRandom random(seed++);
+        const CalculationResult result = calculateTips(input, host, random, texts);
+        attempts += result.attempts;
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["attempts/s"] = benchmark::Counter(double(attempts), benchmark::Counter::kIsRate);
+}
+BENCHMARK(worstCaseCalculation)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 // Building the in-memory history, done once per calculation.
 void loadHistory(benchmark::State& state) {
     for (auto _ : state)

@@ -22,16 +22,11 @@ HttpResponse drawLines(const DrawServerContent& content, const QUrlQuery& query)
     if (query.queryItemValue(QStringLiteral("Programm")) != QLatin1String("VodivER") || datum.size() != 8 ||
         !date.isValid())
         return badRequest;
-    QByteArray body;
     try {
-        for (const DrawRecord& record : readAllDraws(content.drawPath)) {
-            if (record.date() == date)
-                body += resultLine(record).toLatin1() + "\r\n";
-        }
+        return HttpResponse::text(200, content.drawLines->linesOf(content.drawPath, date));
     } catch (const IoError& error) {
         return HttpResponse::text(500, error.message().toUtf8());
     }
-    return HttpResponse::text(200, body);
 }
 
 HttpResponse baseLink(const DrawServerContent& content, const QUrlQuery& query) {
@@ -65,6 +60,21 @@ HttpResponse scriptTemplate(const DrawServerContent& content, const QString& nam
 }
 
 } // namespace
+
+QByteArray DrawLinesCache::linesOf(const QString& path, const QDate& date) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    const QFileInfo file(path);
+    const Stamp now{path, file.exists() ? file.size() : -1, file.lastModified(),
+                    file.metadataChangeTime()};
+    if (!(now == stamp_)) {
+        QHash<qint64, QByteArray> lines;
+        for (const DrawRecord& record : readAllDraws(path)) // throws: the stamp stays, the next request reads again
+            lines[record.date().toJulianDay()] += resultLine(record).toLatin1() + "\r\n";
+        lines_ = std::move(lines);
+        stamp_ = now;
+    }
+    return lines_.value(date.toJulianDay());
+}
 
 HttpResponse answerDrawServerRequest(const DrawServerContent& content, const HttpRequest& request) {
     const QString path = request.url.path();

@@ -50,6 +50,7 @@ private slots:
     void rules();
     void historyRules();
     void historyAnswersAsTheFileScan();
+    void indexAnswersAsTheScan();
 };
 
 void TestCandidateCheck::rules_data() {
@@ -255,6 +256,77 @@ void TestCandidateCheck::historyAnswersAsTheFileScan() {
                                          window.wednesdayDraws, zusatz),
                  expected);
     }
+}
+
+void TestCandidateCheck::indexAnswersAsTheScan() {
+    // Random histories with damaged draws (a number twice, numbers outside 1..49, a Zusatzzahl that is
+    // also a winning number or out of range), draws on other weekdays and on one day twice, across the
+    // Zusatzzahl's cut-over; random windows (half days too), weekday filters, thresholds and tips, some
+    // taken from a draw so that they reach it. The index must answer as the scan of every draw.
+    int cases = 0, reached = 0;
+    for (const quint32 seed : {1u, 7u, 49u, 2013u, 6000u}) {
+        QRandomGenerator random(seed);
+        std::vector<DrawRecord> draws;
+        QDate day(2012, 6, 2);
+        const int size = int(random.bounded(0, 1500));
+        for (int i = 0; i < size; ++i) {
+            DrawRecord record;
+            record.setDate(day);
+            if (random.bounded(20) != 0) // sometimes two draws on one day
+                day = day.addDays(random.bounded(1, 5));
+            const bool damaged = random.bounded(10) == 0;
+            for (int k = 1; k <= 6; ++k)
+                record.setByte(k, quint8(damaged ? random.bounded(0, 64) : random.bounded(1, 50)));
+            record.setByte(7, quint8(random.bounded(6) == 0 ? record.byte(int(random.bounded(1, 7)))
+                                                            : random.bounded(0, damaged ? 64 : 50)));
+            draws.push_back(record);
+        }
+        const DrawHistory history(draws);
+        const double first = draws.empty() ? 0 : dayCountFromDate(draws.front().date());
+        const double last = draws.empty() ? 0 : dayCountFromDate(draws.back().date());
+        for (int round = 0; round < 2000; ++round) {
+            std::array<int, 6> tip{};
+            if (!draws.empty() && random.bounded(3) == 0) {
+                const DrawRecord& from = draws[random.bounded(0, int(draws.size()))];
+                QList<int> picked;
+                for (int k = 1; k <= 7 && picked.size() < 6; ++k) {
+                    const int n = from.byte(k);
+                    if (n >= 1 && n <= 49 && !picked.contains(n) && random.bounded(5) != 0)
+                        picked << n;
+                }
+                while (picked.size() < 6) {
+                    const int n = random.bounded(1, 50);
+                    if (!picked.contains(n))
+                        picked << n;
+                }
+                std::copy(picked.begin(), picked.end(), tip.begin());
+            } else {
+                QList<int> picked;
+                while (picked.size() < 6) {
+                    const int n = random.bounded(1, 50);
+                    if (!picked.contains(n))
+                        picked << n;
+                }
+                std::copy(picked.begin(), picked.end(), tip.begin());
+            }
+            const quint64 mask = numberMask(tip.data(), 6);
+            const int x = random.bounded(0, 9);
+            const double start = first - 10 + random.bounded(0, int(last - first) + 20) + (random.bounded(2) ? 0.5 : 0);
+            const double end = start + random.bounded(0, int(last - first) + 20) + (random.bounded(4) == 0 ? 0.5 : 0);
+            const bool weekend = random.bounded(3) != 0, wednesday = random.bounded(3) != 0;
+            const bool zusatz = random.bounded(2) == 1;
+            const bool scan = history.fewerHitsThanByScan(mask, x, start, end, weekend, wednesday, zusatz);
+            if (history.fewerHitsThan(mask, x, start, end, weekend, wednesday, zusatz) != scan)
+                QFAIL(qPrintable(QStringLiteral("seed %1 round %2: x %3, window %4..%5, weekend %6, wednesday %7, "
+                                                "Zusatzzahl %8: the index differs from the scan")
+                                     .arg(seed).arg(round).arg(x).arg(start).arg(end).arg(weekend).arg(wednesday)
+                                     .arg(zusatz)));
+            ++cases;
+            reached += !scan;
+        }
+    }
+    // Both answers were given often enough to mean something.
+    QVERIFY2(reached > cases / 10 && reached < cases * 9 / 10, qPrintable(QString::number(reached)));
 }
 
 QTEST_GUILESS_MAIN(TestCandidateCheck)

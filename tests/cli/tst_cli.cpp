@@ -1,4 +1,5 @@
 #include "draws/draw_file.h"
+#include "draws/draw_update.h"
 #include "platform/http_client.h"
 #include "support/draw_fixture.h"
 #include "support/scripted_http_server.h"
@@ -67,6 +68,7 @@ private slots:
     void statsPrintsTheChartData();
     void tipsRunTheCalculation();
     void serveAndUpdateEndToEnd();
+    void serverAnswersADrawStoredWhileItRuns();
     void portalLinkThroughTheServer();
     void serverHandsOutScriptTemplates();
     void addAndDeleteDraws();
@@ -337,6 +339,26 @@ void TestCli::serveAndUpdateEndToEnd() {
     QVERIFY(serverLog.contains("POST /zahlen/lotto_neu.asp 405"));
     QVERIFY2(serverLog.contains("GET /\\x1b[2Jx 4"), qPrintable(serverLog));
     QVERIFY(!serverLog.contains(QChar(0x1b)));
+}
+
+void TestCli::serverAnswersADrawStoredWhileItRuns() {
+    // The server keeps the draws in memory; a draw appended to the file is in its next answer.
+    QTemporaryDir home;
+    std::vector<DrawRecord> draws = syntheticHistory(2);
+    appendDraws(home.filePath("Zahlen08.dat"), {draws[0]});
+    QProcess server;
+    server.start(QStringLiteral(QUINTORA_CLI), {"--home", home.path(), "serve", "--port", "0"});
+    QVERIFY(server.waitForReadyRead(10000));
+    const quint16 port = quint16(QString::fromUtf8(server.readLine()).trimmed().section(':', -1).toUInt());
+    const QByteArray request = "GET /zahlen/lotto_neu.asp?Programm=VodivER&Datum=" +
+                               draws[1].date().toString("yyyyMMdd").toLatin1() + " HTTP/1.0\r\n\r\n";
+    const QByteArray before = rawRequest(port, request);
+    appendDraws(home.filePath("Zahlen08.dat"), {draws[1]});
+    const QByteArray after = rawRequest(port, request);
+    server.kill();
+    server.waitForFinished();
+    QVERIFY2(before.startsWith("HTTP/1.1 200 ") && before.endsWith("\r\n\r\n"), before.constData());
+    QVERIFY2(after.endsWith(resultLine(draws[1]).toLatin1() + "\r\n"), after.constData());
 }
 
 void TestCli::serverHandsOutScriptTemplates() {
