@@ -30,6 +30,9 @@ void overdue(benchmark::State& s) {
 void pairs(benchmark::State& s) {
     run(s, [] { return runStatistic(RunLength::Pairs, history(), wholePeriod, texts); });
 }
+void triples(benchmark::State& s) {
+    run(s, [] { return runStatistic(RunLength::Triples, history(), wholePeriod, texts); });
+}
 void quads(benchmark::State& s) {
     run(s, [] { return runStatistic(RunLength::Quads, history(), wholePeriod, texts); });
 }
@@ -38,6 +41,12 @@ void crossSums(benchmark::State& s) {
 }
 void primes(benchmark::State& s) {
     run(s, [] { return perDrawStatistic(NumberKind::Primes, history(), wholePeriod, texts); });
+}
+void odd(benchmark::State& s) {
+    run(s, [] { return perDrawStatistic(NumberKind::Odd, history(), wholePeriod, texts); });
+}
+void even(benchmark::State& s) {
+    run(s, [] { return perDrawStatistic(NumberKind::Even, history(), wholePeriod, texts); });
 }
 void superzahl(benchmark::State& s) {
     run(s, [] { return superzahlFrequency(history(), wholePeriod, texts); });
@@ -51,16 +60,26 @@ void spiel77All(benchmark::State& s) {
                               wholePeriod.end, texts);
     });
 }
+void super6All(benchmark::State& s) {
+    run(s, [] {
+        return digitStatistic(DigitGame::Super6, 7, DigitMode::HowOften, history(), wholePeriod.start,
+                              wholePeriod.end, texts);
+    });
+}
 
 BENCHMARK(frequency);
 BENCHMARK(overdue);
 BENCHMARK(pairs);
+BENCHMARK(triples);
 BENCHMARK(quads);
 BENCHMARK(crossSums);
 BENCHMARK(primes);
+BENCHMARK(odd);
+BENCHMARK(even);
 BENCHMARK(superzahl);
 BENCHMARK(superzahlOverdueStat);
 BENCHMARK(spiel77All);
+BENCHMARK(super6All);
 
 } // namespace
 

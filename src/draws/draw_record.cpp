@@ -1,5 +1,7 @@
 #include "draws/draw_record.h"
 
+#include <algorithm>
+
 #include <QtEndian>
 
 #include <cmath>
@@ -103,9 +105,5 @@ bool DrawRecord::knowsSuperzahl() const {
 }
 
 bool DrawRecord::knowsAddOnDigits() const {
-    for (int k = Spiel77First; k <= ByteCount; ++k) {
-        if (byte(k) != 0)
-            return true;
-    }
-    return false;
+    return std::any_of(bytes.begin() + (Spiel77First - 1), bytes.end(), [](quint8 b) { return b != 0; });
 }

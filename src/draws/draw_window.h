@@ -23,4 +23,18 @@ struct DrawWindow {
         return copy;
     }
     bool acceptsWeekday(const QDate& drawDate) const;
+
+    // The window as whole day counts: answers accepts(record.date()) from the record's day count
+    // without making a date, for the loops over every draw.
+    struct Days {
+        qint64 first = 0, last = -1; // the whole days accepted (none when last < first)
+        bool weekendDraws = true, wednesdayDraws = true;
+        bool acceptsNoDate = false; // as an invalid date compares with an invalid start
+        bool accepts(double dayCount) const;
+    };
+    Days days() const;
 };
+
+// The day of the week (Qt::Monday 1 .. Qt::Sunday 7) of a record's day count without making its
+// date; 0 when the count is no date.
+int dayOfWeekOfDayCount(double dayCount);

@@ -13,7 +13,7 @@ double dayCountFromDate(const QDate& day) {
 }
 
 QDate dateFromDayCount(double dayCount) {
-    if (!std::isfinite(dayCount) || std::fabs(dayCount) > 1.0e7)
+    if (!std::isfinite(dayCount) || std::fabs(dayCount) > MaximumDayCount)
         return {};
     return dayZero.addDays(static_cast<qint64>(std::trunc(dayCount)));
 }

@@ -22,16 +22,15 @@ ChartData tenBars(const std::array<int, 10>& counters, BarColour colour) {
 
 ChartData superzahlFrequency(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                              const MessageCatalogue& texts) {
-    const QDate saturdayStart = std::max(window.start, saturdaySuperzahlFrom);
-    const QDate wednesdayStart = std::max(window.start, wednesdaySuperzahlFrom);
+    // Saturdays from the Superzahl's first draw, Wednesdays from theirs, up to the end.
+    const DrawWindow::Days saturdays = DrawWindow{std::max(window.start, saturdaySuperzahlFrom), window.end}.days();
+    const DrawWindow::Days wednesdays = DrawWindow{std::max(window.start, wednesdaySuperzahlFrom), window.end}.days();
     std::array<int, 10> counters{};
     for (const DrawRecord& record : draws) {
-        const QDate date = record.date();
-        if (date > window.end)
-            continue;
-        const int weekday = date.dayOfWeek();
-        const bool counts = (date >= saturdayStart && weekday == Qt::Saturday && window.weekendDraws) ||
-                            (date >= wednesdayStart && weekday == Qt::Wednesday && window.wednesdayDraws);
+        const int weekday = dayOfWeekOfDayCount(record.dayCount);
+        const bool counts =
+            (window.weekendDraws && weekday == Qt::Saturday && saturdays.accepts(record.dayCount)) ||
+            (window.wednesdayDraws && weekday == Qt::Wednesday && wednesdays.accepts(record.dayCount));
         if (counts && record.superzahl() <= 9)
             ++counters[record.superzahl()];
     }
@@ -43,17 +42,23 @@ ChartData superzahlFrequency(const std::vector<DrawRecord>& draws, const DrawWin
 
 ChartData superzahlOverdue(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                            const MessageCatalogue& texts) {
-    DrawWindow period = window.withStartInclusive(false);
-    period.start = std::max(period.start, superzahlOverdueFrom);
-    std::array<int, 10> counters{};
+    DrawWindow counted = window.withStartInclusive(false);
+    counted.start = std::max(counted.start, superzahlOverdueFrom);
+    const DrawWindow::Days period = counted.days();
+    std::array<int, 10> lastSeen{};
+    int seen = 0;
     for (const DrawRecord& record : draws) {
-        if (!period.accepts(record.date()))
+        if (!period.accepts(record.dayCount))
             continue;
-        for (int& counter : counters)
-            ++counter;
+        ++seen;
         if (record.superzahl() <= 9)
-            counters[record.superzahl()] = 1;
+            lastSeen[record.superzahl()] = seen;
     }
+    // The draws since each digit was last drawn (1 in the draw that drew it); all of them for a digit
+    // not drawn.
+    std::array<int, 10> counters;
+    for (std::size_t d = 0; d < counters.size(); ++d)
+        counters[d] = lastSeen[d] ? seen - lastSeen[d] + 1 : seen;
     ChartData chart = tenBars(counters, BarColour::Series);
     chart.title = texts.text(38);
     chart.pointText = OwnText::tr("Superzahl %1: seit %2 Ziehungen ausstehend");
@@ -74,39 +79,39 @@ ChartData digitStatistic(DigitGame game, int position, DigitMode mode, const std
     const int firstByte = game == DigitGame::Super6 ? DrawRecord::Super6First : DrawRecord::Spiel77First;
     const bool all = position < 1 || position > n;
     std::array<int, 10> counters{};
-    double drawCount = 0, digitTotal = 0;
+    std::array<int, 10> lastSeen{}; // overdue: the draw that last drew the digit
+    long long drawCount = 0, digitTotal = 0;
+    const DrawWindow::Days period = DrawWindow{start, end, true, true, true}.days();
+    const int from = all ? 0 : position - 1;
+    const int to = all ? n : position;
+    const bool overdue = mode == DigitMode::Overdue;
     for (const DrawRecord& record : draws) {
-        const QDate date = record.date();
-        if (date < start || date > end)
+        if (!period.accepts(record.dayCount))
             continue;
         // A draw without its add-on digits is not counted (its zeros are no draws of 0).
         if (!record.knowsAddOnDigits())
             continue;
-        std::array<int, 7> digits{};
-        for (int i = 0; i < n; ++i)
-            digits[std::size_t(i)] = std::min<int>(record.byte(firstByte + i), 9);
-        const int from = all ? 0 : position - 1;
-        const int to = all ? n : position;
-        if (mode == DigitMode::Overdue) {
-            for (int& counter : counters)
-                ++counter;
-            for (int i = from; i < to; ++i)
-                counters[std::size_t(digits[std::size_t(i)])] = 1;
-        } else {
-            for (int i = from; i < to; ++i)
-                ++counters[std::size_t(digits[std::size_t(i)])];
-        }
         ++drawCount;
-        for (int i = from; i < to; ++i)
-            digitTotal += digits[std::size_t(i)];
+        for (int i = from; i < to; ++i) {
+            const int digit = std::min<int>(record.byte(firstByte + i), 9);
+            if (overdue)
+                lastSeen[std::size_t(digit)] = int(drawCount);
+            else
+                ++counters[std::size_t(digit)];
+            digitTotal += digit;
+        }
+    }
+    if (overdue) {
+        for (std::size_t d = 0; d < counters.size(); ++d)
+            counters[d] = lastSeen[d] ? int(drawCount) - lastSeen[d] + 1 : int(drawCount);
     }
     ChartData chart = tenBars(counters, BarColour::Green);
     chart.pointText = mode == DigitMode::HowOften ? OwnText::tr("Ziffer %1: %2-mal gezogen")
                                                   : OwnText::tr("Ziffer %1: seit %2 Ziehungen ausstehend");
     if (drawCount > 0) {
         chart.title = texts.text(0) + QStringLiteral("  ") + texts.text(1) + QStringLiteral(": ") +
-                      QString::number(roundHalfEven(drawCount)) + QStringLiteral("    ") + texts.text(14) +
-                      QStringLiteral(": ") + QString::number(roundHalfEven(digitTotal / drawCount));
+                      QString::number(roundHalfEven(double(drawCount))) + QStringLiteral("    ") + texts.text(14) +
+                      QStringLiteral(": ") + QString::number(roundHalfEven(double(digitTotal) / double(drawCount)));
     }
     return chart;
 }

@@ -28,22 +28,24 @@ ChartData runStatistic(RunLength length, const std::vector<DrawRecord>& draws, c
                        const MessageCatalogue& texts) {
     const int runLength = static_cast<int>(length);
     const int lastFirst = length == RunLength::Pairs ? 48 : 47;
-    const DrawWindow period = window.withStartInclusive(false);
+    const DrawWindow::Days period = window.withStartInclusive(false).days();
     std::array<int, 50> counters{};
     int drawCount = 0;
     int runTotal = 0;
     for (const DrawRecord& record : draws) {
-        if (!period.accepts(record.date()))
+        if (!period.accepts(record.dayCount))
             continue;
         ++drawCount;
         // A run is drawn when all its numbers are among the winning numbers, as the tip check counts.
+        // Bit n of `starts` stands for a run from n: n and the numbers after it are all drawn.
         const quint64 mask = winningMask(record);
-        for (int n = 1; n <= lastFirst; ++n) {
-            if ((mask & runMask(n, runLength)) == runMask(n, runLength)) {
-                ++counters[std::size_t(n)];
-                ++runTotal;
-            }
-        }
+        quint64 starts = mask;
+        for (int i = 1; i < runLength; ++i)
+            starts &= mask >> i;
+        starts &= runMask(1, lastFirst);
+        runTotal += std::popcount(starts);
+        for (; starts; starts &= starts - 1)
+            ++counters[std::size_t(std::countr_zero(starts))];
     }
 
     ChartData chart;

@@ -43,12 +43,11 @@ bool isPrime(int number) {
 
 ChartData frequencyStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                              const MessageCatalogue& texts) {
-    const DrawWindow period = window.withStartInclusive(true);
+    const DrawWindow::Days period = window.withStartInclusive(true).days();
     std::array<int, 50> counters{};
-    double drawCount = 0;
-    double crossSumTotal = 0;
+    long long drawCount = 0, crossSumTotal = 0; // whole numbers: no rounding, no chain of slow additions
     for (const DrawRecord& record : draws) {
-        if (!period.accepts(record.date()))
+        if (!period.accepts(record.dayCount))
             continue;
         for (int k = 1; k <= 7; ++k) {
             if (record.byte(k) <= 49)
@@ -62,27 +61,31 @@ ChartData frequencyStatistic(const std::vector<DrawRecord>& draws, const DrawWin
     chart.pointText = OwnText::tr("Zahl %1: %2-mal gezogen");
     if (drawCount > 0) {
         chart.title = texts.text(0) + QStringLiteral("     ") + texts.text(1) + QStringLiteral(": ") +
-                      QString::number(roundHalfEven(drawCount)) + QStringLiteral("    ") + texts.text(2) +
-                      QStringLiteral(": ") + QString::number(roundHalfEven(crossSumTotal / drawCount));
+                      QString::number(roundHalfEven(double(drawCount))) + QStringLiteral("    ") + texts.text(2) +
+                      QStringLiteral(": ") + QString::number(roundHalfEven(double(crossSumTotal) / double(drawCount)));
     }
     return chart;
 }
 
 ChartData overdueStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                            const MessageCatalogue& texts) {
-    const DrawWindow period = window.withStartInclusive(false);
-    std::array<int, 50> counters;
-    counters.fill(1);
+    const DrawWindow::Days period = window.withStartInclusive(false).days();
+    // A number is overdue by the draws since it was last drawn (1 in the draw that drew it), or by all
+    // of them and one more when it was not drawn.
+    std::array<int, 50> lastSeen{};
+    int seen = 0;
     for (const DrawRecord& record : draws) {
-        if (!period.accepts(record.date()))
+        if (!period.accepts(record.dayCount))
             continue;
-        for (int& counter : counters)
-            ++counter;
+        ++seen;
         for (int k = 1; k <= 7; ++k) {
             if (record.byte(k) <= 49)
-                counters[record.byte(k)] = 1;
+                lastSeen[record.byte(k)] = seen;
         }
     }
+    std::array<int, 50> counters;
+    for (std::size_t n = 0; n < counters.size(); ++n)
+        counters[n] = seen - lastSeen[n] + 1;
     ChartData chart = numberBars(counters);
     chart.title = texts.text(28);
     chart.pointText = OwnText::tr("Zahl %1: seit %2 Ziehungen ausstehend");
@@ -98,12 +101,12 @@ int primzahlen(int Zahl1, int zahl2, int zahl3, int zahl4, int zahl5, int Zahl6)
 
 ChartData crossSumStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                             const MessageCatalogue& texts) {
-    const DrawWindow period = window.withStartInclusive(false);
+    const DrawWindow::Days period = window.withStartInclusive(false).days();
     std::array<int, 280> counters{};
     int smallest = 500, largest = 0;
-    double drawCount = 0, total = 0;
+    long long drawCount = 0, total = 0;
     for (const DrawRecord& record : draws) {
-        if (!period.accepts(record.date()))
+        if (!period.accepts(record.dayCount))
             continue;
         int sum = 0;
         for (int k = 1; k <= 6; ++k)
@@ -121,28 +124,28 @@ ChartData crossSumStatistic(const std::vector<DrawRecord>& draws, const DrawWind
         chart.points.push_back({x, double(counters[std::size_t(x)]), BarColour::Series});
     if (drawCount > 0) {
         chart.title = texts.text(13) + QStringLiteral("     ") + texts.text(1) + QStringLiteral(": ") +
-                      QString::number(roundHalfEven(drawCount)) + QStringLiteral("    ") + texts.text(14) +
-                      QStringLiteral(": ") + QString::number(roundHalfEven(total / drawCount));
+                      QString::number(roundHalfEven(double(drawCount))) + QStringLiteral("    ") + texts.text(14) +
+                      QStringLiteral(": ") + QString::number(roundHalfEven(double(total) / double(drawCount)));
     }
     return chart;
 }
 
 ChartData perDrawStatistic(NumberKind kind, const std::vector<DrawRecord>& draws, const DrawWindow& window,
                            const MessageCatalogue& texts) {
-    const DrawWindow period = window.withStartInclusive(false);
+    const DrawWindow::Days period = window.withStartInclusive(false).days();
+    // Which byte values the statistic counts, each of the six numbers on its own.
+    std::array<int, 256> counted{};
+    for (int v = 0; v < 256; ++v)
+        counted[std::size_t(v)] = kind == NumberKind::Primes ? isPrime(v) : (v % 2 == 1) == (kind == NumberKind::Odd);
     std::array<int, 7> counters{};
     int drawCount = 0;
     for (const DrawRecord& record : draws) {
-        if (!period.accepts(record.date()))
+        if (!period.accepts(record.dayCount))
             continue;
         ++drawCount;
-        const std::array<int, 6> n = record.numbers();
         int k = 0;
-        if (kind == NumberKind::Primes)
-            k = primzahlen(n[0], n[1], n[2], n[3], n[4], n[5]);
-        else
-            k = int(std::count_if(n.begin(), n.end(),
-                                  [kind](int v) { return (v % 2 == 1) == (kind == NumberKind::Odd); }));
+        for (int position = 1; position <= 6; ++position)
+            k += counted[record.byte(position)];
         ++counters[std::size_t(k)];
     }
     ChartData chart;

@@ -1,7 +1,11 @@
 #include "stats/statistics.h"
 #include "support/draw_fixture.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -46,6 +50,7 @@ private slots:
     void crossSumsFillTheGaps();
     void primeShareOfTenDraws();
     void tipDistributionStopsAtTheFirstEmptyCell();
+    void windowDaysAcceptAsTheDates();
 };
 
 void TestStatistics::frequencyCountsNumbersAndZusatzzahl() {
@@ -206,6 +211,33 @@ void TestStatistics::tipDistributionStopsAtTheFirstEmptyCell() {
     QCOMPARE(chart.points[2].colour, BarColour::Red);
     for (const ChartPoint& point : tipDistributionStatistic({"", "7"}, texts).points)
         QCOMPARE(point.value, 0.0);
+}
+
+
+void TestStatistics::windowDaysAcceptAsTheDates() {
+    // The statistics read a window from day counts; it must accept exactly the draws its dates accept:
+    // any weekday, half days, days before 1899, counts that are no date, and windows with an invalid
+    // start or end.
+    QRandomGenerator random(49);
+    const QDate base(2000, 1, 1);
+    const double odd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 2.0e7,
+                          -0.5, -1.0, -700000.25};
+    for (int round = 0; round < 20000; ++round) {
+        DrawWindow window{base.addDays(random.bounded(-40, 40)), base.addDays(random.bounded(-40, 40)),
+                          random.bounded(2) == 1, random.bounded(2) == 1, random.bounded(2) == 1};
+        if (random.bounded(20) == 0)
+            window.start = QDate();
+        if (random.bounded(20) == 0)
+            window.end = QDate();
+        const double count = random.bounded(30) == 0 ? odd[random.bounded(int(std::size(odd)))]
+                                                     : dayCountFromDate(base) + random.bounded(-50, 50) +
+                                                           (random.bounded(2) ? 0.75 : 0.0);
+        if (window.days().accepts(count) != window.accepts(dateFromDayCount(count)))
+            QFAIL(qPrintable(QStringLiteral("day count %1, window %2..%3 (start %4, weekend %5, wednesday %6)")
+                                 .arg(count).arg(window.start.toString(), window.end.toString())
+                                 .arg(window.startInclusive).arg(window.weekendDraws).arg(window.wednesdayDraws)));
+        QCOMPARE(dayOfWeekOfDayCount(count), dateFromDayCount(count).dayOfWeek());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)
