@@ -78,6 +78,102 @@ int sharedNumbers(quint64 a, quint64 b) {
     return std::popcount(a & b);
 }
 
+// How many draws of a growing set hold each subset of numbers: every draw adds one to each subset of
+// its winning numbers. From those counts, how many draws share exactly h numbers with a row follows by
+// inclusion and exclusion, without looking at the draws again.
+class SubsetTally {
+public:
+    void add(quint64 draw) {
+        ++draws_;
+        everySubset(draw, [this](quint64 subset) { ++count(subset); });
+    }
+
+    // How many of the draws share 0 to 6 numbers with `row`.
+    std::array<long long, 7> sharedWith(quint64 row) const {
+        // withSubsets[k]: over the draws, how many k-number subsets of the row each holds, added up.
+        std::array<long long, 7> withSubsets{};
+        withSubsets[0] = draws_;
+        everySubset(row, [&](quint64 subset) {
+            if (subset != 0)
+                withSubsets[std::size_t(std::popcount(subset))] += find(subset);
+        });
+        std::array<long long, 7> exactly{};
+        for (int h = 0; h <= 6; ++h) {
+            for (int k = h; k <= 6; ++k)
+                exactly[std::size_t(h)] += ((k - h) % 2 ? -1 : 1) * binomial(k, h) * withSubsets[std::size_t(k)];
+        }
+        return exactly;
+    }
+
+private:
+    template <class Visit>
+    static void everySubset(quint64 mask, Visit&& visit) {
+        // Every submask, the empty one included.
+        for (quint64 subset = mask;; subset = (subset - 1) & mask) {
+            visit(subset);
+            if (subset == 0)
+                return;
+        }
+    }
+    static long long binomial(int n, int k) {
+        long long result = 1;
+        for (int i = 1; i <= k; ++i)
+            result = result * (n - k + i) / i;
+        return result;
+    }
+    static std::size_t hashOf(quint64 key) {
+        key ^= key >> 33;
+        key *= 0xff51afd7ed558ccdULL;
+        key ^= key >> 33;
+        return std::size_t(key);
+    }
+    int& count(quint64 subset) {
+        if (subset == 0)
+            return empty_;
+        if ((used_ + 1) * 2 > keys_.size())
+            grow();
+        std::size_t i = hashOf(subset) & (keys_.size() - 1);
+        while (keys_[i] != 0 && keys_[i] != subset)
+            i = (i + 1) & (keys_.size() - 1);
+        if (keys_[i] == 0) {
+            keys_[i] = subset;
+            ++used_;
+        }
+        return counts_[i];
+    }
+    long long find(quint64 subset) const {
+        if (keys_.empty())
+            return 0;
+        for (std::size_t i = hashOf(subset) & (keys_.size() - 1);; i = (i + 1) & (keys_.size() - 1)) {
+            if (keys_[i] == subset)
+                return counts_[i];
+            if (keys_[i] == 0)
+                return 0;
+        }
+    }
+    void grow() {
+        std::vector<quint64> keys(std::max<std::size_t>(1024, keys_.size() * 2));
+        std::vector<int> counts(keys.size());
+        for (std::size_t j = 0; j < keys_.size(); ++j) {
+            if (keys_[j] == 0)
+                continue;
+            std::size_t i = hashOf(keys_[j]) & (keys.size() - 1);
+            while (keys[i] != 0)
+                i = (i + 1) & (keys.size() - 1);
+            keys[i] = keys_[j];
+            counts[i] = counts_[j];
+        }
+        keys_ = std::move(keys);
+        counts_ = std::move(counts);
+    }
+
+    long long draws_ = 0;
+    int empty_ = 0;
+    std::size_t used_ = 0;
+    std::vector<quint64> keys_; // 0: a free place
+    std::vector<int> counts_;
+};
+
 } // namespace
 
 ParameterTestResult runParameterTest(const std::vector<DrawRecord>& draws, const ParameterTestInput& input,
@@ -199,6 +295,16 @@ DrawStudyResult runDrawStudy(const std::vector<DrawRecord>& draws, const DrawStu
     }
 
     const qint64 windowStart = input.windowStart.isValid() ? input.windowStart.toJulianDay() : NoDay;
+    // The draws of the window in date order: each round's earlier draws are those before its day, and
+    // the rounds' days grow, so the tally takes each draw once.
+    std::vector<std::size_t> byDay;
+    for (std::size_t j = 0; j < draws.size(); ++j) {
+        if (days[j] != NoDay && days[j] >= windowStart)
+            byDay.push_back(j);
+    }
+    std::stable_sort(byDay.begin(), byDay.end(), [&](std::size_t a, std::size_t b) { return days[a] < days[b]; });
+    SubsetTally tally;
+    std::size_t tallied = 0;
     for (std::size_t r = 0; r < rounds.size(); ++r) {
         const int position = rounds[r];
         const quint64 row1 = masks[std::size_t(position)];
@@ -211,20 +317,33 @@ DrawStudyResult runDrawStudy(const std::vector<DrawRecord>& draws, const DrawStu
         // Every draw of the window before this one (the first round compares with none).
         const qint64 from = r == 0 ? days[std::size_t(position)] : windowStart;
         const qint64 until = days[std::size_t(position)];
-        for (std::size_t j = 0; j < draws.size(); ++j) {
-            if (days[j] < from || days[j] >= until || days[j] == NoDay)
-                continue;
-            const int hits = sharedNumbers(row1, masks[j]);
-            ++result.earlier[std::size_t(hits)];
-            if (hits >= input.threshold && !host.continueAfterMatch(draws[j].date())) {
-                result.stopped = true;
-                return result;
-            }
-            if ((j & 0xFFF) == 0) {
-                host.processEvents();
-                if (host.stopRequested()) {
+        for (; tallied < byDay.size() && days[byDay[tallied]] < until; ++tallied)
+            tally.add(masks[byDay[tallied]]);
+        const std::array<long long, 7> shared = tally.sharedWith(row1);
+        bool matched = false;
+        for (int hits = std::max(input.threshold, 0); hits <= 6; ++hits)
+            matched = matched || shared[std::size_t(hits)] > 0;
+        if (r > 0 && !matched) {
+            // No draw reaches the threshold, so none asks: the tally's counts are the round's.
+            for (std::size_t hits = 0; hits <= 6; ++hits)
+                result.earlier[hits] += int(shared[hits]);
+        } else {
+            // The first round (no earlier draw) and a round with a match, whose questions come in file order.
+            for (std::size_t j = 0; j < draws.size(); ++j) {
+                if (days[j] < from || days[j] >= until || days[j] == NoDay)
+                    continue;
+                const int hits = sharedNumbers(row1, masks[j]);
+                ++result.earlier[std::size_t(hits)];
+                if (hits >= input.threshold && !host.continueAfterMatch(draws[j].date())) {
                     result.stopped = true;
                     return result;
+                }
+                if ((j & 0xFFF) == 0) {
+                    host.processEvents();
+                    if (host.stopRequested()) {
+                        result.stopped = true;
+                        return result;
+                    }
                 }
             }
         }

@@ -11,9 +11,12 @@
 #include "ui/date_field.h"
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <numeric>
 
 namespace {
 
@@ -80,6 +83,7 @@ private slots:
     void parameterTestStops();
     void drawStudyHistograms();
     void drawStudyAsksAboutARepeatedDraw();
+    void drawStudyTallyCountsAsTheScan();
     void richText();
     void windowParameterTest();
     void windowLuckyNumberNotAnInteger();
@@ -344,6 +348,48 @@ void TestHistoricalAnalysis::windowStopsWithEscapeAndWritesNothing() {
     QVERIFY(w.form->statusPanelText(0).isEmpty()); // the progress is gone
     QCOMPARE(w.child<QPushButton>("BitBtn9")->text(),
              QString("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"));
+}
+
+void TestHistoricalAnalysis::drawStudyTallyCountsAsTheScan() {
+    // A round without a draw that reaches the threshold counts from the tally of earlier draws; a round
+    // with one reads every earlier draw in file order to ask about each. With threshold 0 (every draw
+    // asks, every answer Yes) every round reads its draws; with 7 none does. Both must count alike, on
+    // random files: damaged numbers, days twice, out of date order, other weekdays, window starts.
+    QRandomGenerator random(77);
+    for (int file = 0; file < 12; ++file) {
+        std::vector<DrawRecord> draws;
+        QDate day(2010, 1, 2);
+        const int size = random.bounded(1, 400);
+        for (int i = 0; i < size; ++i) {
+            DrawRecord record;
+            record.setDate(day);
+            if (random.bounded(15) != 0)
+                day = day.addDays(random.bounded(1, 5));
+            const bool damaged = random.bounded(8) == 0;
+            for (int k = 1; k <= 7; ++k)
+                record.setByte(k, quint8(damaged ? random.bounded(0, 64) : random.bounded(1, 50)));
+            draws.push_back(record);
+        }
+        if (file % 3 == 2 && draws.size() > 3)
+            std::swap(draws[1], draws[draws.size() / 2]); // out of date order
+        DrawStudyInput input;
+        input.start = draws[std::size_t(random.bounded(int(draws.size())))].date();
+        input.windowStart = random.bounded(4) == 0 ? QDate() : QDate(2010, 1, 2).addDays(random.bounded(0, 300));
+        input.weekendDraws = random.bounded(3) != 0;
+        input.wednesdayDraws = random.bounded(3) != 0;
+        RecordingHost tallied, scanned;
+        input.threshold = 7;
+        const DrawStudyResult fromTally = runDrawStudy(draws, input, tallied);
+        input.threshold = 0;
+        const DrawStudyResult fromScan = runDrawStudy(draws, input, scanned);
+        QVERIFY(tallied.questions.isEmpty());
+        QCOMPARE(fromTally.draws, fromScan.draws);
+        QCOMPARE(fromTally.earlier, fromScan.earlier);
+        QCOMPARE(fromTally.next1, fromScan.next1);
+        QCOMPARE(fromTally.next3, fromScan.next3);
+        QCOMPARE(qlonglong(scanned.questions.size()),
+                 std::accumulate(fromScan.earlier.begin(), fromScan.earlier.end(), qlonglong(0)));
+    }
 }
 
 void TestHistoricalAnalysis::windowDrawStudy() {
