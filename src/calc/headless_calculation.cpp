@@ -38,6 +38,10 @@ HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& 
 }
 
 void HeadlessCalculationHost::relax(const CalcRuleRow& rule, int value) {
+    if (rule.valueIn(settings_.rules) == value && rule.valueIn(controls_.rules()) == value) {
+        relaxations << QStringLiteral("%1=%2").arg(rule.controlName()).arg(value); // as it was: nothing to read again
+        return;
+    }
     if (rule.kind == CalcRuleRow::Kind::CheckBox)
         controls_.set(rule.settingName(), value != 0 ? QStringLiteral("1") : QStringLiteral("0"));
     else
@@ -59,6 +63,8 @@ void HeadlessCalculationHost::rowDone(int row, const std::array<int, 6>&, std::o
 }
 
 ChartData HeadlessCalculationHost::statistic(PoolStatistic kind) {
+    if (growing_)
+        return growing_->statistic(kind, settings_.drawWindow(kind == PoolStatistic::Frequency));
     switch (kind) {
     case PoolStatistic::Pairs:
         return runStatistic(RunLength::Pairs, draws_, settings_.drawWindow(false), texts_);

@@ -2,6 +2,7 @@
 
 #include "core/control_settings.h"
 #include "calc/draw_history.h"
+#include "calc/growing_statistics.h"
 #include "calc/tip_generation.h"
 #include "draws/draw_record.h"
 
@@ -37,6 +38,10 @@ public:
     ChartData statistic(PoolStatistic kind) override;
     void status(const QString& text) override { statusLog.push_back(text); }
 
+    // Statistics that count on from the last calculation's (the parameter test's steps); it must
+    // outlive the host. Without, each statistic counts the whole history.
+    void setGrowingStatistics(GrowingStatistics* statistics) { growing_ = statistics; }
+
     // Called at every processEvents(); tests use it to request a stop or change a setting.
     std::function<void(HeadlessCalculationHost&)> onEvents;
     void requestStop() { stop_ = true; }
@@ -55,4 +60,5 @@ private:
     std::optional<DrawHistory> ownHistory_;
     const DrawHistory& history_;
     bool stop_ = false;
+    GrowingStatistics* growing_ = nullptr;
 };

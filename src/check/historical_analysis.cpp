@@ -191,6 +191,7 @@ ParameterTestResult runParameterTest(const std::vector<DrawRecord>& draws, const
         parameterSteps(draws, input.start, input.today, weekendDraws && wednesdayDraws ? 3 : 6);
 
     const DrawHistory history(draws);
+    GrowingStatistics statistics(draws, texts); // each step's end is the one before or later
     SeededRandom random;
     quint8 winFlag = 4;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -206,6 +207,7 @@ ParameterTestResult runParameterTest(const std::vector<DrawRecord>& draws, const
         if (!keepUntilWin || winFlag != 0) {
             host.calculating(step.calculationEnd);
             HeadlessCalculationHost calculation(draws, history, controls, step.calculationEnd, texts);
+            calculation.setGrowingStatistics(&statistics);
             calculation.onEvents = [&host](HeadlessCalculationHost& h) {
                 host.processEvents();
                 if (host.stopRequested())

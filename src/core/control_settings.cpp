@@ -92,10 +92,13 @@ ControlSettings::Type ControlSettings::type(const QString& name) const {
 }
 
 CalcRules ControlSettings::rules() const {
-    CalcRules rules;
-    for (const CalcRuleRow& row : calcRuleTable())
-        row.setIn(rules, row.kind == CalcRuleRow::Kind::CheckBox ? int(checkBox(row.number)) : upDown(row.number));
-    return rules;
+    if (!rules_) {
+        CalcRules rules;
+        for (const CalcRuleRow& row : calcRuleTable())
+            row.setIn(rules, row.kind == CalcRuleRow::Kind::CheckBox ? int(checkBox(row.number)) : upDown(row.number));
+        rules_ = rules;
+    }
+    return *rules_;
 }
 
 std::pair<int, int> ControlSettings::upDownRange(int number) {
@@ -118,7 +121,7 @@ void ControlSettings::set(const QString& name, const QString& text) {
         const int value = text.trimmed().toInt(&ok);
         if (!ok || (value != 0 && value != 1))
             fail("0 oder 1");
-        values_[name] = value != 0;
+        slot(name) = value != 0;
         break;
     }
     case Type::Integer: {
@@ -143,24 +146,24 @@ void ControlSettings::set(const QString& name, const QString& text) {
                         .arg(text)
                         .toStdString());
         }
-        values_[name] = value;
+        slot(name) = value;
         break;
     }
     case Type::Date: {
         const auto day = Formats::parseDate(text);
         if (!day)
             fail("ein Datum TT.MM.JJJJ");
-        values_[name] = std::max(*day, firstDrawDate());
+        slot(name) = std::max(*day, firstDrawDate());
         break;
     }
     case Type::String:
-        values_[name] = text;
+        slot(name) = text;
         break;
     case Type::Binary: {
         const QByteArray bytes = QByteArray::fromHex(text.trimmed().toLatin1());
         if (bytes.toHex() != text.trimmed().toLower().toLatin1())
             fail("Hexadezimalziffern");
-        values_[name] = bytes;
+        slot(name) = bytes;
         break;
     }
     }
@@ -171,7 +174,7 @@ void ControlSettings::setInteger(const QString& name, int value) {
         const auto [minimum, maximum] = upDownRange(name.mid(6).toInt());
         value = std::clamp(value, minimum, maximum);
     }
-    values_[name] = value;
+    slot(name) = value;
 }
 
 QString ControlSettings::textOf(const QString& name) const {
@@ -192,9 +195,9 @@ QString ControlSettings::textOf(const QString& name) const {
 
 void ControlSettings::applyLoadingRules(const QDate& today) {
     if (!checkBox(16) && !checkBox(17)) {
-        values_[QStringLiteral("Chekcbox16")] = true;
-        values_[QStringLiteral("Chekcbox17")] = true;
+        slot(QStringLiteral("Chekcbox16")) = true;
+        slot(QStringLiteral("Chekcbox17")) = true;
     }
     if (date(QStringLiteral("DateTimePicker2")) > today.addDays(-7))
-        values_[QStringLiteral("DateTimePicker2")] = firstDrawDate();
+        slot(QStringLiteral("DateTimePicker2")) = firstDrawDate();
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
 #include <stdexcept>
 
 // The values of the settings store by their value names ("Chekcbox16", "UpDown12", "DateTimePicker2",
@@ -41,11 +42,11 @@ public:
     bool boolean(const QString& name) const { return values_.value(name).toBool(); }
 
     // Sets a value of the type the name has (loading from the store, the window's controls).
-    void setBool(const QString& name, bool value) { values_[name] = value; }
+    void setBool(const QString& name, bool value) { slot(name) = value; }
     void setInteger(const QString& name, int value);
-    void setText(const QString& name, const QString& value) { values_[name] = value; }
-    void setDate(const QString& name, const QDate& value) { values_[name] = value; }
-    void setBinary(const QString& name, const QByteArray& value) { values_[name] = value; }
+    void setText(const QString& name, const QString& value) { slot(name) = value; }
+    void setDate(const QString& name, const QDate& value) { slot(name) = value; }
+    void setBinary(const QString& name, const QByteArray& value) { slot(name) = value; }
 
     // Every value name, in alphabetical order.
     QStringList names() const { return values_.keys(); }
@@ -73,5 +74,11 @@ public:
     static constexpr int DesignHeight = 556;
 
 private:
+    // The place of a value about to be written: the rules read from the values are read again.
+    QVariant& slot(const QString& name) {
+        rules_.reset();
+        return values_[name];
+    }
     QMap<QString, QVariant> values_;
+    mutable std::optional<CalcRules> rules_; // read from the values once after each change
 };

@@ -32,26 +32,9 @@ bool DrawWindow::accepts(const QDate& drawDate) const {
     return acceptsWeekday(drawDate);
 }
 
-namespace {
-
-// The record's date as its whole day count (toward zero, as its date is made); none for a count that
-// is no date.
-std::optional<qint64> wholeDay(double dayCount) {
-    if (!std::isfinite(dayCount) || std::fabs(dayCount) > MaximumDayCount)
-        return std::nullopt;
-    return qint64(std::trunc(dayCount));
-}
-
-// Day 0 (30.12.1899) is a Saturday.
-int dayOfWeekOfDay(qint64 day) {
-    return int(((day % 7) + 7 + 5) % 7) + 1;
-}
-
-} // namespace
-
 int dayOfWeekOfDayCount(double dayCount) {
-    const std::optional<qint64> day = wholeDay(dayCount);
-    return day ? dayOfWeekOfDay(*day) : 0;
+    const std::optional<qint64> day = DayCounts::wholeDay(dayCount);
+    return day ? DayCounts::dayOfWeek(*day) : 0;
 }
 
 DrawWindow::Days DrawWindow::days() const {
@@ -69,15 +52,3 @@ DrawWindow::Days DrawWindow::days() const {
     return days;
 }
 
-bool DrawWindow::Days::accepts(double dayCount) const {
-    const std::optional<qint64> day = wholeDay(dayCount);
-    if (!day)
-        return acceptsNoDate;
-    if (*day < first || *day > last)
-        return false;
-    if (weekendDraws && wednesdayDraws)
-        return true;
-    const int weekday = dayOfWeekOfDay(*day);
-    return (weekendDraws && (weekday == Qt::Saturday || weekday == Qt::Sunday)) ||
-           (wednesdayDraws && weekday == Qt::Wednesday);
-}

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "platform/day_count.h"
+
 #include <QDate>
+
+#include <cmath>
+#include <optional>
 
 enum class WeekdayClass { Weekend, Wednesday, Other };
 
@@ -38,3 +43,30 @@ struct DrawWindow {
 // The day of the week (Qt::Monday 1 .. Qt::Sunday 7) of a record's day count without making its
 // date; 0 when the count is no date.
 int dayOfWeekOfDayCount(double dayCount);
+
+namespace DayCounts {
+// A record's date as its whole day count (toward zero, as its date is made); none for a count that is
+// no date.
+inline std::optional<qint64> wholeDay(double dayCount) {
+    if (!std::isfinite(dayCount) || std::fabs(dayCount) > MaximumDayCount)
+        return std::nullopt;
+    return qint64(std::trunc(dayCount));
+}
+// Qt::Monday 1 .. Qt::Sunday 7; day 0 (30.12.1899) is a Saturday.
+inline int dayOfWeek(qint64 day) {
+    return int(((day % 7) + 7 + 5) % 7) + 1;
+}
+} // namespace DayCounts
+
+inline bool DrawWindow::Days::accepts(double dayCount) const {
+    const std::optional<qint64> day = DayCounts::wholeDay(dayCount);
+    if (!day)
+        return acceptsNoDate;
+    if (*day < first || *day > last)
+        return false;
+    if (weekendDraws && wednesdayDraws)
+        return true;
+    const int weekday = DayCounts::dayOfWeek(*day);
+    return (weekendDraws && (weekday == Qt::Saturday || weekday == Qt::Sunday)) ||
+           (wednesdayDraws && weekday == Qt::Wednesday);
+}

@@ -5,10 +5,20 @@
 #include "draws/draw_window.h"
 #include "stats/chart_data.h"
 
+#include <array>
 #include <vector>
 
 // Runs of consecutive numbers: pairs (n, n+1), triples and quads.
 enum class RunLength { Pairs = 2, Triples = 3, Quads = 4 };
+
+// The counts behind a run statistic, one accepted draw at a time.
+struct RunCounts {
+    RunLength length = RunLength::Pairs;
+    std::array<int, 50> counters{};
+    int draws = 0, runTotal = 0;
+    void add(const DrawRecord& record);
+};
+ChartData runChart(const RunCounts& counts, const MessageCatalogue& texts);
 
 // For each first number n, in how many counted draws the whole run n, n+1, ... was among the six
 // winning numbers (a draw on the start date does not count). A run counts when the tip check of the

@@ -41,55 +41,68 @@ bool isPrime(int number) {
     }
 }
 
+void FrequencyCounts::add(const DrawRecord& record) {
+    for (int k = 1; k <= 7; ++k) {
+        if (record.byte(k) <= 49)
+            ++counters[record.byte(k)];
+    }
+    for (int k = 1; k <= 6; ++k)
+        crossSumTotal += record.byte(k); // whole numbers: no rounding, no chain of slow additions
+    ++draws;
+}
+
+ChartData frequencyChart(const FrequencyCounts& counts, const MessageCatalogue& texts) {
+    ChartData chart = numberBars(counts.counters);
+    chart.pointText = OwnText::tr("Zahl %1: %2-mal gezogen");
+    if (counts.draws > 0) {
+        chart.title = texts.text(0) + QStringLiteral("     ") + texts.text(1) + QStringLiteral(": ") +
+                      QString::number(roundHalfEven(double(counts.draws))) + QStringLiteral("    ") + texts.text(2) +
+                      QStringLiteral(": ") +
+                      QString::number(roundHalfEven(double(counts.crossSumTotal) / double(counts.draws)));
+    }
+    return chart;
+}
+
 ChartData frequencyStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                              const MessageCatalogue& texts) {
     const DrawWindow::Days period = window.withStartInclusive(true).days();
-    std::array<int, 50> counters{};
-    long long drawCount = 0, crossSumTotal = 0; // whole numbers: no rounding, no chain of slow additions
+    FrequencyCounts counts;
     for (const DrawRecord& record : draws) {
-        if (!period.accepts(record.dayCount))
-            continue;
-        for (int k = 1; k <= 7; ++k) {
-            if (record.byte(k) <= 49)
-                ++counters[record.byte(k)];
-        }
-        for (int k = 1; k <= 6; ++k)
-            crossSumTotal += record.byte(k);
-        ++drawCount;
+        if (period.accepts(record.dayCount))
+            counts.add(record);
     }
+    return frequencyChart(counts, texts);
+}
+
+void OverdueCounts::add(const DrawRecord& record) {
+    ++seen;
+    for (int k = 1; k <= 7; ++k) {
+        if (record.byte(k) <= 49)
+            lastSeen[record.byte(k)] = seen;
+    }
+}
+
+// A number is overdue by the draws since it was last drawn (1 in the draw that drew it), or by all of
+// them and one more when it was not drawn.
+ChartData overdueChart(const OverdueCounts& counts, const MessageCatalogue& texts) {
+    std::array<int, 50> counters;
+    for (std::size_t n = 0; n < counters.size(); ++n)
+        counters[n] = counts.seen - counts.lastSeen[n] + 1;
     ChartData chart = numberBars(counters);
-    chart.pointText = OwnText::tr("Zahl %1: %2-mal gezogen");
-    if (drawCount > 0) {
-        chart.title = texts.text(0) + QStringLiteral("     ") + texts.text(1) + QStringLiteral(": ") +
-                      QString::number(roundHalfEven(double(drawCount))) + QStringLiteral("    ") + texts.text(2) +
-                      QStringLiteral(": ") + QString::number(roundHalfEven(double(crossSumTotal) / double(drawCount)));
-    }
+    chart.title = texts.text(28);
+    chart.pointText = OwnText::tr("Zahl %1: seit %2 Ziehungen ausstehend");
     return chart;
 }
 
 ChartData overdueStatistic(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                            const MessageCatalogue& texts) {
     const DrawWindow::Days period = window.withStartInclusive(false).days();
-    // A number is overdue by the draws since it was last drawn (1 in the draw that drew it), or by all
-    // of them and one more when it was not drawn.
-    std::array<int, 50> lastSeen{};
-    int seen = 0;
+    OverdueCounts counts;
     for (const DrawRecord& record : draws) {
-        if (!period.accepts(record.dayCount))
-            continue;
-        ++seen;
-        for (int k = 1; k <= 7; ++k) {
-            if (record.byte(k) <= 49)
-                lastSeen[record.byte(k)] = seen;
-        }
+        if (period.accepts(record.dayCount))
+            counts.add(record);
     }
-    std::array<int, 50> counters;
-    for (std::size_t n = 0; n < counters.size(); ++n)
-        counters[n] = seen - lastSeen[n] + 1;
-    ChartData chart = numberBars(counters);
-    chart.title = texts.text(28);
-    chart.pointText = OwnText::tr("Zahl %1: seit %2 Ziehungen ausstehend");
-    return chart;
+    return overdueChart(counts, texts);
 }
 
 int primzahlen(int Zahl1, int zahl2, int zahl3, int zahl4, int zahl5, int Zahl6) {

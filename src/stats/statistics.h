@@ -5,12 +5,28 @@
 #include "draws/draw_window.h"
 #include "stats/chart_data.h"
 
+#include <array>
 #include <vector>
 
 bool isPrime(int number); // the primes up to 49
 
 // How many of six numbers are prime.
 int primzahlen(int Zahl1, int zahl2, int zahl3, int zahl4, int zahl5, int Zahl6);
+
+// The counts behind the frequency and the overdue statistics, one draw at a time (a draw the window
+// accepts, in file order), so a window that grows is counted once.
+struct FrequencyCounts {
+    std::array<int, 50> counters{};
+    long long draws = 0, crossSumTotal = 0;
+    void add(const DrawRecord& record);
+};
+ChartData frequencyChart(const FrequencyCounts& counts, const MessageCatalogue& texts);
+struct OverdueCounts {
+    std::array<int, 50> lastSeen{}; // the count of the draw that last drew each number, 0 for none
+    int seen = 0;
+    void add(const DrawRecord& record);
+};
+ChartData overdueChart(const OverdueCounts& counts, const MessageCatalogue& texts);
 
 // How often each number 1..49 was drawn (six winning numbers and the Zusatzzahl) in the window;
 // a draw on the start date counts. Bars of primes red, others green; axis fixed to the values.

@@ -72,7 +72,7 @@ private:
 // The window as the analyses see it: progress in the status bar, input handled every 15 ms.
 class TForm1::Form1AnalysisHost : public AnalysisHost {
 public:
-    Form1AnalysisHost(TForm1& form, ActivityState::Activity kind) : form_(form), kind_(kind) { sinceEvents_.start(); }
+    Form1AnalysisHost(TForm1& form, ActivityState::Activity kind) : form_(form), kind_(kind) {}
 
     void progress(int done, int total, const QDate& date) override {
         form_.activity_.setProgress(kind_, done, total);
@@ -80,11 +80,12 @@ public:
         if (date.isValid())
             form_.setStatusPanelText(1, Formats::drawDate(date));
     }
+    // The first time at once (a stop asked for before the work began is seen), then every 15 ms.
     void processEvents() override {
-        if (sinceEvents_.elapsed() < EventBudgetMs)
+        if (sinceEvents_.isValid() && sinceEvents_.elapsed() < EventBudgetMs)
             return;
         QCoreApplication::processEvents();
-        sinceEvents_.restart();
+        sinceEvents_.start();
     }
     bool stopRequested() override { return form_.activity_.stopRequested(kind_); }
     bool continueAfterMatch(const QDate& matchDate) override {
