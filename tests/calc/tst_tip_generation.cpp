@@ -1,7 +1,10 @@
 #include "calc/headless_calculation.h"
 #include "support/synthetic_history.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <limits>
 
 #include <bit>
 
@@ -50,6 +53,7 @@ class TestTipGeneration : public QObject {
 
 private slots:
     void sameSeedSameTips();
+    void growingStatisticsAsCountedAgain();
     void tipCountOne();
     void allRowsLocked();
     void lockedRowBindsLaterRows();
@@ -215,6 +219,53 @@ void TestTipGeneration::statusTexts() {
     QCOMPARE(candidateStatus(4, {1, 7, 9, 15, 23, 40}, 95, texts),
              QString("4.Tipp:  1 7  9  15  23  40   QS: 95"));
     QVERIFY(candidateStatus(13, {1, 7, 9, 15, 23, 40}, 95, texts).startsWith("13.Tipp"));
+}
+
+void TestTipGeneration::growingStatisticsAsCountedAgain() {
+    // Statistics that count on as the window's end moves must show what counting the whole history
+    // again shows: ends that move on, stay or go back, other starts and weekday filters, a file out
+    // of date order and a draw without a date.
+    const MessageCatalogue texts;
+    QRandomGenerator random(11);
+    for (int file = 0; file < 3; ++file) {
+        std::vector<DrawRecord> draws = syntheticHistory(700, unsigned(file + 1));
+        if (file == 1)
+            std::swap(draws[100], draws[500]);
+        if (file == 2)
+            draws[300].dayCount = std::numeric_limits<double>::quiet_NaN();
+        GrowingStatistics growing(draws, texts);
+        QDate start = draws[50].date(), end = draws[60].date();
+        bool weekend = true, wednesday = true;
+        for (int step = 0; step < 300; ++step) {
+            const int change = random.bounded(20);
+            if (change == 0)
+                start = draws[std::size_t(random.bounded(0, 300))].date();
+            else if (change == 1)
+                weekend = !weekend;
+            else if (change == 2)
+                end = end.addDays(-random.bounded(1, 40));
+            else
+                end = end.addDays(random.bounded(0, 9));
+            for (const PoolStatistic kind : {PoolStatistic::Frequency, PoolStatistic::Overdue, PoolStatistic::Pairs,
+                                             PoolStatistic::Triples, PoolStatistic::Quads}) {
+                if (random.bounded(3) == 0)
+                    continue; // not every statistic at every step, as the rules ask for them
+                const DrawWindow window{start, end, kind == PoolStatistic::Frequency, weekend, wednesday};
+                const ChartData expected =
+                    kind == PoolStatistic::Frequency ? frequencyStatistic(draws, window, texts)
+                    : kind == PoolStatistic::Overdue ? overdueStatistic(draws, window, texts)
+                    : runStatistic(kind == PoolStatistic::Pairs     ? RunLength::Pairs
+                                   : kind == PoolStatistic::Triples ? RunLength::Triples
+                                                                    : RunLength::Quads,
+                                   draws, window, texts);
+                const ChartData counted = growing.statistic(kind, window);
+                QCOMPARE(counted.title, expected.title);
+                QCOMPARE(counted.points.size(), expected.points.size());
+                for (std::size_t i = 0; i < expected.points.size(); ++i)
+                    QCOMPARE(counted.points[i].value, expected.points[i].value);
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTipGeneration)
