@@ -6,8 +6,12 @@
 
 LastDraws lastDrawsFor(const std::vector<DrawRecord>& draws, const QDate& end, bool weekendDraws,
                        bool wednesdayDraws) {
+    return lastDrawsFrom(draws, chooseDrawOnOrAfter(draws, end), weekendDraws, wednesdayDraws);
+}
+
+LastDraws lastDrawsFrom(const std::vector<DrawRecord>& draws, const std::optional<DrawChoice>& choice,
+                        bool weekendDraws, bool wednesdayDraws) {
     LastDraws last;
-    const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, end);
     if (!choice)
         return last;
     int position = choice->position;

@@ -4,6 +4,7 @@
 #include "calc/draw_history.h"
 #include "calc/growing_statistics.h"
 #include "calc/tip_generation.h"
+#include "draws/draw_browser.h"
 #include "draws/draw_record.h"
 
 #include <QStringList>
@@ -16,6 +17,9 @@
 // on or after it, else the newest), then two steps back through the draw browser.
 LastDraws lastDrawsFor(const std::vector<DrawRecord>& draws, const QDate& end, bool weekendDraws,
                        bool wednesdayDraws);
+// The same from the draw already chosen for the end date (nullopt: no draws).
+LastDraws lastDrawsFrom(const std::vector<DrawRecord>& draws, const std::optional<DrawChoice>& chosen,
+                        bool weekendDraws, bool wednesdayDraws);
 
 // The calculation without a window: settings from a ControlSettings, statistics and the history tests
 // computed from the draws (as the window computes them from the draw file), the number list

@@ -39,10 +39,11 @@ std::vector<ParameterStep> parameterSteps(const std::vector<DrawRecord>& draws, 
         picker = choice->record.date();
     QDate last = picker;
     QDate previous = today;
+    DrawChooser chooser(draws); // the picker never goes back
     while (previous != last && last.isValid()) {
         previous = last;
         const QDate calculationEnd = picker;
-        const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, picker.addDays(stepDays));
+        const std::optional<DrawChoice> choice = chooser.choose(picker.addDays(stepDays));
         const QDate shown = choice->record.date();
         picker = shown.isValid() && shown > last ? shown : last;
         steps.push_back({calculationEnd, choice->position});
@@ -192,6 +193,7 @@ ParameterTestResult runParameterTest(const std::vector<DrawRecord>& draws, const
 
     const DrawHistory history(draws);
     GrowingStatistics statistics(draws, texts); // each step's end is the one before or later
+    DrawChooser endDraws(draws);
     SeededRandom random;
     quint8 winFlag = 4;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -214,7 +216,8 @@ ParameterTestResult runParameterTest(const std::vector<DrawRecord>& draws, const
                     h.requestStop();
             };
             CalculationInput calculationInput;
-            calculationInput.last = lastDrawsFor(draws, step.calculationEnd, weekendDraws, wednesdayDraws);
+            calculationInput.last =
+                lastDrawsFrom(draws, endDraws.choose(step.calculationEnd), weekendDraws, wednesdayDraws);
             calculationInput.locked = input.locked;
             const CalculationResult calculated = calculateTips(calculationInput, calculation, random, texts);
             if (host.stopRequested()) {

@@ -32,3 +32,17 @@ struct DrawChoice {
     bool firstOfFile = false;
 };
 std::optional<DrawChoice> chooseDrawOnOrAfter(const std::vector<DrawRecord>& draws, const QDate& target);
+
+// chooseDrawOnOrAfter for targets that never go back (a later target's draw is never earlier in the
+// file): each choice reads only the draws passed since the one before. A target that goes back starts
+// again from the first draw.
+class DrawChooser {
+public:
+    explicit DrawChooser(const std::vector<DrawRecord>& draws) : draws_(draws) {}
+    std::optional<DrawChoice> choose(const QDate& target);
+
+private:
+    const std::vector<DrawRecord>& draws_;
+    std::size_t next_ = 0; // every draw before it is dated before the last target
+    QDate last_;
+};

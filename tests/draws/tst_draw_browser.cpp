@@ -2,7 +2,10 @@
 #include "draws/draw_browser.h"
 #include "support/draw_fixture.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <limits>
 
 namespace {
 
@@ -29,6 +32,7 @@ private slots:
     void choosingByDate();
     void browserTexts();
     void chosenTexts();
+    void chooserAsChoosingAgain();
 };
 
 void TestDrawBrowser::steps_data() {
@@ -133,6 +137,43 @@ void TestDrawBrowser::chosenTexts() {
     QCOMPARE(browserDrawTexts(unknown).super6Digits, QString("So 02.07.61    –"));
     QCOMPARE(chosenDrawTexts(recordFromRow({"07.12.1991", {1, 2, 3, 4, 5, 6}, 9, 0}), false).drawLine,
              QString("Sa 07.12.91    1  2  3  4  5  6 Z:9 S:0"));
+}
+
+void TestDrawBrowser::chooserAsChoosingAgain() {
+    // Choosing for targets that mostly move on, from where the last choice ended, must choose what
+    // choosing from the first draw chooses: files out of date order, draws without a date, targets
+    // that go back, invalid targets.
+    QRandomGenerator random(3);
+    for (int file = 0; file < 20; ++file) {
+        std::vector<DrawRecord> draws;
+        QDate day(2001, 1, 3);
+        for (int i = random.bounded(0, 60); i > 0; --i) {
+            DrawRecord record;
+            record.setDate(day.addDays(random.bounded(8) == 0 ? -random.bounded(1, 30) : 0));
+            if (random.bounded(25) == 0)
+                record.dayCount = std::numeric_limits<double>::infinity();
+            day = day.addDays(random.bounded(0, 5));
+            draws.push_back(record);
+        }
+        DrawChooser chooser(draws);
+        QDate target(2000, 12, 20);
+        for (int round = 0; round < 100; ++round) {
+            const int move = random.bounded(12);
+            const QDate asked = move == 0 ? QDate() : (target = target.addDays(move == 1 ? -random.bounded(1, 20) : random.bounded(0, 6)));
+            const std::optional<DrawChoice> expected = chooseDrawOnOrAfter(draws, asked);
+            const std::optional<DrawChoice> chosen = chooser.choose(asked);
+            QCOMPARE(chosen.has_value(), expected.has_value());
+            if (expected) {
+                QCOMPARE(chosen->position, expected->position);
+                QCOMPARE(chosen->firstOfFile, expected->firstOfFile);
+            }
+            // And both as the dates compare.
+            if (expected && expected->position < int(draws.size()) - 1)
+                QVERIFY(!asked.isValid() || draws[std::size_t(expected->position)].date() >= asked);
+            for (int i = 0; expected && i < expected->position; ++i)
+                QVERIFY(!(draws[std::size_t(i)].date() >= asked));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDrawBrowser)
