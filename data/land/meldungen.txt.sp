@@ -333,3 +333,4 @@ La suma de los seis números ganadores del sorteo mostrado
 Error en los datos de "%1": %2
 La configuración no se ha guardado: %1
 "%1" no es un dígito del 0 al 9.
+%1 de %2 intentos, %3 por segundo

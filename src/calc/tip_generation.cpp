@@ -65,8 +65,9 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
     long long& attempts = result.attempts;
     const auto spent = [&] { return attempts >= laufMax() || !poolUsable; };
     std::vector<std::array<int, 6>> binding; // the done rows that bind later candidates
-    QElapsedTimer sinceEvents;
+    QElapsedTimer sinceEvents, running;
     sinceEvents.start();
+    running.start();
     // The candidate shown in the status bar, formatted only when the window gets to show it.
     struct Shown {
         int row = 0;
@@ -95,6 +96,7 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
             if (sinceEvents.elapsed() >= input.eventIntervalMs) {
                 if (shown.row != 0)
                     host.status(candidateStatus(shown.row, shown.tip, shown.crossSum, texts));
+                host.attemptsMade(attempts, laufMax(), running.elapsed());
                 host.processEvents();
                 sinceEvents.restart();
             }

@@ -38,6 +38,13 @@ public:
     virtual void generationStarting() {}
     // A candidate reached the history tests for the first time in this run (the window empties its chart).
     virtual void historyTestsStarting() {}
+    // Before pending input is handled: the attempts so far, the budget and the time since the tips
+    // began to be drawn.
+    virtual void attemptsMade(long long attempts, long long budget, qint64 elapsedMs) {
+        Q_UNUSED(attempts);
+        Q_UNUSED(budget);
+        Q_UNUSED(elapsedMs);
+    }
 };
 
 struct CalculationInput {

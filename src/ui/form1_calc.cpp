@@ -13,6 +13,7 @@
 #include "ui_form1.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,6 +21,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <climits>
+
+namespace {
+// A calculation shorter than this shows no progress.
+constexpr qint64 ShowProgressAfterMs = 300;
+} // namespace
 
 // The main window as the calculation sees it.
 class TForm1::Form1CalculationHost : public CalculationHost {
@@ -103,6 +111,18 @@ public:
     }
 
     void status(const QString& text) override { form_.setStatusPanelText(1, text); }
+
+    // A calculation that takes a while says how far it is and how fast it goes.
+    void attemptsMade(long long attempts, long long budget, qint64 elapsedMs) override {
+        form_.activity_.setProgress(ActivityState::Activity::Calculating, int(std::min<long long>(attempts, INT_MAX)),
+                                    int(std::min<long long>(budget, INT_MAX)));
+        if (elapsedMs < ShowProgressAfterMs)
+            return;
+        const long long perSecond = elapsedMs > 0 ? attempts * 1000 / elapsedMs : 0;
+        form_.setStatusPanelText(0, OwnText::tr("%1 von %2 Versuchen, %3 je Sekunde")
+                                        .arg(QLocale().toString(attempts), QLocale().toString(budget),
+                                             QLocale().toString(perSecond)));
+    }
 
     std::optional<std::array<QString, 6>> lockedRow(int row, const CalculationInput&) override {
         if (!form_.isRowLocked(row))
@@ -234,6 +254,7 @@ void TForm1::Label28Click() {
     QApplication::restoreOverrideCursor();
     ui->BitBtn4->setText(caption);
     activity_.end(ActivityState::Activity::Calculating);
+    setStatusPanelText(0, QString()); // the progress goes with its work
     if (cancelled) {
         // "Abbrechen" in the number list: the sheet as it was before.
         step->cancel();

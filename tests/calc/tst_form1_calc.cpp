@@ -55,6 +55,7 @@ private slots:
     void calculationPagesAtStart();
     void luckyNumberAndCalculation();
     void secondClickStops();
+    void aLongCalculationShowsItsProgress();
     void aCalculationThatGivesUpSaysSo();
     void numberListDialog();
     void couplings();
@@ -125,6 +126,35 @@ void TestForm1Calc::secondClickStops() {
     QCOMPARE(w.child<QPushButton>("BitBtn4")->text(), QString("Tipps &berechnen"));
     QCOMPARE(w.upDown(6)->value(), 5);
     QVERIFY(!w.child<QCheckBox>("CheckBox8")->isChecked());
+}
+
+void TestForm1Calc::aLongCalculationShowsItsProgress() {
+    Window w;
+    // No cross sum is allowed: the calculation would run through 30 million attempts.
+    w.upDown(1)->setValue(279);
+    w.upDown(2)->setValue(21);
+    w.upDown(7)->setValue(30000);
+    QString progress;
+    int doneWhenSeen = 0, ticks = 0;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, w.form.get(), [&] {
+        const QString panel = w.form->statusPanelText(0);
+        // Stopped once the progress was seen (or, should it never show, after many looks).
+        if (panel.contains("Versuchen") || ++ticks == 3000) {
+            progress = panel;
+            doneWhenSeen = w.form->activity().done(ActivityState::Activity::Calculating);
+            watch.stop();
+            QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+        }
+    });
+    watch.start();
+    QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
+    QVERIFY2(progress.contains(QRegularExpression("^[\\d.]+ von 30.000.000 Versuchen, [\\d.]+ je Sekunde$")),
+             qPrintable(progress));
+    QVERIFY(doneWhenSeen > 0);
+    QVERIFY(w.form->lastAttempts() < 30000000); // the stop took at once
+    QCOMPARE(w.form->statusPanelText(0), QString()); // the progress went with its work
 }
 
 void TestForm1Calc::aCalculationThatGivesUpSaysSo() {
