@@ -338,8 +338,8 @@ DrawStore::Draws TForm1::loadDraws() {
     return drawStore_.draws();
 }
 
-void TForm1::setStatusPanelText(int panel, const QString& text) {
-    (panel == 0 ? statusPanel0_ : statusPanel1_)->showText(text);
+void TForm1::setStatusPanelText(int panel, const QString& text, const QString& whole) {
+    (panel == 0 ? statusPanel0_ : statusPanel1_)->showText(text, whole.isEmpty() ? text : whole);
 }
 
 bool TForm1::runAction(const std::function<void()>& action) {

@@ -124,7 +124,8 @@ public:
     void setCatalogue(const QStringList& lines);
 
     QString statusPanelText(int panel) const;
-    void setStatusPanelText(int panel, const QString& text);
+    // `whole`, when given, is the text in words for the panel's hint and screen readers.
+    void setStatusPanelText(int panel, const QString& text, const QString& whole = QString());
     // Opens a file or link with the desktop's program for it; when none opens it, says so and names it so
     // the user can open it by hand. False then.
     bool openForUser(const QString& fileOrUrl);

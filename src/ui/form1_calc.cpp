@@ -119,9 +119,12 @@ public:
         if (elapsedMs < ShowProgressAfterMs)
             return;
         const long long perSecond = elapsedMs > 0 ? attempts * 1000 / elapsedMs : 0;
-        form_.setStatusPanelText(0, OwnText::tr("%1 von %2 Versuchen, %3 je Sekunde")
-                                        .arg(QLocale().toString(attempts), QLocale().toString(budget),
-                                             QLocale().toString(perSecond)));
+        const long long percent = budget > 0 ? attempts * 100 / budget : 0;
+        // Short for the narrow panel ("9 % · 6.380.562/s"), in words in its hint.
+        form_.setStatusPanelText(0, QStringLiteral("%1 % · %2/s").arg(percent).arg(QLocale().toString(perSecond)),
+                                 OwnText::tr("%1 von %2 Versuchen, %3 je Sekunde")
+                                     .arg(QLocale().toString(attempts), QLocale().toString(budget),
+                                          QLocale().toString(perSecond)));
     }
 
     std::optional<std::array<QString, 6>> lockedRow(int row, const CalculationInput&) override {

@@ -72,10 +72,10 @@ void installStatusHints(QWidget* root, const std::function<void(const QString&)>
     }
 }
 
-void StatusPanel::showText(const QString& text) {
+void StatusPanel::showText(const QString& text, const QString& whole) {
     setText(text);
-    setToolTip(text);
-    setAccessibleDescription(text);
+    setToolTip(whole.isEmpty() ? text : whole);
+    setAccessibleDescription(whole.isEmpty() ? text : whole);
 }
 
 void StatusPanel::paintEvent(QPaintEvent* event) {

@@ -25,7 +25,8 @@ void installStatusHints(QWidget* root, const std::function<void(const QString&)>
 class StatusPanel : public QLabel {
 public:
     using QLabel::QLabel;
-    void showText(const QString& text);
+    // Shows `text`; its hint and description are `whole` (the text itself when not given).
+    void showText(const QString& text, const QString& whole = QString());
 
 protected:
     void paintEvent(QPaintEvent* event) override;

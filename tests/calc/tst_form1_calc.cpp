@@ -134,24 +134,29 @@ void TestForm1Calc::aLongCalculationShowsItsProgress() {
     w.upDown(1)->setValue(279);
     w.upDown(2)->setValue(21);
     w.upDown(7)->setValue(30000);
-    QString progress;
+    QString progress, progressInWords;
     int doneWhenSeen = 0, ticks = 0;
     QTimer watch;
     watch.setInterval(10);
     QObject::connect(&watch, &QTimer::timeout, w.form.get(), [&] {
         const QString panel = w.form->statusPanelText(0);
         // Stopped once the progress was seen (or, should it never show, after many looks).
-        if (panel.contains("Versuchen") || ++ticks == 3000) {
+        if (!panel.isEmpty() || ++ticks == 3000) {
             progress = panel;
+            progressInWords = w.child<QLabel>("StatusPanel0")->toolTip();
             doneWhenSeen = w.form->activity().done(ActivityState::Activity::Calculating);
+            if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty())
+                w.form->grab().save(shots + "/calculation-running.png");
             watch.stop();
             QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
         }
     });
     watch.start();
     QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
-    QVERIFY2(progress.contains(QRegularExpression("^[\\d.]+ von 30.000.000 Versuchen, [\\d.]+ je Sekunde$")),
-             qPrintable(progress));
+    // Short in the narrow panel, in words in its hint.
+    QVERIFY2(progress.contains(QRegularExpression("^\\d+ % · [\\d.]+/s$")), qPrintable(progress));
+    QVERIFY2(progressInWords.contains(QRegularExpression("^[\\d.]+ von 30.000.000 Versuchen, [\\d.]+ je Sekunde$")),
+             qPrintable(progressInWords));
     QVERIFY(doneWhenSeen > 0);
     QVERIFY(w.form->lastAttempts() < 30000000); // the stop took at once
     QCOMPARE(w.form->statusPanelText(0), QString()); // the progress went with its work
