@@ -193,6 +193,33 @@ const DrawHistory::SubsetIndex& DrawHistory::subsetIndex(int x, bool countZusatz
     return all.built[countZusatzzahl][std::size_t(x)];
 }
 
+// Built twice, with and without the processor's bit-count instruction; the loader picks one.
+__attribute__((target_clones("popcnt", "default"))) bool
+DrawHistory::fewerHitsThanByScan(quint64 tipMask, int x, double startDay, double endDay, bool weekendDraws,
+                                 bool wednesdayDraws, bool countZusatzzahl) const {
+    std::size_t first = 0, last = days_.size();
+    if (ascending_) {
+        first = std::size_t(std::upper_bound(days_.begin(), days_.end(), startDay) - days_.begin());
+        last = std::size_t(std::upper_bound(days_.begin() + std::ptrdiff_t(first), days_.end(), endDay) -
+                           days_.begin());
+    }
+    const bool anyWeekday = weekendDraws && wednesdayDraws;
+    const quint8 passing = quint8((weekendDraws ? Weekend : 0) | (wednesdayDraws ? Wednesday : 0));
+    for (std::size_t i = first; i < last; ++i) {
+        if (!ascending_ && !(days_[i] > startDay && days_[i] <= endDay))
+            continue;
+        const quint8 flags = flags_[i];
+        if (!anyWeekday && !(flags & passing))
+            continue;
+        int hits = std::popcount(masks_[i] & tipMask);
+        if (countZusatzzahl && zusatzzahlen_[i] != 0 && (tipMask >> zusatzzahlen_[i] & 1))
+            ++hits;
+        if (hits >= x)
+            return false;
+    }
+    return true;
+}
+
 bool DrawHistory::reaches(std::size_t i, quint64 tipMask, int x, double startDay, double endDay, bool weekendDraws,
                           bool wednesdayDraws, bool countZusatzzahl) const {
     if (!(days_[i] > startDay && days_[i] <= endDay))
@@ -247,33 +274,6 @@ bool DrawHistory::fewerHitsThan(quint64 tipMask, int x, double startDay, double 
             if (reaches(std::size_t(i), tipMask, x, startDay, endDay, weekendDraws, wednesdayDraws, true))
                 return false;
         }
-    }
-    return true;
-}
-
-// Built twice, with and without the processor's bit-count instruction; the loader picks one.
-__attribute__((target_clones("popcnt", "default"))) bool
-DrawHistory::fewerHitsThanByScan(quint64 tipMask, int x, double startDay, double endDay, bool weekendDraws,
-                                 bool wednesdayDraws, bool countZusatzzahl) const {
-    std::size_t first = 0, last = days_.size();
-    if (ascending_) {
-        first = std::size_t(std::upper_bound(days_.begin(), days_.end(), startDay) - days_.begin());
-        last = std::size_t(std::upper_bound(days_.begin() + std::ptrdiff_t(first), days_.end(), endDay) -
-                           days_.begin());
-    }
-    const bool anyWeekday = weekendDraws && wednesdayDraws;
-    const quint8 passing = quint8((weekendDraws ? Weekend : 0) | (wednesdayDraws ? Wednesday : 0));
-    for (std::size_t i = first; i < last; ++i) {
-        if (!ascending_ && !(days_[i] > startDay && days_[i] <= endDay))
-            continue;
-        const quint8 flags = flags_[i];
-        if (!anyWeekday && !(flags & passing))
-            continue;
-        int hits = std::popcount(masks_[i] & tipMask);
-        if (countZusatzzahl && zusatzzahlen_[i] != 0 && (tipMask >> zusatzzahlen_[i] & 1))
-            ++hits;
-        if (hits >= x)
-            return false;
     }
     return true;
 }
