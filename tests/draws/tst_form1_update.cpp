@@ -248,6 +248,26 @@ void TestForm1Update::manualEntry() {
     QCOMPARE(zusatzzahl, 0); // no Zusatzzahl after 04.05.2013: it stays 0
     QCOMPARE(fileNow(), before);
 
+    // Escape, typed into the focused field, and the window's close button dismiss the real dialog:
+    // nothing is stored and nothing is said.
+    for (const bool escape : {true, false}) {
+        int result = -1;
+        form.setDialogRunner([&](QDialog& dialog) {
+            QTimer::singleShot(0, &dialog, [&dialog, escape] {
+                if (escape)
+                    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+                else
+                    dialog.close();
+            });
+            return result = dialog.exec();
+        });
+        const int messages = int(w.desktop.messages.size());
+        form.BitBtn8Click();
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(int(w.desktop.messages.size()), messages);
+        QCOMPARE(fileNow(), before);
+    }
+
     // A refused entry (a digit that is not one digit, a number twice): a message, and the dialog
     // comes back with everything typed; cancelling it then leaves the file as it was.
     QStringList seen;
