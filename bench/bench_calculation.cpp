@@ -14,6 +14,20 @@ const std::vector<DrawRecord>& history() {
     return draws;
 }
 
+// One calculation as "quintora-cli tips" runs it: the last three draws captured, the history built,
+// every test made. Returns the attempts it made.
+long long calculateOnce(const std::vector<DrawRecord>& draws, ControlSettings& controls, quint32 seed) {
+    const MessageCatalogue texts;
+    const QDate end = draws.back().date();
+    CalculationInput input;
+    input.last = lastDrawsFor(draws, end, true, true);
+    HeadlessCalculationHost host(draws, controls, end, texts);
+    SeededRandom random(seed);
+    const CalculationResult result = calculateTips(input, host, random, texts);
+    benchmark::DoNotOptimize(result);
+    return result.attempts;
+}
+
 // One history test over the whole draw window (the rule "never X hits in the draw window"): a tip
 // that passes must look at every draw.
 void wholeWindowHistoryTest(benchmark::State& state) {
@@ -35,8 +49,6 @@ BENCHMARK(wholeWindowHistoryTest);
 // index built as a calculation builds them.
 void worstCaseCalculation(benchmark::State& state) {
     const std::vector<DrawRecord> draws = syntheticHistory(int(state.range(0)));
-    const MessageCatalogue texts;
-    const QDate end = draws.back().date();
     quint32 seed = 1;
     long long attempts = 0;
     for (auto _ : state) {
@@ -44,13 +56,7 @@ void worstCaseCalculation(benchmark::State& state) {
         controls.setBool(ruleRow(&CalcRules::minimumPrimes).settingName(), true);
         controls.setInteger(ruleRow(&CalcRules::primes).settingName(), 6);
         controls.setInteger(ruleRow(&CalcRules::attemptsInThousands).settingName(), 100);
-        CalculationInput input;
-        input.last = lastDrawsFor(draws, end, true, true);
-        HeadlessCalculationHost host(draws, controls, end, texts);
-        SeededRandom random(seed++);
-        const CalculationResult result = calculateTips(input, host, random, texts);
-        attempts += result.attempts;
-        benchmark::DoNotOptimize(result);
+        attempts += calculateOnce(draws, controls, seed++);
     }
     state.counters["attempts/s"] = benchmark::Counter(double(attempts), benchmark::Counter::kIsRate);
 }
@@ -65,19 +71,11 @@ BENCHMARK(loadHistory);
 
 // A whole calculation with the default settings: 12 tips.
 void defaultCalculation(benchmark::State& state) {
-    const MessageCatalogue texts;
-    const QDate end = history().back().date();
     quint32 seed = 1;
     long long attempts = 0;
     for (auto _ : state) {
         ControlSettings controls;
-        CalculationInput input;
-        input.last = lastDrawsFor(history(), end, true, true);
-        HeadlessCalculationHost host(history(), controls, end, texts);
-        SeededRandom random(seed++);
-        const CalculationResult result = calculateTips(input, host, random, texts);
-        attempts += result.attempts;
-        benchmark::DoNotOptimize(result);
+        attempts += calculateOnce(history(), controls, seed++);
     }
     state.counters["attempts"] = benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
 }
@@ -89,20 +87,11 @@ BENCHMARK(defaultCalculation)->Unit(benchmark::kMillisecond);
 void bundledHistoryCalculation(benchmark::State& state) {
     QTemporaryDir dir;
     writeDrawFileAtomically(dir.filePath(DrawFile::DefaultName), bundledHistory());
-    const MessageCatalogue texts;
     quint32 seed = 1;
     long long attempts = 0;
     for (auto _ : state) {
-        const std::vector<DrawRecord> draws = readAllDraws(dir.filePath(DrawFile::DefaultName));
-        const QDate end = draws.back().date();
         ControlSettings controls;
-        CalculationInput input;
-        input.last = lastDrawsFor(draws, end, true, true);
-        HeadlessCalculationHost host(draws, controls, end, texts);
-        SeededRandom random(seed++);
-        const CalculationResult result = calculateTips(input, host, random, texts);
-        attempts += result.attempts;
-        benchmark::DoNotOptimize(result);
+        attempts += calculateOnce(readAllDraws(dir.filePath(DrawFile::DefaultName)), controls, seed++);
     }
     state.counters["attempts"] = benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
 }
