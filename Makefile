@@ -8,7 +8,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 
-.PHONY: all deps configure build run test bench clean test-sanitize fuzz-build fuzz fuzz-ci
+.PHONY: all deps configure build run test bench clean test-sanitize fuzz-build fuzz fuzz-ci manual package
 
 all: build
 
@@ -34,7 +34,7 @@ test: build
 # Leaks inside Qt's own libraries are suppressed (scripts/lsan.supp); the program's own are not.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
-		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DQUINTORA_BUILD_BENCHMARKS=OFF
+		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DQUINTORA_BUILD_BENCHMARKS=OFF -DQUINTORA_MANUAL=OFF
 	cmake --build $(SANITIZE_DIR) -j$(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
@@ -56,6 +56,16 @@ fuzz: fuzz-build
 # Each target for 10,000 inputs, as CI runs them.
 fuzz-ci: fuzz-build
 	scripts/fuzz.sh $(FUZZ_DIR) -runs=10000
+
+# The manual "Quintora.pdf" beside the program (the build makes it too; this makes only it).
+manual: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target manual
+
+# The Debian package in $(BUILD_DIR), checked: the desktop entry, the AppStream data, lintian.
+package: build
+	@scripts/install-deps.sh --package
+	cd $(BUILD_DIR) && cpack
+	scripts/check-package.sh $(BUILD_DIR)
 
 bench: build
 	@for b in $(BUILD_DIR)/bin/bench_*; do echo "== $$b"; $$b; done

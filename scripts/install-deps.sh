@@ -2,15 +2,18 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 # With --list, prints the packages one per line and installs nothing (scripts/check-deps.sh reads it).
 # With --fuzz, also the compiler and runtime of the fuzz targets (clang with libFuzzer).
+# With --package, also the tools that make and check the Debian package.
 set -euo pipefail
 
 list=false
 fuzz=false
+package=false
 for argument in "$@"; do
   case "$argument" in
     --list) list=true ;;
     --fuzz) fuzz=true ;;
-    *) echo "usage: install-deps.sh [--fuzz] [--list]" >&2; exit 2 ;;
+    --package) package=true ;;
+    *) echo "usage: install-deps.sh [--fuzz] [--package] [--list]" >&2; exit 2 ;;
   esac
 done
 
@@ -26,6 +29,10 @@ packages=(
 
 if $fuzz; then
   packages+=(clang libclang-rt-14-dev)
+fi
+
+if $package; then
+  packages+=(dpkg-dev lintian desktop-file-utils appstream shared-mime-info)
 fi
 
 if $list; then

@@ -39,11 +39,10 @@ QString hitTableJson(const HitTable& table) {
 }
 
 int runParameters(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("seed"), QStringLiteral("lock")});
     const std::optional<quint32> seed = seedOption(options);
     if (!seed)
         throw UsageError(QStringLiteral("\"analyse parameters\" erwartet --seed N (die Glückszahl)."));
-    const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
+    const std::vector<DrawRecord> draws = readAllDraws(options.drawPath());
     ParameterTestInput input;
     input.controls = options.settings;
     input.start = options.endDate();
@@ -62,7 +61,6 @@ int runParameters(const CliOptions& options, QTextStream& out) {
 }
 
 int runDraws(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("threshold")});
     DrawStudyInput input;
     if (const auto threshold = options.value(QStringLiteral("threshold"))) {
         bool ok = false;
@@ -71,7 +69,7 @@ int runDraws(const CliOptions& options, QTextStream& out) {
             throw UsageError(
                 QStringLiteral("--threshold erwartet eine ganze Zahl, nicht \"%1\".").arg(*threshold));
     }
-    const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
+    const std::vector<DrawRecord> draws = readAllDraws(options.drawPath());
     input.start = options.endDate();
     input.windowStart = options.settings.date(QStringLiteral("DateTimePicker2"));
     const CalcRules rules = options.settings.rules();

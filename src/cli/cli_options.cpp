@@ -1,17 +1,22 @@
 #include "cli/cli_options.h"
+
+#include "cli/cli_commands.h"
 #include "core/calc_rules.h"
-
-#include "core/stored_settings.h"
-
 #include "core/formats.h"
+#include "core/stored_settings.h"
+#include "draws/draw_file.h"
 #include "platform/clock.h"
+#include "platform/io_error.h"
+#include "platform/own_text.h"
 
+#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
 namespace {
-const QStringList commonOptions = {QStringLiteral("home"), QStringLiteral("end"), QStringLiteral("set")};
 
 QString withSeparator(QString directory) {
     directory = QDir(directory).absolutePath();
@@ -19,6 +24,76 @@ QString withSeparator(QString directory) {
         directory += QLatin1Char('/');
     return directory;
 }
+
+// Every option any command knows, and whether it takes a value: the words before and between the
+// options are read with it, so that the command word is found wherever the options stand.
+QHash<QString, bool> knownOptions() {
+    QHash<QString, bool> known;
+    auto add = [&known](const CliOption& option) { known.insert(option.name, option.takesValue()); };
+    for (const CliOption& option : commonCliOptions())
+        add(option);
+    for (const CliOption& option : helpCliOptions())
+        add(option);
+    for (const CliCommand& command : cliCommands())
+        for (const CliOption& option : command.options)
+            add(option);
+    return known;
+}
+
+struct Scan {
+    QList<int> words; // positions of the words that are no option and no option's value
+    bool help = false;
+    bool version = false;
+};
+
+Scan scan(const QStringList& arguments) {
+    static const QHash<QString, bool> known = knownOptions();
+    Scan result;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& word = arguments.at(i);
+        if (word == QLatin1String("--")) {
+            for (++i; i < arguments.size(); ++i)
+                result.words << i;
+            break;
+        }
+        if (word == QLatin1String("-h")) {
+            result.help = true;
+            continue;
+        }
+        if (!word.startsWith(QLatin1Char('-')) || word.size() == 1) {
+            result.words << i;
+            continue;
+        }
+        if (!word.startsWith(QLatin1String("--")))
+            continue; // an unknown short option: the command's parser names it
+        const qsizetype eq = word.indexOf(QLatin1Char('='));
+        const QString name = word.mid(2, eq < 0 ? -1 : eq - 2);
+        if (name == QLatin1String("help"))
+            result.help = true;
+        else if (name == QLatin1String("version"))
+            result.version = true;
+        const auto it = known.constFind(name);
+        if (it == known.cend())
+            continue; // unknown: the command's parser names it
+        if (*it && eq < 0) {
+            if (i + 1 >= arguments.size())
+                throw UsageError(QStringLiteral("Die Option --%1 braucht einen Wert.").arg(name));
+            ++i;
+        } else if (!*it && eq >= 0) {
+            throw UsageError(QStringLiteral("Die Option --%1 nimmt keinen Wert.").arg(name));
+        }
+    }
+    return result;
+}
+
+QCommandLineOption parserOption(const CliOption& option) {
+    QStringList names{option.name};
+    if (option.name == QLatin1String("help"))
+        names.prepend(QStringLiteral("h"));
+    return option.takesValue() ? QCommandLineOption(names, option.help, option.value)
+                               : QCommandLineOption(names, option.help);
+}
+
 } // namespace
 
 DrawWindow CliOptions::drawWindow(bool startInclusive) const {
@@ -43,43 +118,100 @@ std::optional<QString> CliOptions::value(const QString& name) const {
     return options.value(name);
 }
 
-void CliOptions::allowOnly(const QStringList& allowed) const {
-    for (auto it = options.cbegin(); it != options.cend(); ++it) {
-        if (!commonOptions.contains(it.key()) && !allowed.contains(it.key()))
-            throw UsageError(QStringLiteral("Unbekannte Option für \"%1\": --%2").arg(command, it.key()));
+QString CliOptions::drawPath() const {
+    const QString path = DrawFile::pathIn(home);
+    if (!homeReady_) {
+        homeReady_ = true;
+        if (setUpHome(places).historyWritten)
+            QTextStream(stderr) << OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.")
+                                       .arg(QDir::toNativeSeparators(path))
+                                << '\n';
     }
+    return path;
 }
 
-CliOptions parseCliOptions(const QStringList& arguments, const QString& defaultHome) {
+CliOptions parseCliOptions(const QStringList& arguments, const QString& programDirectory) {
     CliOptions result;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& word = arguments.at(i);
-        if (word.startsWith(QLatin1String("--")) && word.size() > 2) {
-            QString name = word.mid(2);
-            QString value;
-            // Switches stand alone: "--first" takes no value.
-            static const QStringList switches = {QStringLiteral("first"), QStringLiteral("spiel77"),
-                                                 QStringLiteral("super6"), QStringLiteral("gs"),
-                                                 QStringLiteral("check")};
-            if (switches.contains(name)) {
-                value = QStringLiteral("1");
-            } else if (const qsizetype eq = name.indexOf(QLatin1Char('='));
-                       eq > 0 && name != QLatin1String("set")) {
-                value = name.mid(eq + 1);
-                name = name.left(eq);
-            } else if (i + 1 < arguments.size()) {
-                value = arguments.at(++i);
-            } else {
-                throw UsageError(QStringLiteral("Die Option --%1 braucht einen Wert.").arg(name));
-            }
-            result.options.insert(name, value);
-        } else if (result.command.isEmpty()) {
-            result.command = word;
-        } else {
-            result.arguments << word;
+    const Scan found = scan(arguments);
+    QStringList words;
+    for (int i : found.words)
+        words << arguments.at(i);
+    if (!words.isEmpty() && words.first() == QLatin1String("help")) {
+        result.request = CliOptions::Request::Help;
+        result.command = words.value(1);
+        if (!result.command.isEmpty() && cliCommandsOf(result.command).empty())
+            throw UsageError(QStringLiteral("Unbekannter Befehl: \"%1\"").arg(result.command));
+        return result;
+    }
+    if (found.version) {
+        result.request = CliOptions::Request::Version;
+        return result;
+    }
+    if (words.isEmpty()) {
+        if (found.help) {
+            result.request = CliOptions::Request::Help;
+            return result;
+        }
+        throw UsageError(QStringLiteral("Kein Befehl angegeben."));
+    }
+    result.command = words.first();
+    const std::vector<const CliCommand*> candidates = cliCommandsOf(result.command);
+    if (candidates.empty())
+        throw UsageError(QStringLiteral("Unbekannter Befehl: \"%1\"").arg(result.command));
+    if (found.help) {
+        result.request = CliOptions::Request::Help;
+        return result;
+    }
+    result.entry = findCliCommand(result.command + QLatin1Char(' ') + words.value(1));
+    if (!result.entry)
+        result.entry = findCliCommand(result.command);
+    if (!result.entry) {
+        QStringList actions;
+        for (const CliCommand* command : candidates)
+            actions << QStringLiteral("\"%1\"").arg(command->name);
+        throw UsageError(QStringLiteral("\"%1\" erwartet eine Aktion: %2.")
+                             .arg(result.command, actions.join(QStringLiteral(", "))));
+    }
+
+    // The command's own parser: its options and the common ones, nothing else.
+    QCommandLineParser parser;
+    QStringList names;
+    for (const std::vector<CliOption>* list : {&result.entry->options, &commonCliOptions()}) {
+        for (const CliOption& option : *list) {
+            parser.addOption(parserOption(option));
+            names << option.name;
         }
     }
-    result.home = withSeparator(result.value(QStringLiteral("home")).value_or(defaultHome));
+    QStringList rest = arguments;
+    rest.removeAt(found.words.first());
+    rest.prepend(QStringLiteral("quintora-cli"));
+    if (!parser.parse(rest)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            throw UsageError(QStringLiteral("Unbekannte Option für \"%1\": %2")
+                                 .arg(result.entry->name,
+                                      (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                                          unknown.first()));
+        throw UsageError(parser.errorText());
+    }
+    for (const QString& name : names) {
+        const QStringList given = parser.values(name);
+        if (given.isEmpty() && parser.isSet(name))
+            result.options.insert(name, QStringLiteral("1"));
+        for (const QString& value : given)
+            result.options.insert(name, value);
+    }
+    result.arguments = parser.positionalArguments();
+
+    if (const auto home = result.value(QStringLiteral("home"))) {
+        if (!QFileInfo(*home).isDir())
+            throw IoError(*home, OwnText::tr("Das Verzeichnis gibt es nicht."));
+        result.places = programPlaces(programDirectory);
+        result.places.home = withSeparator(*home);
+    } else {
+        result.places = programPlaces(programDirectory);
+    }
+    result.home = result.places.home;
     if (const auto end = result.value(QStringLiteral("end"))) {
         result.end = Formats::parseDate(*end);
         if (!result.end)

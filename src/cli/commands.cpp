@@ -63,7 +63,7 @@ void warnAboutMissingDraws(const std::vector<DrawRecord>& draws) {
 
 // The draw the tip check compares with: the first one on or after the end date, else the newest.
 CurrentDraw currentDrawFor(const CliOptions& options) {
-    const QString path = DrawFile::pathIn(options.home);
+    const QString path = options.drawPath();
     if (!DrawFile(path).exists())
         throw IoError(path, QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
     const std::vector<DrawRecord> draws = readAllDraws(path);
@@ -231,10 +231,10 @@ int runStatsCommand(const CliOptions& options, QTextStream& out) {
                              .arg(names.join(QStringLiteral(", "))));
     const QString kind = options.arguments.first();
     const bool digits = kind == QLatin1String("super6") || kind == QLatin1String("spiel77");
-    options.allowOnly(digits ? QStringList{QStringLiteral("position"), QStringLiteral("mode")}
-                             : QStringList{});
+    if (!digits && (options.value(QStringLiteral("position")) || options.value(QStringLiteral("mode"))))
+        throw UsageError(QStringLiteral("--position und --mode gelten nur für super6 und spiel77."));
     const MessageCatalogue texts;
-    out << chartJson(statistics().at(kind)(options, readAllDraws(DrawFile::pathIn(options.home)), texts))
+    out << chartJson(statistics().at(kind)(options, readAllDraws(options.drawPath()), texts))
         << '\n';
     return 0;
 }
@@ -284,7 +284,6 @@ TipInput tipInput(const CliOptions& options, const QString& command) {
 } // namespace
 
 int runCheckCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("losnr"), QStringLiteral("file")});
     const TipInput input = tipInput(options, QStringLiteral("check"));
     const CurrentDraw draw = currentDrawFor(options);
 
@@ -303,8 +302,6 @@ int runCheckCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runSearchCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("losnr"), QStringLiteral("file"), QStringLiteral("threshold"),
-                       QStringLiteral("first")});
     const TipInput input = tipInput(options, QStringLiteral("search"));
     bool ok = true;
     const int threshold = options.value(QStringLiteral("threshold")).value_or(QStringLiteral("6")).toInt(&ok);
@@ -330,7 +327,7 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
         bool goOn(const HistorySearch::Stop&) override { return !stopAtFirst; }
     } host;
     host.stopAtFirst = stopAtFirst;
-    const HistorySearch::Result result = HistorySearch::search(readAllDraws(DrawFile::pathIn(options.home)),
+    const HistorySearch::Result result = HistorySearch::search(readAllDraws(options.drawPath()),
                                                                rows, input.losNr, threshold, period, host);
     QStringList stops;
     for (const HistorySearch::Stop& stop : result.stops)
@@ -349,10 +346,9 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runDrawsCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("check")});
     if (!options.arguments.isEmpty())
         throw UsageError(QStringLiteral("\"draws\" erwartet keine weiteren Argumente."));
-    const QString path = DrawFile::pathIn(options.home);
+    const QString path = options.drawPath();
     const std::vector<DrawRecord> draws = readAllDraws(path);
     warnAboutMissingDraws(draws);
     if (!options.value(QStringLiteral("check"))) {
@@ -413,7 +409,6 @@ std::array<std::optional<std::array<QString, 6>>, 14> lockedRowsOption(const Cli
 }
 
 int runTipsCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("lock"), QStringLiteral("seed")});
     if (!options.arguments.isEmpty())
         throw UsageError(QStringLiteral("\"tips\" erwartet keine weiteren Argumente."));
     SeededRandom random;
@@ -421,7 +416,7 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
     if (const std::optional<quint32> seed = seedOption(options))
         random.setSeed(*seed);
 
-    const std::vector<DrawRecord> draws = readAllDraws(DrawFile::pathIn(options.home));
+    const std::vector<DrawRecord> draws = readAllDraws(options.drawPath());
     ControlSettings controls = options.settings;
     const CalcRules rules = controls.rules();
     const bool weekend = rules.weekendDraws, wednesday = rules.wednesdayDraws;
@@ -553,7 +548,7 @@ int runDrawsAdd(const CliOptions& options, QTextStream& out) {
     }
     if (const std::optional<QString> problem = enteredDrawProblem(record))
         throw UsageError(*problem);
-    storeEnteredDraw(DrawFile::pathIn(options.home), record);
+    storeEnteredDraw(options.drawPath(), record);
     out << "gespeichert: " << resultLine(record) << '\n';
     return 0;
 }
@@ -568,14 +563,13 @@ int runDrawsCommands(const CliOptions& options, QTextStream& out) {
     if (options.value(QStringLiteral("check")) && action != QLatin1String("add") && action != QLatin1String("delete"))
         throw UsageError(QStringLiteral("\"draws --check\" erwartet keine weiteren Argumente, nicht \"%1\".")
                              .arg(options.arguments.join(QLatin1Char(' '))));
-    options.allowOnly({});
     if (action == QLatin1String("add"))
         return runDrawsAdd(options, out);
     if (action == QLatin1String("delete")) {
         if (options.arguments.size() != 2)
             throw UsageError(QStringLiteral("\"draws delete\" erwartet ein Datum."));
         const QDate date = dateArgument(options.arguments.at(1));
-        deleteDraws(options.home, DrawFile::pathIn(options.home), date);
+        deleteDraws(options.home, options.drawPath(), date);
         out << "gelöscht: " << Formats::date(date) << '\n';
         return 0;
     }
@@ -583,14 +577,13 @@ int runDrawsCommands(const CliOptions& options, QTextStream& out) {
 }
 
 int runUpdateCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("server")});
     if (!options.arguments.isEmpty())
         throw UsageError(QStringLiteral("\"update\" erwartet keine weiteren Argumente."));
     CliUpdateHost host(out);
     // The draw source of the settings; --server asks an update server in any case.
     if (!options.value(QStringLiteral("server")) &&
         options.settings.integer(QStringLiteral("Ziehungsquelle")) == ControlSettings::DrawSourceArchive) {
-        const ArchiveUpdateResult result = runArchiveUpdate(DrawFile::pathIn(options.home), archiveSettings(options, options.settings.text(QStringLiteral("ArchiveUrl"))), host);
+        const ArchiveUpdateResult result = runArchiveUpdate(options.drawPath(), archiveSettings(options, options.settings.text(QStringLiteral("ArchiveUrl"))), host);
         out << archiveUpdateSummary(result) << '\n';
         if (result.failed)
             QTextStream(stderr) << archiveUpdateSummary(result) << '\n';
@@ -603,7 +596,7 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     settings.proxyPort = options.settings.text(QStringLiteral("ProxyPortEdit"));
     settings.start = options.endDate();
     settings.today = Clock::today();
-    const UpdateResult result = runDrawUpdate(DrawFile::pathIn(options.home), settings, host);
+    const UpdateResult result = runDrawUpdate(options.drawPath(), settings, host);
     out << result.requests << (result.requests == 1 ? " Anfrage. " : " Anfragen. ") << updateSummary(result)
         << '\n';
     if (result.failed)
@@ -612,11 +605,10 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runImportCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({});
     if (options.arguments.size() != 1)
         throw UsageError(QStringLiteral("\"import\" erwartet eine Datei oder eine Adresse (http:// oder https://)."));
     const QString source = options.arguments.front();
-    const QString drawPath = DrawFile::pathIn(options.home);
+    const QString drawPath = options.drawPath();
     Archive::ImportResult result;
     if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
         CliUpdateHost host(out);
@@ -641,7 +633,6 @@ int runImportCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runServeCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("port"), QStringLiteral("bind"), QStringLiteral("base-link")});
     bool ok = false;
     const uint port = options.value(QStringLiteral("port")).value_or(QStringLiteral("8049")).toUInt(&ok);
     if (!ok || port > 65535)
@@ -649,7 +640,7 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
     const QHostAddress address(options.value(QStringLiteral("bind")).value_or(QStringLiteral("127.0.0.1")));
     if (address.isNull())
         throw UsageError(QStringLiteral("--bind erwartet eine IP-Adresse."));
-    const DrawServerContent content{DrawFile::pathIn(options.home),
+    const DrawServerContent content{options.drawPath(),
                                     options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink),
                                     options.home + QStringLiteral("Script")};
     HttpServer server([content](const HttpRequest& request) { return answerDrawServerRequest(content, request); });
@@ -668,7 +659,6 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runSettingsCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({});
     if (!options.arguments.isEmpty())
         throw UsageError(QStringLiteral("\"settings\" erwartet keine weiteren Argumente."));
     QStringList members;
@@ -692,9 +682,6 @@ int runSettingsCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runLinkCommand(const CliOptions& options, QTextStream& out) {
-    options.allowOnly({QStringLiteral("file"), QStringLiteral("days"), QStringLiteral("spiel77"),
-                       QStringLiteral("super6"), QStringLiteral("gs"), QStringLiteral("losnr"),
-                       QStringLiteral("tips")});
     if (!options.arguments.isEmpty())
         throw UsageError(QStringLiteral("\"link\" erwartet keine weiteren Argumente."));
     const ControlSettings& settings = options.settings;

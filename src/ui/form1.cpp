@@ -8,9 +8,8 @@
 #include "core/formats.h"
 #include "ui/status_hints.h"
 #include "ui/tform6.h"
-#include "draws/bundled_history.h"
+#include "draws/program_home.h"
 #include "draws/draw_file.h"
-#include "draws/legacy_conversion.h"
 #include "ui/tform5.h"
 #include "platform/clock.h"
 #include "ui/desktop.h"
@@ -32,10 +31,18 @@
 #include <QStyle>
 #include <QStatusTipEvent>
 
+#include <QIcon>
+
 #include <cmath>
 
 void applyApplicationIdentity(QApplication& application) {
     application.setApplicationName(QStringLiteral("Quintora"));
+    // The desktop finds the menu entry (and with it the name and icon) by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.quintora.Quintora"));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/de.quintora.Quintora-48.png"), QSize(48, 48));
+    icon.addFile(QStringLiteral(":/icons/de.quintora.Quintora-256.png"), QSize(256, 256));
+    application.setWindowIcon(icon);
 }
 
 TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& arguments, QWidget* parent)
@@ -183,10 +190,13 @@ void TForm1::FormShow() {
     fields.LaufMax = 100000;
     fields.sortieren = false;
 
-    QString home = QFileInfo(programPath_).absolutePath();
-    if (!home.endsWith(QLatin1Char('/')))
-        home += QLatin1Char('/');
-    fields.Home = home;
+    // Home: beside the program, or for an installed program in the user's data directory.
+    places_ = programPlaces(QFileInfo(programPath_).absolutePath());
+    fields.Home = places_.home;
+    // A first start makes Home (with the language files the settings may ask for) and brings the
+    // starting history along; an existing draw file is never touched.
+    bool historyWritten = false;
+    runAction([this, &historyWritten] { historyWritten = setUpHome(places_).historyWritten; });
     scaler_.capture(ui->PageControl1);
 
     // The stored settings; from here on leaving a tip cell re-checks the tips.
@@ -198,13 +208,10 @@ void TForm1::FormShow() {
     fields.LaufMax = ui->UpDown7->value() * 1000;
 
     fields.ZahlenFile = DrawFile::DefaultName;
-    // A first start brings the starting history along; an existing draw file is never touched.
-    runAction([this] {
-        if (installBundledHistory(fields.Home))
-            setStatusPanelText(1, OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.")
-                                      .arg(DrawFile::DefaultName));
-    });
-    runAction([this] { convertLegacyDrawFile(fields.Home); });
+    if (historyWritten)
+        setStatusPanelText(1, OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.")
+                                  .arg(places_.homeApart() ? QDir::toNativeSeparators(drawFilePath())
+                                                           : DrawFile::DefaultName));
     const bool drawFileReadable = reportDamagedDraws();
 
     random.seedFromClock();
@@ -263,7 +270,7 @@ void TForm1::Schlieen1Click() {
 }
 
 void TForm1::Dokumentationanzeigen1Click() {
-    openForUser(fields.Home + QStringLiteral("Quintora.pdf"));
+    openForUser(places_.data + QLatin1String(ManualName));
 }
 
 void TForm1::Label43Click() {

@@ -19,6 +19,7 @@
 #include "draws/current_draw.h"
 #include "draws/draw_browser.h"
 #include "draws/draw_store.h"
+#include "draws/program_home.h"
 #include "draws/draw_window.h"
 #include "handover/ticket.h"
 #include "platform/http_client.h"
@@ -364,6 +365,7 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     Desktop& desktop_;
     QString programPath_;
+    ProgramPlaces places_; // Home and the read-only data
     StartMode startMode_;
     bool startupDone_ = false;
     bool keepStoredSettings_ = false; // a command-line start whose tip file could not be read

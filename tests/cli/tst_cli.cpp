@@ -1,3 +1,4 @@
+#include "draws/bundled_history.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "platform/http_client.h"
@@ -61,8 +62,9 @@ class TestCli : public QObject {
 private slots:
     void printsOneObjectPerDrawInFileOrder();
     void checkListsDamagedDraws();
-    void missingDrawFileIsAnError();
+    void firstStartWritesTheBundledHistory();
     void wrongCommandLine();
+    void helpAndVersion();
     void checkComparesRowsWithTheDrawOfTheEndDate();
     void checkErrors();
     void statsPrintsTheChartData();
@@ -132,12 +134,33 @@ void TestCli::checkListsDamagedDraws() {
              qPrintable(run.err));
 }
 
-void TestCli::missingDrawFileIsAnError() {
+void TestCli::firstStartWritesTheBundledHistory() {
     QTemporaryDir dir;
-    const CliRun run = runCli({"--home", dir.path(), "draws"});
+    const QString drawFile = QDir::toNativeSeparators(dir.filePath("Zahlen08.dat"));
+    // A wrong command line changes nothing, even on a first start.
+    for (const QStringList& wrong : {QStringList{"stats", "nonsense"}, QStringList{"tips", "--frob"},
+                                     QStringList{"check", "1,2,3,4,5"}, QStringList{"draws", "add", "x"},
+                                     QStringList{"analyse", "parameters"}}) {
+        QCOMPARE(runCli(QStringList{"--home", dir.path()} + wrong).exitCode, 2);
+        QVERIFY2(!QFileInfo::exists(drawFile), qPrintable(wrong.join(' ')));
+    }
+    // The first command that needs the draws writes the bundled history, as the window does, and says so.
+    CliRun run = runCli({"--home", dir.path(), "draws"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 5031);
+    QVERIFY2(run.err.contains(QString("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.").arg(drawFile)),
+             qPrintable(run.err));
+    QCOMPARE(readAllDraws(drawFile), bundledHistory());
+    // The second start finds them and says nothing of it.
+    run = runCli({"--home", dir.path(), "draws"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(!run.err.contains("mitgelieferten"), qPrintable(run.err));
+
+    // A --home that does not exist is named and not made.
+    run = runCli({"--home", dir.filePath("fehlt"), "draws"});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.out.isEmpty());
-    QVERIFY(run.err.contains("Zahlen08.dat"));
+    QVERIFY2(run.err.contains("fehlt"), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(dir.filePath("fehlt")));
 }
 
 void TestCli::wrongCommandLine() {
@@ -147,7 +170,55 @@ void TestCli::wrongCommandLine() {
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.contains("--home"));
     QCOMPARE(runCli({"--losnr", "1", "draws"}).exitCode, 2);
+    // An unknown option is named, long or short, before or after the command.
+    for (const QStringList& arguments : {QStringList{"tips", "--frob"}, QStringList{"--frob", "tips"},
+                                         QStringList{"stats", "-x", "frequency"}}) {
+        const CliRun unknown = runCli(arguments);
+        QCOMPARE(unknown.exitCode, 2);
+        QVERIFY2(unknown.err.contains(arguments.contains("-x") ? "-x" : "--frob"), qPrintable(unknown.err));
+        QVERIFY(unknown.out.isEmpty());
+    }
+    // A switch takes no value; "analyse" needs its action.
+    QCOMPARE(runCli({"search", "--first=1", "1,2,3,4,5,6"}).exitCode, 2);
+    QVERIFY(runCli({"analyse"}).err.startsWith("\"analyse\" erwartet eine Aktion: \"analyse parameters\", "
+                                               "\"analyse draws\"."));
 }
+
+// --help and -h on the program and on every command: the usage on stdout, exit 0, nothing run.
+void TestCli::helpAndVersion() {
+    const CliRun overview = runCli({"--help"});
+    QCOMPARE(overview.exitCode, 0);
+    QVERIFY(overview.out.startsWith("Aufruf: quintora-cli"));
+    QVERIFY(overview.err.isEmpty());
+    QCOMPARE(runCli({"-h"}).out, overview.out);
+    QCOMPARE(runCli({"help"}).out, overview.out);
+    const QStringList commands{"draws", "update", "import", "serve", "analyse", "check",
+                               "stats", "tips",  "search", "link",  "settings"};
+    for (const QString& command : commands) {
+        QVERIFY2(overview.out.contains("\n  " + command + " "), qPrintable(command));
+        QTemporaryDir dir;
+        for (const QStringList& arguments : {QStringList{command, "--help"}, QStringList{"-h", command},
+                                             QStringList{"help", command}, QStringList{command, "--frob", "-h"}}) {
+            const CliRun run = runCli(QStringList{"--home", dir.path()} + arguments);
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.out.startsWith("Aufruf:"), qPrintable(arguments.join(' ')));
+            QVERIFY2(run.out.contains("quintora-cli " + command), qPrintable(run.out));
+            QVERIFY(run.out.contains("--home VERZEICHNIS"));
+            QVERIFY(run.err.isEmpty());
+        }
+        QVERIFY2(QDir(dir.path()).isEmpty(), qPrintable(command)); // help runs nothing
+    }
+    // A command's own options are in its help, and only there.
+    const QString tips = runCli({"tips", "--help"}).out;
+    QVERIFY(tips.contains("--seed N") && tips.contains("--lock R"));
+    QVERIFY(!tips.contains("--threshold"));
+    QCOMPARE(runCli({"help", "frobnicate"}).exitCode, 2);
+
+    const CliRun version = runCli({"--version"});
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY2(QRegularExpression("^quintora-cli \\d+\\.\\d+\n$").match(version.out).hasMatch(), qPrintable(version.out));
+}
+
 
 void TestCli::checkComparesRowsWithTheDrawOfTheEndDate() {
     QTemporaryDir dir;
@@ -186,13 +257,11 @@ void TestCli::checkComparesRowsWithTheDrawOfTheEndDate() {
 
 void TestCli::checkErrors() {
     QTemporaryDir dir;
-    CliRun run = runCli({"--home", dir.path(), "check", "1,2,3,4,5,6"});
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.err.contains("Lesen Sie zuerst die Daten der Ziehungen ein"));
-    QVERIFY(!QFileInfo::exists(dir.filePath("Zahlen08.dat")));
-
+    // An empty draw file: no draw to check against.
     writeDrawFile(dir.filePath("Zahlen08.dat"), {});
-    QCOMPARE(runCli({"--home", dir.path(), "check", "1,2,3,4,5,6"}).exitCode, 1);
+    const CliRun run = runCli({"--home", dir.path(), "check", "1,2,3,4,5,6"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Die Datei enthält keine Ziehung."), qPrintable(run.err));
     for (const QStringList& wrong :
          {QStringList{"check"}, QStringList{"check", "1,2,3,4,5"}, QStringList{"check", "1,2,3,4,5,50"},
           QStringList{"check", "1,2,3,4,5,x"}, QStringList{"check", "1,2,3,4,5,6", "--losnr", "12a"},
