@@ -37,8 +37,8 @@ install(FILES ${QUINTORA_DOCS_DIR}/quintora-cli.bash DESTINATION ${CMAKE_INSTALL
     RENAME quintora-cli)
 
 # Debian's copyright and changelog.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quintora)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/changelog.gz DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quintora)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/packaging/changelog.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packaging
     COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/packaging/changelog
@@ -53,13 +53,15 @@ set(CPACK_PACKAGE_VENDOR Quintora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Quintora <team@quintora.de>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "lottery tips for the German lottery 6 aus 49")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Quintora keeps the history of the draws of the German lottery 6 aus 49 and its add-on games\n"
-    "Spiel 77, Super 6 and Gluecksspirale, brings it up to date over HTTP, draws statistics as\n"
-    "bar charts, computes up to 14 tips under the user's rules, checks tips against the current\n"
-    "draw and the whole history, saves and loads tip files, and hands a ticket over to an online\n"
-    "portal or a click-script program. Its interface is German and switchable to eight more\n"
-    "languages. The package also holds quintora-cli, which runs the same code without a window.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Quintora keeps the history of the draws of the German lottery 6 aus 49\n"
+    "and its add-on games Spiel 77, Super 6 and Gluecksspirale, brings it up\n"
+    "to date over HTTP, draws statistics as bar charts, computes up to 14\n"
+    "tips under the user's rules, checks tips against the current draw and\n"
+    "the whole history, saves and loads tip files, and hands a ticket over\n"
+    "to an online portal or a click-script program. Its interface is German\n"
+    "and switchable to eight more languages. The package also holds\n"
+    "quintora-cli, which runs the same code without a window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -334,3 +334,6 @@ Błąd w danych z "%1": %2
 Ustawienia nie zostały zapisane: %1
 "%1" nie jest cyfrą od 0 do 9.
 %1 z %2 prób, %3 na sekundę
+Katalog nie istnieje.
+Nie można utworzyć katalogu.
+Nie można utworzyć pliku.

@@ -334,3 +334,6 @@ Error en los datos de "%1": %2
 La configuración no se ha guardado: %1
 "%1" no es un dígito del 0 al 9.
 %1 de %2 intentos, %3 por segundo
+La carpeta no existe.
+No se puede crear la carpeta.
+No se puede crear el archivo.

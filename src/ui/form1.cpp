@@ -208,10 +208,11 @@ void TForm1::FormShow() {
     fields.LaufMax = ui->UpDown7->value() * 1000;
 
     fields.ZahlenFile = DrawFile::DefaultName;
-    if (historyWritten)
-        setStatusPanelText(1, OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.")
-                                  .arg(places_.homeApart() ? QDir::toNativeSeparators(drawFilePath())
-                                                           : DrawFile::DefaultName));
+    // The bar names the file, its hint says where it lies.
+    if (historyWritten) {
+        const QString said = OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.");
+        setStatusPanelText(1, said.arg(DrawFile::DefaultName), said.arg(QDir::toNativeSeparators(drawFilePath())));
+    }
     const bool drawFileReadable = reportDamagedDraws();
 
     random.seedFromClock();

@@ -1,17 +1,28 @@
 #include "draws/bundled_history.h"
 #include "draws/draw_file.h"
+#include "draws/program_home.h"
 #include "platform/io_error.h"
 #include "support/draw_fixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 namespace {
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
 }
 
 } // namespace
@@ -28,6 +39,8 @@ private slots:
     void anExistingDrawFileIsNeverTouched_data();
     void anExistingDrawFileIsNeverTouched();
     void anUnwritableDirectoryIsAnError();
+    void anInstalledProgramKeepsHomeInTheUsersDataDirectory();
+    void aProgramInItsOwnDirectoryKeepsHomeBesideItself();
 };
 
 void TestBundledHistory::readsTheArchiveFormat() {
@@ -141,6 +154,70 @@ void TestBundledHistory::anUnwritableDirectoryIsAnError() {
         QFAIL("no error");
     } catch (const IoError& error) {
         QCOMPARE(error.fileName(), home + "Zahlen08.dat");
+    }
+}
+
+// "<prefix>/bin" beside "<prefix>/share/quintora": Home is made in the data home and filled from the
+// installed data; a second start keeps what the user changed and brings back only what is missing.
+void TestBundledHistory::anInstalledProgramKeepsHomeInTheUsersDataDirectory() {
+    QTemporaryDir prefix, dataHome;
+    const QString data = prefix.filePath("share/quintora/");
+    QVERIFY(QDir().mkpath(prefix.filePath("bin")));
+    writeBytes(data + "land/bezeich.txt.en", "names");
+    writeBytes(data + "Script/Lotto.qcs", "template");
+    writeBytes(data + "yippee.wav", "RIFF");
+    QVERIFY(QFile::setPermissions(data + "Script/Lotto.qcs", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    const ProgramPlaces places = programPlaces(prefix.filePath("bin"), dataHome.path());
+    const QString home = dataHome.filePath("quintora/");
+    QCOMPARE(places.home, home);
+    QCOMPARE(places.data, data);
+    QVERIFY(places.homeApart());
+
+    const HomeSetup first = setUpHome(places);
+    QVERIFY(first.homeCreated);
+    QVERIFY(first.historyWritten);
+    QCOMPARE(first.copied, QStringList({"Script/Lotto.qcs", "land/bezeich.txt.en", "yippee.wav"}));
+    QCOMPARE(readAllDraws(home + "Zahlen08.dat"), bundledHistory());
+    QCOMPARE(fileBytes(home + "Script/Lotto.qcs"), QByteArray("template"));
+    QVERIFY(QFileInfo(home + "Script/Lotto.qcs").permissions() & QFile::WriteOwner); // the user's copy
+
+    writeBytes(home + "land/bezeich.txt.en", "the user's names");
+    QVERIFY(QFile::remove(home + "Script/Lotto.qcs"));
+    const HomeSetup second = setUpHome(places);
+    QVERIFY(!second.homeCreated);
+    QVERIFY(!second.historyWritten);
+    QCOMPARE(second.copied, QStringList({"Script/Lotto.qcs"}));
+    QCOMPARE(fileBytes(home + "land/bezeich.txt.en"), QByteArray("the user's names"));
+
+    // A data home that cannot hold a directory is named.
+    QTemporaryDir other;
+    writeBytes(other.filePath("file"), "x");
+    try {
+        setUpHome(programPlaces(prefix.filePath("bin"), other.filePath("file")));
+        QFAIL("no error");
+    } catch (const IoError& error) {
+        QCOMPARE(error.fileName(), other.filePath("file/quintora/"));
+    }
+}
+
+void TestBundledHistory::aProgramInItsOwnDirectoryKeepsHomeBesideItself() {
+    QTemporaryDir own, dataHome;
+    const ProgramPlaces places = programPlaces(own.path(), dataHome.path());
+    QCOMPARE(places.home, own.path() + "/");
+    QCOMPARE(places.data, places.home);
+    const HomeSetup setup = setUpHome(places);
+    QVERIFY(!setup.homeCreated);
+    QVERIFY(setup.historyWritten);
+    QVERIFY(setup.copied.isEmpty());
+    QVERIFY(QDir(dataHome.path()).isEmpty());
+    // A directory the user cannot write (root writes everywhere, so this is seen only by a user).
+    if (geteuid() != 0) {
+        QVERIFY(QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const ProgramPlaces readOnly = programPlaces(own.path(), dataHome.path());
+        QFile::setPermissions(own.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(readOnly.home, dataHome.filePath("quintora/"));
+        QCOMPARE(readOnly.data, own.path() + "/");
     }
 }
 
