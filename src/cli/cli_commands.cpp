@@ -323,10 +323,18 @@ QString cliBashCompletion() {
         cases += QStringLiteral("        %1) actions=\"%2\"; options=\"%3\" ;;\n")
                      .arg(word, actions.join(QLatin1Char(' ')), options.join(QLatin1Char(' ')));
     }
-    QStringList common, commonValued;
+    QStringList common, valued;
     for (const CliOption& option : commonCliOptions())
         common << QStringLiteral("--") + option.name;
-    QStringList fileOptions{QStringLiteral("--file")};
+    for (const CliOption& option : commonCliOptions())
+        valued << QStringLiteral("--") + option.name;
+    for (const CliCommand& command : cliCommands())
+        for (const CliOption& option : command.options)
+            if (option.takesValue())
+                valued << QStringLiteral("--") + option.name;
+    valued.removeDuplicates();
+    // Files and directories where an option names one; nothing to offer for the other values.
+    const QStringList otherValues = QStringList(valued).filter(QRegularExpression(QStringLiteral("^--(?!home$|file$)")));
     return QStringLiteral(
                "# bash completion for quintora-cli (made from its own command table)\n"
                "_quintora_cli() {\n"
@@ -336,12 +344,12 @@ QString cliBashCompletion() {
                "    case \"$prev\" in\n"
                "        --home) COMPREPLY=($(compgen -d -- \"$cur\")); return ;;\n"
                "        --file) COMPREPLY=($(compgen -f -X '!*.qtf' -- \"$cur\") $(compgen -d -- \"$cur\")); return ;;\n"
-               "        --end|--set|--seed|--lock|--losnr|--threshold|--port|--bind|--base-link|--server|--days|--tips|--position|--mode) return ;;\n"
+               "        %4) return ;;\n"
                "    esac\n"
                "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
                "        word=\"${COMP_WORDS[i]}\"\n"
                "        case \"$word\" in\n"
-               "            --home|--end|--set|--file|--seed|--lock|--losnr|--threshold|--port|--bind|--base-link|--server|--days|--tips|--position|--mode) ((i++)) ;;\n"
+               "            %5) ((i++)) ;;\n"
                "            -*) ;;\n"
                "            *) if [ -z \"$command\" ]; then command=\"$word\"; elif [ -z \"$action\" ]; then action=\"$word\"; fi ;;\n"
                "        esac\n"
@@ -357,5 +365,6 @@ QString cliBashCompletion() {
                "    fi\n"
                "}\n"
                "complete -F _quintora_cli quintora-cli\n")
-        .arg(commandWords().join(QLatin1Char(' ')), common.join(QLatin1Char(' ')), cases);
+        .arg(commandWords().join(QLatin1Char(' ')), common.join(QLatin1Char(' ')), cases,
+             otherValues.join(QLatin1Char('|')), valued.join(QLatin1Char('|')));
 }
