@@ -30,7 +30,7 @@ QString windowManPage() {
         "abgegeben wird nur auf einen Knopfdruck im Dialog.\n"
         ".SH DATEIEN\nLiegt das Programm in einem Verzeichnis, in das der Benutzer schreiben darf, liegen seine "
         "Dateien daneben. Ein installiertes Programm hält sie in $XDG_DATA_HOME/quintora/ (meist "
-        "~/.local/share/quintora/). Das Handbuch liegt als /usr/share/quintora/Quintora.pdf bei.\n"
+        "~/.local/share/quintora/). Das Handbuch Quintora.pdf liegt im Datenverzeichnis des Programms (im Paket /usr/share/quintora).\n"
         ".SH SIEHE AUCH\n.BR quintora\\-cli (1)\n");
 }
 

@@ -38,17 +38,21 @@ QString hitTableJson(const HitTable& table) {
     return Json::array(rows);
 }
 
-int runParameters(const CliOptions& options, QTextStream& out) {
+} // namespace
+
+int runAnalyseParameters(const CliOptions& options, QTextStream& out) {
+    if (!options.arguments.isEmpty())
+        throw UsageError(QStringLiteral("\"analyse parameters\" erwartet keine weiteren Argumente."));
     const std::optional<quint32> seed = seedOption(options);
     if (!seed)
         throw UsageError(QStringLiteral("\"analyse parameters\" erwartet --seed N (die Glückszahl)."));
-    const std::vector<DrawRecord> draws = readAllDraws(options.drawPath());
     ParameterTestInput input;
     input.controls = options.settings;
+    input.locked = lockedRowsOption(options, input.controls);
+    const std::vector<DrawRecord> draws = readAllDraws(options.drawPath());
     input.start = options.endDate();
     input.today = Clock::today();
     input.luckyNumber = *seed;
-    input.locked = lockedRowsOption(options, input.controls);
     const MessageCatalogue texts;
     CliAnalysisHost host;
     const ParameterTestResult result = runParameterTest(draws, input, host, texts);
@@ -60,7 +64,9 @@ int runParameters(const CliOptions& options, QTextStream& out) {
     return 0;
 }
 
-int runDraws(const CliOptions& options, QTextStream& out) {
+int runAnalyseDraws(const CliOptions& options, QTextStream& out) {
+    if (!options.arguments.isEmpty())
+        throw UsageError(QStringLiteral("\"analyse draws\" erwartet keine weiteren Argumente."));
     DrawStudyInput input;
     if (const auto threshold = options.value(QStringLiteral("threshold"))) {
         bool ok = false;
@@ -86,17 +92,4 @@ int runDraws(const CliOptions& options, QTextStream& out) {
                          {QStringLiteral("draws"), Json::number(result.draws)}})
         << '\n';
     return 0;
-}
-
-} // namespace
-
-int runAnalyseCommand(const CliOptions& options, QTextStream& out) {
-    const QString kind = options.arguments.value(0);
-    if (options.arguments.size() != 1)
-        throw UsageError(QStringLiteral("\"analyse\" erwartet \"parameters\" oder \"draws\"."));
-    if (kind == QLatin1String("parameters"))
-        return runParameters(options, out);
-    if (kind == QLatin1String("draws"))
-        return runDraws(options, out);
-    throw UsageError(QStringLiteral("Unbekannte Analyse: \"%1\" (parameters oder draws).").arg(kind));
 }

@@ -28,15 +28,15 @@ std::vector<CliCommand> makeCommands() {
            "--check werden stattdessen die beschädigten oder falsch einsortierten Ziehungen mit ihrer Stelle "
            "gelistet; Exit 1, wenn es welche gibt."),
          {{u("check"), QString(), u("listet nur die beschädigten Ziehungen und eine Zusammenfassung")}},
-         runDrawsCommands},
+         runDrawsCommand},
         {u("draws add"), u("DATUM Z1 Z2 Z3 Z4 Z5 Z6 ZZ SZ SPIEL77 SUPER6"),
          u("trägt eine Ziehung ein oder korrigiert sie"),
          u("Trägt eine Ziehung ein oder korrigiert die Ziehung des Datums: sechs Zahlen, Zusatzzahl (0 ab "
            "dem 04.05.2013), Superzahl, die sieben Ziffern von Spiel 77 und die sechs von Super 6."),
          {},
-         runDrawsCommands},
+         runDrawsAdd},
         {u("draws delete"), u("DATUM"), u("löscht die Ziehungen eines Datums"),
-         u("Löscht die Ziehungen des Datums (TT.MM.JJJJ) aus der Ziehungsdatei."), {}, runDrawsCommands},
+         u("Löscht die Ziehungen des Datums (TT.MM.JJJJ) aus der Ziehungsdatei."), {}, runDrawsDelete},
         {u("update"), QString(), u("holt die fehlenden Ziehungen"),
          u("Holt die fehlenden Ziehungen aus der Ziehungsquelle der Einstellungen: Ziehungsquelle=0 das "
            "öffentliche Archiv unter ArchiveUrl, 1 den Update-Server. Mit --server wird in jedem Fall ein "
@@ -58,22 +58,21 @@ std::vector<CliCommand> makeCommands() {
          runServeCommand},
         {u("analyse parameters"), QString(), u("Parametertest ab dem Enddatum"),
          u("Der Parametertest wie \"Historische Analyse der Parameter\", ab der Ziehung des Enddatums: die "
-           "Zählungen als JSON, der Bericht \"Test.txt\" ins Programmverzeichnis."),
+           "Zählungen als JSON, der Bericht \"Test.txt\" ins Datenverzeichnis (--home)."),
          {seedOption, lockOption},
-         runAnalyseCommand},
+         runAnalyseParameters},
         {u("analyse draws"), QString(), u("Ziehungsstudie ab dem Enddatum"),
          u("Die Ziehungsstudie ab der Ziehung des Enddatums: die Zählungen als JSON, der Bericht \"Test.rtf\" "
-           "ins Programmverzeichnis. Jede Frage wird mit Ja beantwortet."),
+           "ins Datenverzeichnis (--home). Jede Frage wird mit Ja beantwortet."),
          {{u("threshold"), u("T"), u("die Trefferzahl, ab der eine Ziehung zählt")}},
-         runAnalyseCommand},
+         runAnalyseDraws},
         {u("check"), u("REIHE..."), u("prüft Tippreihen gegen eine Ziehung"),
          u("Prüft Tippreihen \"a,b,c,d,e,f\" (oder die Reihen einer Tippdatei) gegen die Ziehung am oder "
            "nach dem Enddatum, sonst gegen die neueste."),
          {fileOption, losNrOption},
          runCheckCommand},
         {u("stats"), u("ART"), u("eine Statistik als JSON"),
-         u("Gibt eine Statistik als JSON aus. ART ist frequency, overdue, pairs, triples, quads, crosssums, "
-           "primes, odd, even, superzahl, superzahl-overdue, super6 oder spiel77."),
+         u("Gibt eine Statistik als JSON aus. ART ist eine von: %1.").arg(statisticKinds().join(QStringLiteral(", "))),
          {{u("position"), u("P"), u("die Stelle der Ziffer (nur super6 und spiel77)")},
           {u("mode"), u("wie-oft|ausstehend"), u("Häufigkeit oder Ausstand (nur super6 und spiel77)")}},
          runStatsCommand},
@@ -93,7 +92,7 @@ std::vector<CliCommand> makeCommands() {
          u("Gibt den Link aus, den die Abgabe an das Portal öffnen würde, für die Tipps des gespeicherten "
            "Tippscheins oder einer Tippdatei. Nichts wird abgegeben."),
          {fileOption,
-          {u("days"), u("S|M|SM"), u("die Ziehungstage: Samstag, Mittwoch oder beide")},
+          {u("days"), u("S|M|SM|-"), u("die Ziehungstage: Samstag, Mittwoch, beide oder keiner")},
           {u("spiel77"), QString(), u("spielt Spiel 77 mit")},
           {u("super6"), QString(), u("spielt Super 6 mit")},
           {u("gs"), QString(), u("spielt die Glücksspirale mit")},
@@ -186,7 +185,7 @@ const std::vector<CliCommand>& cliCommands() {
 const std::vector<CliOption>& commonCliOptions() {
     static const std::vector<CliOption> options{
         {u("home"), u("VERZEICHNIS"),
-         u("das Programmverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\" (ohne Angabe: das des Fensters, "
+         u("das Datenverzeichnis mit der Ziehungsdatei \"Zahlen08.dat\" (ohne Angabe: das des Fensters, "
            "neben dem Programm oder, installiert, $XDG_DATA_HOME/quintora)")},
         {u("end"), u("TT.MM.JJJJ"), u("das Enddatum (ohne Angabe: heute)")},
         {u("set"), u("NAME=WERT"),
@@ -301,7 +300,7 @@ QString cliManPage() {
             QLatin1Char('\n');
     page += u(".SH EXIT-STATUS\n0: erledigt. 1: ein Fehler bei einer Datei, im Netz oder in den Daten. 2: eine "
               "falsche Befehlszeile.\n");
-    page += u(".SH SIEHE AUCH\n.BR quintora (1),\ndas Handbuch Quintora.pdf (/usr/share/quintora)\n");
+    page += u(".SH SIEHE AUCH\n.BR quintora (1),\ndas Handbuch Quintora.pdf im Datenverzeichnis des Programms (im Paket /usr/share/quintora)\n");
     return page;
 }
 
@@ -349,13 +348,14 @@ QString cliBashCompletion() {
                "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
                "        word=\"${COMP_WORDS[i]}\"\n"
                "        case \"$word\" in\n"
-               "            %5) ((i++)) ;;\n"
+               "            %5) if [ \"${COMP_WORDS[i+1]}\" = \"=\" ]; then ((i += 2)); else ((i++)); fi ;;\n"
                "            -*) ;;\n"
                "            *) if [ -z \"$command\" ]; then command=\"$word\"; elif [ -z \"$action\" ]; then action=\"$word\"; fi ;;\n"
                "        esac\n"
                "    done\n"
                "    case \"$command\" in\n"
                "        \"\") COMPREPLY=($(compgen -W \"%1 help %2 --help --version\" -- \"$cur\")); return ;;\n"
+               "        help) actions=\"%1\"; options=\"\" ;;\n"
                "%3"
                "    esac\n"
                "    if [[ \"$cur\" == -* ]]; then\n"
@@ -364,7 +364,7 @@ QString cliBashCompletion() {
                "        COMPREPLY=($(compgen -W \"$actions\" -- \"$cur\"))\n"
                "    fi\n"
                "}\n"
-               "complete -F _quintora_cli quintora-cli\n")
+               "complete -o default -F _quintora_cli quintora-cli\n")
         .arg(commandWords().join(QLatin1Char(' ')), common.join(QLatin1Char(' ')), cases,
              otherValues.join(QLatin1Char('|')), valued.join(QLatin1Char('|')));
 }

@@ -44,6 +44,7 @@ struct Scan {
     QList<int> words; // positions of the words that are no option and no option's value
     bool help = false;
     bool version = false;
+    QString unknown; // the first option no command knows, as written
 };
 
 Scan scan(const QStringList& arguments) {
@@ -64,8 +65,11 @@ Scan scan(const QStringList& arguments) {
             result.words << i;
             continue;
         }
-        if (!word.startsWith(QLatin1String("--")))
-            continue; // an unknown short option: the command's parser names it
+        if (!word.startsWith(QLatin1String("--"))) {
+            if (result.unknown.isEmpty())
+                result.unknown = word;
+            continue;
+        }
         const qsizetype eq = word.indexOf(QLatin1Char('='));
         const QString name = word.mid(2, eq < 0 ? -1 : eq - 2);
         if (name == QLatin1String("help"))
@@ -73,8 +77,11 @@ Scan scan(const QStringList& arguments) {
         else if (name == QLatin1String("version"))
             result.version = true;
         const auto it = known.constFind(name);
-        if (it == known.cend())
-            continue; // unknown: the command's parser names it
+        if (it == known.cend()) {
+            if (result.unknown.isEmpty())
+                result.unknown = QStringLiteral("--") + name;
+            continue;
+        }
         if (*it && eq < 0) {
             if (i + 1 >= arguments.size())
                 throw UsageError(QStringLiteral("Die Option --%1 braucht einen Wert.").arg(name));
@@ -152,10 +159,17 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
             result.request = CliOptions::Request::Help;
             return result;
         }
+        if (!found.unknown.isEmpty())
+            throw UsageError(QStringLiteral("Unbekannte Option: %1").arg(found.unknown));
         throw UsageError(QStringLiteral("Kein Befehl angegeben."));
     }
     result.command = words.first();
     const std::vector<const CliCommand*> candidates = cliCommandsOf(result.command);
+    // An option no command knows may have taken the command's place ("--frob x tips"): it is named.
+    if (!found.unknown.isEmpty() && !found.help)
+        throw UsageError(candidates.empty() ? QStringLiteral("Unbekannte Option: %1").arg(found.unknown)
+                                            : QStringLiteral("Unbekannte Option für \"%1\": %2")
+                                                  .arg(result.command, found.unknown));
     if (candidates.empty())
         throw UsageError(QStringLiteral("Unbekannter Befehl: \"%1\"").arg(result.command));
     if (found.help) {
@@ -182,8 +196,11 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
             names << option.name;
         }
     }
+    // The command's words go; its parser reads the rest.
     QStringList rest = arguments;
-    rest.removeAt(found.words.first());
+    const int commandWords = int(result.entry->name.count(QLatin1Char(' '))) + 1;
+    for (int k = commandWords - 1; k >= 0; --k)
+        rest.removeAt(found.words.at(k));
     rest.prepend(QStringLiteral("quintora-cli"));
     if (!parser.parse(rest)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -206,8 +223,9 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
     if (const auto home = result.value(QStringLiteral("home"))) {
         if (!QFileInfo(*home).isDir())
             throw IoError(*home, OwnText::tr("Das Verzeichnis gibt es nicht."));
-        result.places = programPlaces(programDirectory);
+        // A directory of its own, as a program in its own directory keeps: nothing is copied into it.
         result.places.home = withSeparator(*home);
+        result.places.data = result.places.home;
     } else {
         result.places = programPlaces(programDirectory);
     }

@@ -19,7 +19,7 @@ public:
     explicit CommandFailure(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-// A wrong command line: the message is shown with the usage text and exit status 2.
+// A wrong command line: the message is shown with where the help is, and exit status 2.
 class UsageError : public std::runtime_error {
 public:
     explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
@@ -34,7 +34,7 @@ struct CliOptions {
     Request request = Request::Run;
     const CliCommand* entry = nullptr; // the command to run
     QString command;                   // its first word; with Help, the word asked about (or empty)
-    QStringList arguments;             // the words after the command's first word ("add", "DATUM", ...)
+    QStringList arguments;             // the words after the command's name ("draws add": "DATUM", ...)
     ProgramPlaces places;              // Home (--home, or the window's) and the program's data
     QString home;                      // = places.home, ending with a separator
     std::optional<QDate> end;          // --end DD.MM.YYYY

@@ -151,23 +151,33 @@ namespace {
 
 // The digit statistics' options: --position (1..n, n + 1 for all; default all) and
 // --mode wie-oft|ausstehend (default ausstehend).
-ChartData digitChart(DigitGame game, const CliOptions& options, const std::vector<DrawRecord>& draws,
-                     const MessageCatalogue& texts) {
+struct DigitChoice {
+    int position = 0;
+    DigitMode mode = DigitMode::Overdue;
+};
+
+DigitChoice digitChoice(DigitGame game, const CliOptions& options) {
     const int all = digitCount(game) + 1;
-    int position = all;
+    DigitChoice choice{all, DigitMode::Overdue};
     if (const auto text = options.value(QStringLiteral("position"))) {
         bool ok = false;
-        position = text->toInt(&ok);
-        if (!ok || position < 1 || position > all)
+        choice.position = text->toInt(&ok);
+        if (!ok || choice.position < 1 || choice.position > all)
             throw UsageError(QStringLiteral("--position erwartet 1 bis %1 (%1: alle Stellen).").arg(all));
     }
     const QString modeText = options.value(QStringLiteral("mode")).value_or(QStringLiteral("ausstehend"));
     if (modeText != QLatin1String("wie-oft") && modeText != QLatin1String("ausstehend"))
         throw UsageError(QStringLiteral("--mode erwartet wie-oft oder ausstehend."));
-    const DigitMode mode = modeText == QLatin1String("wie-oft") ? DigitMode::HowOften : DigitMode::Overdue;
+    choice.mode = modeText == QLatin1String("wie-oft") ? DigitMode::HowOften : DigitMode::Overdue;
+    return choice;
+}
+
+ChartData digitChart(DigitGame game, const CliOptions& options, const std::vector<DrawRecord>& draws,
+                     const MessageCatalogue& texts) {
+    const DigitChoice choice = digitChoice(game, options);
     const QDate end = options.endDate();
     const QDate start = digitStatisticStart(options.settings.date(QStringLiteral("DateTimePicker2")), end);
-    return digitStatistic(game, position, mode, draws, start, end, texts);
+    return digitStatistic(game, choice.position, choice.mode, draws, start, end, texts);
 }
 
 using StatisticRunner =
@@ -222,17 +232,23 @@ const std::map<QString, StatisticRunner>& statistics() {
 
 } // namespace
 
-int runStatsCommand(const CliOptions& options, QTextStream& out) {
+QStringList statisticKinds() {
     QStringList names;
     for (const auto& entry : statistics())
         names << entry.first;
+    return names;
+}
+
+int runStatsCommand(const CliOptions& options, QTextStream& out) {
     if (options.arguments.size() != 1 || !statistics().count(options.arguments.first()))
         throw UsageError(QStringLiteral("\"stats\" erwartet genau eine dieser Arten: %1.")
-                             .arg(names.join(QStringLiteral(", "))));
+                             .arg(statisticKinds().join(QStringLiteral(", "))));
     const QString kind = options.arguments.first();
     const bool digits = kind == QLatin1String("super6") || kind == QLatin1String("spiel77");
     if (!digits && (options.value(QStringLiteral("position")) || options.value(QStringLiteral("mode"))))
         throw UsageError(QStringLiteral("--position und --mode gelten nur für super6 und spiel77."));
+    if (digits) // the options are checked before the draws are read
+        digitChoice(kind == QLatin1String("super6") ? DigitGame::Super6 : DigitGame::Spiel77, options);
     const MessageCatalogue texts;
     out << chartJson(statistics().at(kind)(options, readAllDraws(options.drawPath()), texts))
         << '\n';
@@ -346,8 +362,13 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
 }
 
 int runDrawsCommand(const CliOptions& options, QTextStream& out) {
+    // "draws --check extra": the word that does not belong is named.
+    if (!options.arguments.isEmpty() && options.value(QStringLiteral("check")))
+        throw UsageError(QStringLiteral("\"draws --check\" erwartet keine weiteren Argumente, nicht \"%1\".")
+                             .arg(options.arguments.join(QLatin1Char(' '))));
     if (!options.arguments.isEmpty())
-        throw UsageError(QStringLiteral("\"draws\" erwartet keine weiteren Argumente."));
+        throw UsageError(QStringLiteral("Unbekannte Aktion für \"draws\": \"%1\" (add oder delete).")
+                             .arg(options.arguments.first()));
     const QString path = options.drawPath();
     const std::vector<DrawRecord> draws = readAllDraws(path);
     warnAboutMissingDraws(draws);
@@ -415,9 +436,11 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
     random.seedFromClock();
     if (const std::optional<quint32> seed = seedOption(options))
         random.setSeed(*seed);
+    ControlSettings controls = options.settings;
+    CalculationInput input;
+    input.locked = lockedRowsOption(options, controls);
 
     const std::vector<DrawRecord> draws = readAllDraws(options.drawPath());
-    ControlSettings controls = options.settings;
     const CalcRules rules = controls.rules();
     const bool weekend = rules.weekendDraws, wednesday = rules.wednesdayDraws;
     // As in the window: the end date moves to the draw chosen for it.
@@ -425,9 +448,7 @@ int runTipsCommand(const CliOptions& options, QTextStream& out) {
     if (const std::optional<DrawChoice> choice = chooseDrawOnOrAfter(draws, end))
         end = choice->record.date();
 
-    CalculationInput input;
     input.last = lastDrawsFor(draws, end, weekend, wednesday);
-    input.locked = lockedRowsOption(options, controls);
 
     const MessageCatalogue texts;
     HeadlessCalculationHost host(draws, controls, end, texts);
@@ -514,24 +535,26 @@ QDate dateArgument(const QString& text) {
     return *date;
 }
 
+} // namespace
+
 int runDrawsAdd(const CliOptions& options, QTextStream& out) {
     const QStringList& a = options.arguments;
-    if (a.size() != 12)
+    if (a.size() != 11)
         throw UsageError(QStringLiteral("\"draws add\" erwartet DATUM, sechs Zahlen, Zusatzzahl, Superzahl, "
                                         "die sieben Ziffern von Spiel 77 und die sechs von Super 6."));
     DrawRecord record;
-    record.setDate(dateArgument(a.at(1)));
+    record.setDate(dateArgument(a.at(0)));
     if (record.date() < QDate(1955, 10, 9) || record.date() > Clock::today())
         throw UsageError(QStringLiteral("Das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.")
                              .arg(Formats::date(record.date())));
     for (int k = 1; k <= 8; ++k) {
         bool ok = false;
-        const int value = a.at(k + 1).toInt(&ok);
+        const int value = a.at(k).toInt(&ok);
         if (!ok || value < 0 || value > 255)
-            throw UsageError(QStringLiteral("\"%1\" ist keine gültige Zahl.").arg(a.at(k + 1)));
+            throw UsageError(QStringLiteral("\"%1\" ist keine gültige Zahl.").arg(a.at(k)));
         record.setByte(k, quint8(value));
     }
-    const QString spiel77 = a.at(10), super6 = a.at(11);
+    const QString spiel77 = a.at(9), super6 = a.at(10);
     if (spiel77.size() != 7 || super6.size() != 6)
         throw UsageError(QStringLiteral("Spiel 77 hat sieben Ziffern, Super 6 sechs."));
     for (int i = 0; i < 7; ++i) {
@@ -553,27 +576,13 @@ int runDrawsAdd(const CliOptions& options, QTextStream& out) {
     return 0;
 }
 
-} // namespace
-
-int runDrawsCommands(const CliOptions& options, QTextStream& out) {
-    const QString action = options.arguments.value(0);
-    if (action.isEmpty())
-        return runDrawsCommand(options, out);
-    // "draws --check extra": the word that does not belong is named.
-    if (options.value(QStringLiteral("check")) && action != QLatin1String("add") && action != QLatin1String("delete"))
-        throw UsageError(QStringLiteral("\"draws --check\" erwartet keine weiteren Argumente, nicht \"%1\".")
-                             .arg(options.arguments.join(QLatin1Char(' '))));
-    if (action == QLatin1String("add"))
-        return runDrawsAdd(options, out);
-    if (action == QLatin1String("delete")) {
-        if (options.arguments.size() != 2)
-            throw UsageError(QStringLiteral("\"draws delete\" erwartet ein Datum."));
-        const QDate date = dateArgument(options.arguments.at(1));
-        deleteDraws(options.home, options.drawPath(), date);
-        out << "gelöscht: " << Formats::date(date) << '\n';
-        return 0;
-    }
-    throw UsageError(QStringLiteral("Unbekannte Aktion für \"draws\": \"%1\"").arg(action));
+int runDrawsDelete(const CliOptions& options, QTextStream& out) {
+    if (options.arguments.size() != 1)
+        throw UsageError(QStringLiteral("\"draws delete\" erwartet ein Datum."));
+    const QDate date = dateArgument(options.arguments.at(0));
+    deleteDraws(options.home, options.drawPath(), date);
+    out << "gelöscht: " << Formats::date(date) << '\n';
+    return 0;
 }
 
 int runUpdateCommand(const CliOptions& options, QTextStream& out) {
@@ -608,16 +617,18 @@ int runImportCommand(const CliOptions& options, QTextStream& out) {
     if (options.arguments.size() != 1)
         throw UsageError(QStringLiteral("\"import\" erwartet eine Datei oder eine Adresse (http:// oder https://)."));
     const QString source = options.arguments.front();
-    const QString drawPath = options.drawPath();
     Archive::ImportResult result;
     if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
         CliUpdateHost host(out);
-        const ArchiveUpdateResult update = runArchiveUpdate(drawPath, archiveSettings(options, source), host);
+        const ArchiveUpdateResult update =
+            runArchiveUpdate(options.drawPath(), archiveSettings(options, source), host);
         if (update.failed)
             throw CommandFailure(archiveUpdateSummary(update));
         result = update.import;
     } else {
-        result = Archive::merge(drawPath, Archive::parse(Archive::readFile(source), source));
+        // The archive is read before Home is made ready: a file that cannot be read changes nothing.
+        const auto archive = Archive::parse(Archive::readFile(source), source);
+        result = Archive::merge(options.drawPath(), archive);
     }
     QStringList refused;
     for (const Archive::Refused& entry : result.refused)

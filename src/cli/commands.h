@@ -11,6 +11,7 @@
 int runDrawsCommand(const CliOptions& options, QTextStream& out);
 int runCheckCommand(const CliOptions& options, QTextStream& out);
 int runStatsCommand(const CliOptions& options, QTextStream& out);
+QStringList statisticKinds(); // the kinds "stats" knows
 int runTipsCommand(const CliOptions& options, QTextStream& out);
 // Prints every setting (value name: value; bools true/false, numbers, dates dd.mm.yyyy, binary hex).
 // Searches tip rows (or a tip file's) through the draws of the period, as "Tipps in DB suchen" does.
@@ -22,10 +23,13 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out);
 // Merges an archive (a file, or an http(s) address) into the draw file; exit 1 when a record was refused.
 int runImportCommand(const CliOptions& options, QTextStream& out);
 int runServeCommand(const CliOptions& options, QTextStream& out);
-// "draws" alone lists the draws; "draws add ..." and "draws delete ..." change them.
-int runDrawsCommands(const CliOptions& options, QTextStream& out);
-// Historical analyses: "analyse parameters" and "analyse draws".
-int runAnalyseCommand(const CliOptions& options, QTextStream& out);
+// "draws" lists the draws (--check: the damaged ones); "draws add ..." and "draws delete DATUM" change
+// them.
+int runDrawsAdd(const CliOptions& options, QTextStream& out);
+int runDrawsDelete(const CliOptions& options, QTextStream& out);
+// Historical analyses: "analyse parameters" (the parameter test) and "analyse draws" (the draw study).
+int runAnalyseParameters(const CliOptions& options, QTextStream& out);
+int runAnalyseDraws(const CliOptions& options, QTextStream& out);
 
 // --seed N as the lucky number; nullopt without it.
 std::optional<quint32> seedOption(const CliOptions& options);

@@ -27,7 +27,11 @@ int main(int argc, char* argv[]) {
         }
         return options.entry->run(options, out);
     } catch (const UsageError& error) {
-        err << QString::fromStdString(error.what()) << "\n\n" << cliUsage();
+        // Without any word the whole usage; otherwise the mistake and where the help is.
+        err << QString::fromStdString(error.what()) << "\n\n"
+            << (QCoreApplication::arguments().size() <= 1
+                    ? cliUsage()
+                    : QStringLiteral("Hilfe: quintora-cli --help, quintora-cli BEFEHL --help\n"));
         return 2;
     } catch (const IoError& error) {
         err << error.message() << '\n';

@@ -5,10 +5,13 @@
 #include "platform/io_error.h"
 #include "platform/own_text.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
 
 namespace {
 
@@ -19,9 +22,13 @@ QString withSeparator(const QString& directory) {
     return path;
 }
 
-// The data an installed program carries, beside its "bin".
+// The data an installed program carries, beside its "bin" (the install's own layout).
+#ifndef QUINTORA_DATA_FROM_BIN
+#define QUINTORA_DATA_FROM_BIN "../share/quintora"
+#endif
+
 QString installedData(const QString& programDirectory) {
-    return QDir(programDirectory).absoluteFilePath(QStringLiteral("../share/quintora"));
+    return QDir(programDirectory).absoluteFilePath(QStringLiteral(QUINTORA_DATA_FROM_BIN));
 }
 
 // The data files Home holds a copy of, relative to the data directory: the language files and the
@@ -37,6 +44,43 @@ QStringList dataFiles(const QString& data) {
         files << QStringLiteral("yippee.wav");
     files.sort();
     return files;
+}
+
+// The data files as they were when Home last took them: a file whose copy is still as it was then
+// takes a newer installed version; a copy the user changed is the user's.
+const char* const CopiedListName = ".quintora-data";
+
+QByteArray contentHash(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result().toHex();
+}
+
+QHash<QString, QByteArray> readCopiedList(const QString& path) {
+    QHash<QString, QByteArray> list;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return list;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab > 0)
+            list.insert(QString::fromUtf8(line.left(tab)), line.mid(tab + 1));
+    }
+    return list;
+}
+
+void writeCopiedList(const QString& path, const QHash<QString, QByteArray>& list) {
+    QStringList names = list.keys();
+    names.sort();
+    QByteArray text;
+    for (const QString& name : names)
+        text += name.toUtf8() + '\t' + list.value(name) + '\n';
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw IoError(path, file.errorString());
 }
 
 void makeDirectory(const QString& path) {
@@ -71,17 +115,33 @@ HomeSetup setUpHome(const ProgramPlaces& places) {
         setup.homeCreated = true;
     }
     if (places.homeApart()) {
+        const QString listPath = places.home + QLatin1String(CopiedListName);
+        const QHash<QString, QByteArray> before = readCopiedList(listPath);
+        QHash<QString, QByteArray> after = before;
         for (const QString& file : dataFiles(places.data)) {
             const QString target = places.home + file;
-            if (QFileInfo::exists(target))
-                continue;
+            const QByteArray installed = contentHash(places.data + file);
+            const bool there = QFileInfo::exists(target);
+            if (there) {
+                const QByteArray copy = contentHash(target);
+                if (copy == installed)
+                    after.insert(file, installed);
+                // Renewed only when the copy is still the one Home took and the installed file changed.
+                if (copy == installed || !before.contains(file) || copy != before.value(file))
+                    continue;
+                if (!QFile::remove(target))
+                    throw IoError(target, OwnText::tr("Die Datei lässt sich nicht anlegen."));
+            }
             makeDirectory(QFileInfo(target).absolutePath());
             if (!QFile::copy(places.data + file, target))
                 throw IoError(target, OwnText::tr("Die Datei lässt sich nicht anlegen."));
             // The installed copy may be read-only; the user's copy is the user's.
             QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-            setup.copied << file;
+            after.insert(file, installed);
+            (there ? setup.renewed : setup.copied) << file;
         }
+        if (after != before)
+            writeCopiedList(listPath, after);
     }
     setup.historyWritten = installBundledHistory(places.home);
     convertLegacyDrawFile(places.home);

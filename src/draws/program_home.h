@@ -30,12 +30,14 @@ struct HomeSetup {
     bool homeCreated = false;    // the directory was made
     bool historyWritten = false; // the bundled history became the draw file
     QStringList copied;          // data files copied into Home, relative to it
+    QStringList renewed;         // copies replaced by a newer installed version (the user left them as taken)
 };
 
 // Every start of the window and of the command-line program: creates Home when it is missing,
-// copies into it the data files it lacks (language files, click-script templates, the sound; a file
-// already there is never replaced), writes the bundled history when Home holds no draw file, and
-// converts a legacy draw file. Throws IoError, naming the directory or file, when one cannot be made.
+// copies into it the data files it lacks (language files, click-script templates, the sound), writes
+// the bundled history when Home holds no draw file, and converts a legacy draw file. A copy the user
+// changed is never replaced; a copy still as Home took it follows a newer installed version (an
+// update of the program). Throws IoError, naming the directory or file, when one cannot be made.
 HomeSetup setUpHome(const ProgramPlaces& places);
 
 // The name of the manual in the data directory.

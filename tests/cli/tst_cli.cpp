@@ -138,12 +138,17 @@ void TestCli::firstStartWritesTheBundledHistory() {
     QTemporaryDir dir;
     const QString drawFile = QDir::toNativeSeparators(dir.filePath("Zahlen08.dat"));
     // A wrong command line changes nothing, even on a first start.
-    for (const QStringList& wrong : {QStringList{"stats", "nonsense"}, QStringList{"tips", "--frob"},
-                                     QStringList{"check", "1,2,3,4,5"}, QStringList{"draws", "add", "x"},
-                                     QStringList{"analyse", "parameters"}}) {
+    for (const QStringList& wrong :
+         {QStringList{"stats", "nonsense"}, QStringList{"tips", "--frob"}, QStringList{"check", "1,2,3,4,5"},
+          QStringList{"draws", "add", "x"}, QStringList{"analyse", "parameters"}, QStringList{"tips", "--lock", "99"},
+          QStringList{"stats", "super6", "--position", "99"}, QStringList{"stats", "spiel77", "--mode", "oft"},
+          QStringList{"analyse", "parameters", "--seed", "1", "--lock", "0"}, QStringList{"--frob", "x", "draws"}}) {
         QCOMPARE(runCli(QStringList{"--home", dir.path()} + wrong).exitCode, 2);
-        QVERIFY2(!QFileInfo::exists(drawFile), qPrintable(wrong.join(' ')));
+        QVERIFY2(QDir(dir.path()).isEmpty(), qPrintable(wrong.join(' ')));
     }
+    // An archive that cannot be read changes nothing either.
+    QCOMPARE(runCli({"--home", dir.path(), "import", dir.filePath("missing.json")}).exitCode, 1);
+    QVERIFY(QDir(dir.path()).isEmpty());
     // The first command that needs the draws writes the bundled history, as the window does, and says so.
     CliRun run = runCli({"--home", dir.path(), "draws"});
     QCOMPARE(run.exitCode, 0);
@@ -177,7 +182,10 @@ void TestCli::wrongCommandLine() {
         QCOMPARE(unknown.exitCode, 2);
         QVERIFY2(unknown.err.contains(arguments.contains("-x") ? "-x" : "--frob"), qPrintable(unknown.err));
         QVERIFY(unknown.out.isEmpty());
+        QVERIFY2(unknown.err.endsWith("\n\nHilfe: quintora-cli --help, quintora-cli BEFEHL --help\n"), qPrintable(unknown.err));
     }
+    // Without any word the whole usage.
+    QVERIFY(runCli({}).err.contains("\nBefehle:\n"));
     // A switch takes no value; "analyse" needs its action.
     QCOMPARE(runCli({"search", "--first=1", "1,2,3,4,5,6"}).exitCode, 2);
     QVERIFY(runCli({"analyse"}).err.startsWith("\"analyse\" erwartet eine Aktion: \"analyse parameters\", "

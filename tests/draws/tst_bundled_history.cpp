@@ -182,13 +182,20 @@ void TestBundledHistory::anInstalledProgramKeepsHomeInTheUsersDataDirectory() {
     QCOMPARE(fileBytes(home + "Script/Lotto.qcs"), QByteArray("template"));
     QVERIFY(QFileInfo(home + "Script/Lotto.qcs").permissions() & QFile::WriteOwner); // the user's copy
 
+    // An update of the program brings new data files; the user changed one copy and removed another.
     writeBytes(home + "land/bezeich.txt.en", "the user's names");
     QVERIFY(QFile::remove(home + "Script/Lotto.qcs"));
+    writeBytes(data + "land/bezeich.txt.en", "names, second edition");
+    writeBytes(data + "yippee.wav", "RIFF, second edition");
     const HomeSetup second = setUpHome(places);
     QVERIFY(!second.homeCreated);
     QVERIFY(!second.historyWritten);
     QCOMPARE(second.copied, QStringList({"Script/Lotto.qcs"}));
+    QCOMPARE(second.renewed, QStringList({"yippee.wav"}));
     QCOMPARE(fileBytes(home + "land/bezeich.txt.en"), QByteArray("the user's names"));
+    QCOMPARE(fileBytes(home + "yippee.wav"), QByteArray("RIFF, second edition"));
+    const HomeSetup third = setUpHome(places);
+    QVERIFY(third.copied.isEmpty() && third.renewed.isEmpty());
 
     // A data home that cannot hold a directory is named.
     QTemporaryDir other;

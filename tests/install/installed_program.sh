@@ -73,4 +73,8 @@ complete_words() {
 [ "$(complete_words quintora-cli tips --s)" = "--seed --set" ] ||
   fail "completion of 'tips --s': $(complete_words quintora-cli tips --s)"
 [ "$(complete_words quintora-cli draws a)" = "add" ] || fail "completion of 'draws a': $(complete_words quintora-cli draws a)"
+# Bash splits "--home=DIR" at "=".
+[ "$(complete_words quintora-cli --home = /tmp tips --l)" = "--lock" ] ||
+  fail "completion after --home=DIR: $(complete_words quintora-cli --home = /tmp tips --l)"
+[ "$(complete_words quintora-cli help st)" = "stats" ] || fail "completion of 'help st': $(complete_words quintora-cli help st)"
 echo "installed_program: passed"
