@@ -18,13 +18,6 @@
 
 namespace {
 
-QString withSeparator(QString directory) {
-    directory = QDir(directory).absolutePath();
-    if (!directory.endsWith(QLatin1Char('/')))
-        directory += QLatin1Char('/');
-    return directory;
-}
-
 // Every option any command knows, and whether it takes a value: the words before and between the
 // options are read with it, so that the command word is found wherever the options stand.
 QHash<QString, bool> knownOptions() {
@@ -130,9 +123,7 @@ QString CliOptions::drawPath() const {
     if (!homeReady_) {
         homeReady_ = true;
         if (setUpHome(places).historyWritten)
-            QTextStream(stderr) << OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.")
-                                       .arg(QDir::toNativeSeparators(path))
-                                << '\n';
+            QTextStream(stderr) << historyWrittenText(QDir::toNativeSeparators(path)) << '\n';
     }
     return path;
 }
@@ -224,8 +215,7 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
         if (!QFileInfo(*home).isDir())
             throw IoError(*home, OwnText::tr("Das Verzeichnis gibt es nicht."));
         // A directory of its own, as a program in its own directory keeps: nothing is copied into it.
-        result.places.home = withSeparator(*home);
-        result.places.data = result.places.home;
+        result.places = ownPlaces(*home);
     } else {
         result.places = programPlaces(programDirectory);
     }

@@ -91,14 +91,22 @@ void makeDirectory(const QString& path) {
 } // namespace
 
 ProgramPlaces programPlaces(const QString& programDirectory, const QString& dataHome) {
-    const QString own = withSeparator(programDirectory);
+    const ProgramPlaces own = ownPlaces(programDirectory);
     const QString installed = installedData(programDirectory);
     const bool isInstalled = QFileInfo(installed).isDir();
-    const bool writable = QFileInfo(own).isWritable();
-    if (!isInstalled && writable)
-        return {own, own};
+    if (!isInstalled && QFileInfo(own.home).isWritable())
+        return own;
     return {withSeparator(QDir(dataHome).absoluteFilePath(QStringLiteral("quintora"))),
-            isInstalled ? withSeparator(installed) : own};
+            isInstalled ? withSeparator(installed) : own.data};
+}
+
+ProgramPlaces ownPlaces(const QString& directory) {
+    const QString path = withSeparator(directory);
+    return {path, path};
+}
+
+QString historyWrittenText(const QString& drawFile) {
+    return OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.").arg(drawFile);
 }
 
 ProgramPlaces programPlaces(const QString& programDirectory) {

@@ -24,6 +24,8 @@ struct ProgramPlaces {
 ProgramPlaces programPlaces(const QString& programDirectory, const QString& dataHome);
 // As above, with the desktop's data home of this user.
 ProgramPlaces programPlaces(const QString& programDirectory);
+// A directory of its own (a build, or one named on the command line): Home and the data both.
+ProgramPlaces ownPlaces(const QString& directory);
 
 // What a start found and did in Home.
 struct HomeSetup {
@@ -39,6 +41,9 @@ struct HomeSetup {
 // changed is never replaced; a copy still as Home took it follows a newer installed version (an
 // update of the program). Throws IoError, naming the directory or file, when one cannot be made.
 HomeSetup setUpHome(const ProgramPlaces& places);
+
+// What a start says when it wrote the bundled history as `drawFile`.
+QString historyWrittenText(const QString& drawFile);
 
 // The name of the manual in the data directory.
 inline constexpr const char* ManualName = "Quintora.pdf";

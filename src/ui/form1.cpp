@@ -210,8 +210,8 @@ void TForm1::FormShow() {
     fields.ZahlenFile = DrawFile::DefaultName;
     // The bar names the file, its hint says where it lies.
     if (historyWritten) {
-        const QString said = OwnText::tr("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.");
-        setStatusPanelText(1, said.arg(DrawFile::DefaultName), said.arg(QDir::toNativeSeparators(drawFilePath())));
+        setStatusPanelText(1, historyWrittenText(DrawFile::DefaultName),
+                           historyWrittenText(QDir::toNativeSeparators(drawFilePath())));
     }
     const bool drawFileReadable = reportDamagedDraws();
 
