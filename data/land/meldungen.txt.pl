@@ -122,9 +122,6 @@ Stopień wygranej %1: %2
 brak daty.
 data %1 nie mieści się między 09.10.1955 a dniem dzisiejszym.
 %1 zamiast sześciu liczb wygrywających.
-liczba wygrywająca %1 nie mieści się w zakresie od 1 do 49.
-Superzahl %1 nie mieści się w zakresie od 0 do 9.
-Zusatzzahl %1 nie mieści się w zakresie od 1 do 49.
 Zusatzzahl %1 jest też liczbą wygrywającą.
 data %1 występuje kilka razy z różnymi liczbami (miejsca: %2).
 Nieprawidłowy JSON na pozycji %1 (%2).
@@ -139,7 +136,6 @@ Rozmiar danych: %1 B; archiwum może mieć najwyżej %2 B.
 Plik jest pusty.
 archiwum
 Liczby wygrywające
-Dane dotyczące: %1
 1 nowe losowanie
 Nowe losowania: %1
  do %1
@@ -337,3 +333,25 @@ Ustawienia nie zostały zapisane: %1
 Katalog nie istnieje.
 Nie można utworzyć katalogu.
 Nie można utworzyć pliku.
+%1 %2 nie jest liczbą całkowitą od %3 do %4.
+liczba wygrywająca
+liczba Superzahl
+Superzahl %1 dnia %2, przed pierwszą Superzahl z %3.
+liczba dodatkowa
+(brak)
+Dane dotyczące: %1
+, %1 uzupełnionych
+poniedziałek
+wtorek
+środa
+czwartek
+piątek
+sobota
+niedziela
+%1 to %2: w tym dniu nie ma losowania.
+(żadne zapisane losowanie nie zna Spiel 77 ani Super 6)
+(sprawdzono do %1)
+Superzahl (– jeśli nieznana)
+Zostaw puste, jeśli cyfry są nieznane
+%1: wpisz wszystkie %2 cyfry lub zostaw wszystkie puste (nieznane).
+Dane dotyczące: %1

@@ -122,9 +122,6 @@ Categoría de premio %1: %2
 sin fecha.
 la fecha %1 no está entre el 09.10.1955 y hoy.
 %1 números ganadores en lugar de seis.
-el número ganador %1 no está entre 1 y 49.
-la Superzahl %1 no está entre 0 y 9.
-la Zusatzzahl %1 no está entre 1 y 49.
 la Zusatzzahl %1 también es un número ganador.
 la fecha %1 aparece varias veces con números distintos (en %2).
 JSON no válido en la posición %1 (%2).
@@ -139,7 +136,6 @@ Los datos ocupan %1 bytes; un archivo de sorteos ocupa como máximo %2 bytes.
 El archivo está vacío.
 un archivo de sorteos
 Números ganadores
-Datos sobre %1
 1 sorteo nuevo
 %1 sorteos nuevos
  hasta el %1
@@ -337,3 +333,25 @@ La configuración no se ha guardado: %1
 La carpeta no existe.
 No se puede crear la carpeta.
 No se puede crear el archivo.
+%1 %2 no es un número entero de %3 a %4.
+el número ganador
+el Superzahl
+un Superzahl %1 el %2, antes del primer Superzahl del %3.
+el número complementario
+(falta)
+Datos sobre %1
+, %1 completados
+lunes
+martes
+miércoles
+jueves
+viernes
+sábado
+domingo
+El %1 es %2: ese día no hay sorteo.
+(ningún sorteo guardado conoce Spiel 77 ni Super 6)
+(comprobado hasta el %1)
+Superzahl (– si se desconoce)
+Dejar vacío si se desconocen las cifras
+%1: introduzca las %2 cifras o déjelas todas vacías (desconocido).
+Datos sobre %1

@@ -123,7 +123,8 @@ DrawHistory::DrawHistory(const std::vector<DrawRecord>& draws) : indexes_(std::m
         const WeekdayClass weekday = weekdayClass(date);
         const quint8 flags =
             weekday == WeekdayClass::Weekend ? Weekend : (weekday == WeekdayClass::Wednesday ? Wednesday : 0);
-        const quint8 zusatzzahl = date < cutover && record.zusatzzahl() <= 49 ? record.zusatzzahl() : 0;
+        const quint8 zusatzzahl =
+            date < cutover && record.knowsZusatzzahl() && record.zusatzzahl() <= 49 ? record.zusatzzahl() : 0;
         if (zusatzzahl != 0 && (mask >> zusatzzahl & 1))
             zusatzzahlTwice_.push_back(int(days_.size()));
         days_.push_back(day);

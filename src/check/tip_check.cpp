@@ -49,7 +49,7 @@ CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& dr
             ++result.Gewinn;
         }
     }
-    if (hasZusatzzahl(draw.Datum1)) {
+    if (zusatzzahlKnown(draw)) {
         for (int k = 0; k < 6; ++k) {
             if (counts(numbers, k) && numbers[static_cast<std::size_t>(k)] == draw.Zahl[7]) {
                 result.Treffer[static_cast<std::size_t>(k + 1)] = 2;
@@ -57,7 +57,7 @@ CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& dr
             }
         }
     }
-    if (LosNr.size() >= 7) {
+    if (LosNr.size() >= 7 && draw.superzahlKnown) {
         const std::optional<int> last = cellNumber(LosNr.mid(6, 1));
         result.Super = last && *last == draw.Zahl[8];
     }
@@ -67,11 +67,12 @@ CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& dr
 // What is unknown stays unknown: a draw without a stored Zusatzzahl, one from before the Superzahl, a
 // ticket without a number.
 bool zusatzzahlKnown(const CurrentDraw& draw) {
-    return hasZusatzzahl(draw.Datum1) && draw.Zahl[7] >= 1 && draw.Zahl[7] <= 49;
+    return draw.zusatzzahlKnown && hasZusatzzahl(draw.Datum1) && draw.Zahl[7] >= 1 && draw.Zahl[7] <= 49;
 }
 
 bool superzahlKnown(const CurrentDraw& draw, const QString& LosNr) {
-    return draw.Datum1 >= superzahlFirstDrawn() && LosNr.size() >= 7 && cellNumber(LosNr.mid(6, 1)).has_value();
+    return draw.superzahlKnown && draw.Datum1 >= superzahlFirstDrawn() && LosNr.size() >= 7 &&
+           cellNumber(LosNr.mid(6, 1)).has_value();
 }
 
 PrizeClass rowPrize(const CheckResult& result, const CurrentDraw& draw, const QString& LosNr) {
@@ -141,15 +142,13 @@ std::optional<TicketLabel> ticketLabel(const QString& LosNr, const CurrentDraw& 
     if (LosNr.isEmpty() || draw.Spiel77Zahl.isEmpty())
         return std::nullopt;
     TicketLabel label{scheinNrText + QStringLiteral(": ") + LosNr, false};
-    // A draw without its add-on digits (all thirteen 0) has nothing to compare the ticket with.
-    if (draw.Spiel77Zahl == QStringLiteral("0000000") && draw.Super6Zahl == QStringLiteral("000000"))
-        return label;
-    if (spiel77) {
+    // A game whose digits the draw lacks has nothing to compare the ticket with.
+    if (spiel77 && draw.spiel77Known) {
         const QString pattern = digitPattern(draw.Spiel77Zahl, LosNr, 0);
         if (pattern.size() >= 7 && pattern.at(6) != QLatin1Char('-'))
             label = {QStringLiteral("Spiel77: ") + pattern, true};
     }
-    if (super6) {
+    if (super6 && draw.super6Known) {
         const QString pattern = digitPattern(draw.Super6Zahl, LosNr, 1);
         if (pattern.size() >= 6 && pattern.at(5) != QLatin1Char('-'))
             label = {QStringLiteral("Super6: ") + pattern, true};

@@ -1,21 +1,22 @@
 #include "cli/commands.h"
 #include "core/calc_rules.h"
 
-#include "core/formats.h"
-#include "core/message_catalogue.h"
 #include "calc/headless_calculation.h"
 #include "check/history_search.h"
 #include "check/tip_check.h"
 #include "cli/draw_server.h"
 #include "cli/json.h"
-#include "draws/draw_browser.h"
-#include "draws/draw_check.h"
+#include "core/formats.h"
+#include "core/message_catalogue.h"
 #include "draws/archive_import.h"
 #include "draws/archive_update.h"
+#include "draws/draw_browser.h"
+#include "draws/draw_calendar.h"
+#include "draws/draw_check.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
-#include "draws/stale_draws.h"
 #include "draws/manual_entry.h"
+#include "draws/stale_draws.h"
 #include "handover/portal_link.h"
 #include "handover/ticket_number.h"
 #include "platform/clock.h"
@@ -33,8 +34,8 @@
 #include <QRegularExpression>
 
 #include <functional>
-#include <unistd.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -42,10 +43,12 @@ QString drawJson(const DrawRecord& record) {
     return Json::object({
         {QStringLiteral("date"), Json::string(Formats::date(record.date()))},
         {QStringLiteral("numbers"), Json::intArray(record.numbers())},
-        {QStringLiteral("zusatzzahl"), record.knowsZusatzzahl() ? Json::number(record.zusatzzahl()) : Json::null()},
-        {QStringLiteral("superzahl"), record.knowsSuperzahl() ? Json::number(record.superzahl()) : Json::null()},
-        {QStringLiteral("spiel77"), record.knowsAddOnDigits() ? Json::intArray(record.spiel77()) : Json::null()},
-        {QStringLiteral("super6"), record.knowsAddOnDigits() ? Json::intArray(record.super6()) : Json::null()},
+        {QStringLiteral("zusatzzahl"),
+         record.knowsZusatzzahl() ? Json::number(record.zusatzzahl()) : Json::null()},
+        {QStringLiteral("superzahl"),
+         record.knowsSuperzahl() ? Json::number(record.superzahl()) : Json::null()},
+        {QStringLiteral("spiel77"), record.knowsSpiel77() ? Json::intArray(record.spiel77()) : Json::null()},
+        {QStringLiteral("super6"), record.knowsSuper6() ? Json::intArray(record.super6()) : Json::null()},
     });
 }
 
@@ -56,7 +59,8 @@ void warnAboutMissingDraws(const std::vector<DrawRecord>& draws) {
     QDate newest;
     for (const DrawRecord& record : draws)
         newest = std::max(newest, record.date());
-    const QString notice = missingDrawsNotice(missingDraws(newest, Clock::now()), MessageCatalogue().text(74));
+    const QString notice =
+        missingDrawsNotice(missingDraws(newest, Clock::now()), MessageCatalogue().text(74));
     if (!notice.isEmpty())
         QTextStream(stderr) << notice << '\n';
 }
@@ -100,7 +104,7 @@ QString drawSummaryJson(const CurrentDraw& draw) {
          Json::intArray(std::array<int, 6>{draw.Zahl[1], draw.Zahl[2], draw.Zahl[3], draw.Zahl[4],
                                            draw.Zahl[5], draw.Zahl[6]})},
         {QStringLiteral("zusatzzahl"), zusatzzahlKnown(draw) ? Json::number(draw.Zahl[7]) : Json::null()},
-        {QStringLiteral("superzahl"), draw.Datum1 >= superzahlFirstDrawn() ? Json::number(draw.Zahl[8]) : Json::null()},
+        {QStringLiteral("superzahl"), draw.superzahlKnown ? Json::number(draw.Zahl[8]) : Json::null()},
     });
 }
 
@@ -250,8 +254,7 @@ int runStatsCommand(const CliOptions& options, QTextStream& out) {
     if (digits) // the options are checked before the draws are read
         digitChoice(kind == QLatin1String("super6") ? DigitGame::Super6 : DigitGame::Spiel77, options);
     const MessageCatalogue texts;
-    out << chartJson(statistics().at(kind)(options, readAllDraws(options.drawPath()), texts))
-        << '\n';
+    out << chartJson(statistics().at(kind)(options, readAllDraws(options.drawPath()), texts)) << '\n';
     return 0;
 }
 
@@ -343,8 +346,8 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
         bool goOn(const HistorySearch::Stop&) override { return !stopAtFirst; }
     } host;
     host.stopAtFirst = stopAtFirst;
-    const HistorySearch::Result result = HistorySearch::search(readAllDraws(options.drawPath()),
-                                                               rows, input.losNr, threshold, period, host);
+    const HistorySearch::Result result =
+        HistorySearch::search(readAllDraws(options.drawPath()), rows, input.losNr, threshold, period, host);
     QStringList stops;
     for (const HistorySearch::Stop& stop : result.stops)
         stops << Json::object({{QStringLiteral("date"), Json::string(Formats::date(stop.date))},
@@ -354,7 +357,8 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
                                {QStringLiteral("super"), Json::boolean(stop.result.Super)}});
     out << Json::object({{QStringLiteral("stops"), Json::array(stops)},
                          {QStringLiteral("tally"), Json::intArray(result.tally)},
-                         {QStringLiteral("classes"), Json::intArray(std::vector<int>(result.classes.begin() + 1, result.classes.end()))},
+                         {QStringLiteral("classes"),
+                          Json::intArray(std::vector<int>(result.classes.begin() + 1, result.classes.end()))},
                          {QStringLiteral("classUnknown"), Json::number(result.classUnknown)},
                          {QStringLiteral("searched"), Json::number(result.searched)}})
         << '\n';
@@ -382,9 +386,10 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out) {
         out << damagedRecordLine(record) << '\n';
     const bool overfull = qint64(draws.size()) > DrawFile::MaximumRecords;
     if (overfull)
-        out << QStringLiteral("Die Datei hält %1 Ziehungen, mehr als die %2, die eine Ziehungsdatei haben darf; "
-                              "es werden keine Ziehungen mehr hinzugefügt, bis \"draws delete DATUM\" die "
-                              "überzähligen gelöscht hat.")
+        out << QStringLiteral(
+                   "Die Datei hält %1 Ziehungen, mehr als die %2, die eine Ziehungsdatei haben darf; "
+                   "es werden keine Ziehungen mehr hinzugefügt, bis \"draws delete DATUM\" die "
+                   "überzähligen gelöscht hat.")
                    .arg(draws.size())
                    .arg(DrawFile::MaximumRecords)
             << '\n';
@@ -541,34 +546,52 @@ int runDrawsAdd(const CliOptions& options, QTextStream& out) {
     const QStringList& a = options.arguments;
     if (a.size() != 11)
         throw UsageError(QStringLiteral("\"draws add\" erwartet DATUM, sechs Zahlen, Zusatzzahl, Superzahl, "
-                                        "die sieben Ziffern von Spiel 77 und die sechs von Super 6."));
+                                        "die sieben Ziffern von Spiel 77 und die sechs von Super 6 "
+                                        "(\"-\" für einen unbekannten Wert)."));
     DrawRecord record;
     record.setDate(dateArgument(a.at(0)));
     if (record.date() < QDate(1955, 10, 9) || record.date() > Clock::today())
         throw UsageError(QStringLiteral("Das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.")
                              .arg(Formats::date(record.date())));
-    for (int k = 1; k <= 8; ++k) {
+    if (const std::optional<QString> noDraw = DrawCalendar::noDrawReason(record.date()))
+        throw UsageError(*noDraw);
+    const auto unknown = [](const QString& text) { return text.trimmed() == QLatin1String("-"); };
+    const auto number = [&](int k, int low, int high) -> std::optional<int> {
+        if (k >= 7 && unknown(a.at(k)))
+            return std::nullopt;
         bool ok = false;
         const int value = a.at(k).toInt(&ok);
-        if (!ok || value < 0 || value > 255)
-            throw UsageError(QStringLiteral("\"%1\" ist keine gültige Zahl.").arg(a.at(k)));
-        record.setByte(k, quint8(value));
-    }
-    const QString spiel77 = a.at(9), super6 = a.at(10);
-    if (spiel77.size() != 7 || super6.size() != 6)
-        throw UsageError(QStringLiteral("Spiel 77 hat sieben Ziffern, Super 6 sechs."));
-    for (int i = 0; i < 7; ++i) {
-        const std::optional<int> digit = enteredDigit(spiel77.mid(i, 1));
-        if (!digit)
-            throw UsageError(QStringLiteral("\"%1\" ist keine Ziffernfolge.").arg(spiel77));
-        record.setByte(DrawRecord::Spiel77First + i, quint8(*digit));
-    }
-    for (int i = 0; i < 6; ++i) {
-        const std::optional<int> digit = enteredDigit(super6.mid(i, 1));
-        if (!digit)
-            throw UsageError(QStringLiteral("\"%1\" ist keine Ziffernfolge.").arg(super6));
-        record.setByte(DrawRecord::Super6First + i, quint8(*digit));
-    }
+        if (!ok || value < low || value > high)
+            throw UsageError(
+                QStringLiteral("\"%1\" ist keine Zahl von %2 bis %3.").arg(a.at(k)).arg(low).arg(high));
+        return value;
+    };
+    for (int k = 1; k <= 6; ++k)
+        record.setByte(k, quint8(*number(k, 1, 49)));
+    const std::optional<int> zusatzzahl = number(7, 0, 49);
+    record.setZusatzzahl(zusatzzahl && *zusatzzahl > 0 ? zusatzzahl : std::nullopt); // 0: none
+    record.setSuperzahl(number(8, 0, 9));
+    const auto digits = [&](const QString& text, int count) -> std::optional<std::array<int, 7>> {
+        if (unknown(text))
+            return std::nullopt;
+        std::array<int, 7> result{};
+        const std::optional<int> first = text.size() == count ? enteredDigit(text.left(1)) : std::nullopt;
+        if (!first)
+            throw UsageError(QStringLiteral("\"%1\" sind nicht %2 Ziffern.").arg(text).arg(count));
+        for (int i = 0; i < count; ++i) {
+            const std::optional<int> digit = enteredDigit(text.mid(i, 1));
+            if (!digit)
+                throw UsageError(QStringLiteral("\"%1\" sind nicht %2 Ziffern.").arg(text).arg(count));
+            result[std::size_t(i)] = *digit;
+        }
+        return result;
+    };
+    record.setSpiel77(digits(a.at(9), 7));
+    if (const std::optional<std::array<int, 7>> six = digits(a.at(10), 6))
+        record.setSuper6(
+            std::array<int, 6>{(*six)[0], (*six)[1], (*six)[2], (*six)[3], (*six)[4], (*six)[5]});
+    else
+        record.setSuper6(std::nullopt);
     if (const std::optional<QString> problem = enteredDrawProblem(record))
         throw UsageError(*problem);
     storeEnteredDraw(options.drawPath(), record);
@@ -592,11 +615,14 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     // The draw source of the settings; --server asks an update server in any case.
     if (!options.value(QStringLiteral("server")) &&
         options.settings.integer(QStringLiteral("Ziehungsquelle")) == ControlSettings::DrawSourceArchive) {
-        const ArchiveUpdateResult result = runArchiveUpdate(options.drawPath(), archiveSettings(options, options.settings.text(QStringLiteral("ArchiveUrl"))), host);
+        const ArchiveUpdateResult result = runArchiveUpdate(
+            options.drawPath(), archiveSettings(options, options.settings.text(QStringLiteral("ArchiveUrl"))),
+            host);
         out << archiveUpdateSummary(result) << '\n';
         if (result.failed)
             QTextStream(stderr) << archiveUpdateSummary(result) << '\n';
-        return result.failed ? 1 : 0;
+        // Refused draws are an error, as they are for "import".
+        return result.failed || !result.import.refused.empty() ? 1 : 0;
     }
     UpdateSettings settings;
     settings.server = options.value(QStringLiteral("server"))
@@ -615,7 +641,8 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
 
 int runImportCommand(const CliOptions& options, QTextStream& out) {
     if (options.arguments.size() != 1)
-        throw UsageError(QStringLiteral("\"import\" erwartet eine Datei oder eine Adresse (http:// oder https://)."));
+        throw UsageError(
+            QStringLiteral("\"import\" erwartet eine Datei oder eine Adresse (http:// oder https://)."));
     const QString source = options.arguments.front();
     Archive::ImportResult result;
     if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
@@ -636,6 +663,7 @@ int runImportCommand(const CliOptions& options, QTextStream& out) {
                                  {QStringLiteral("reason"), Json::string(entry.reason)}});
     out << Json::object({{QStringLiteral("added"), Json::number(result.added)},
                          {QStringLiteral("kept"), Json::number(result.kept)},
+                         {QStringLiteral("filled"), Json::number(result.filled)},
                          {QStringLiteral("refused"), Json::array(refused)}})
         << '\n';
     out.flush();
@@ -651,10 +679,11 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
     const QHostAddress address(options.value(QStringLiteral("bind")).value_or(QStringLiteral("127.0.0.1")));
     if (address.isNull())
         throw UsageError(QStringLiteral("--bind erwartet eine IP-Adresse."));
-    const DrawServerContent content{options.drawPath(),
-                                    options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink),
-                                    options.home + QStringLiteral("Script")};
-    HttpServer server([content](const HttpRequest& request) { return answerDrawServerRequest(content, request); });
+    const DrawServerContent content{
+        options.drawPath(), options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink),
+        options.home + QStringLiteral("Script")};
+    HttpServer server(
+        [content](const HttpRequest& request) { return answerDrawServerRequest(content, request); });
     server.setLog([](const HttpRequest& request, int status, qint64 bytes) {
         QTextStream(stderr) << drawServerLogLine(request, status, bytes) << '\n';
     });
@@ -716,7 +745,8 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     }
     PortalLink::Ticket ticket;
     ticket.losNr = options.value(QStringLiteral("losnr")).value_or(losNr);
-    const TicketNumber::Days preset = TicketNumber::presetDays(Clock::today(), settings.rules().saturdaysOnly);
+    const TicketNumber::Days preset =
+        TicketNumber::presetDays(Clock::today(), settings.rules().saturdaysOnly);
     const QString days = options.value(QStringLiteral("days"))
                              .value_or(QString(preset.saturday ? QStringLiteral("S") : QStringLiteral("M")))
                              .toUpper();

@@ -2,6 +2,7 @@
 #include "platform/own_text.h"
 
 #include "core/formats.h"
+#include "draws/draw_calendar.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/manual_entry.h"
@@ -26,15 +27,25 @@ namespace Archive {
 
 namespace {
 
+// One value as read: its number when it is one, and how it stood in the input (null, "x", "1", 4.5).
+struct Value {
+    std::optional<double> number;
+    QString shown;
+};
+
 // A draw as read, before it is checked.
 struct Raw {
     qint64 position = 0;
     QString dateText;
     bool hasDate = false;
-    std::vector<double> numbers;
-    std::optional<double> zusatzzahl, superzahl;
+    std::vector<Value> numbers;
+    std::optional<Value> zusatzzahl, superzahl;
     QString problem; // what made it unreadable already while reading
 };
+
+QString cutLine(const QString& line) {
+    return line.size() > 60 ? line.left(60) + QStringLiteral("…") : line;
+}
 
 std::optional<QDate> parseArchiveDate(const QString& text) {
     static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
@@ -50,8 +61,25 @@ QString numberText(double value) {
     return QString::number(value, 'g', 10);
 }
 
-bool wholeIn(double value, int low, int high) {
-    return value >= low && value <= high && value == double(int(value));
+// The value as it stood in a line of text: quoted unless it is a number.
+Value textValue(const QString& text) {
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (ok)
+        return {double(number), text};
+    return {std::nullopt, QLatin1Char('"') + cutLine(text) + QLatin1Char('"')};
+}
+
+// The whole number `value` holds within low..high, or why not ("die Superzahl \"x\" ist keine ganze Zahl von
+// 0 bis 9.").
+std::variant<int, QString> wholeIn(const Value& value, const QString& field, int low, int high) {
+    if (value.number && *value.number >= low && *value.number <= high &&
+        *value.number == double(int(*value.number)))
+        return int(*value.number);
+    return OwnText::tr("%1 %2 ist keine ganze Zahl von %3 bis %4.")
+        .arg(field, value.shown)
+        .arg(low)
+        .arg(high);
 }
 
 // The draw, or why it is none.
@@ -64,32 +92,48 @@ std::variant<Draw, QString> checked(const Raw& raw) {
     if (!date)
         return QStringLiteral("\"%1\" ist kein Datum.").arg(raw.dateText);
     if (*date < QDate(1955, 10, 9) || *date > Clock::today())
-        return OwnText::tr("das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.").arg(Formats::date(*date));
+        return OwnText::tr("das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.")
+            .arg(Formats::date(*date));
+    if (const std::optional<QString> noDraw = DrawCalendar::noDrawReason(*date)) {
+        QString reason = *noDraw;
+        return reason;
+    }
     if (raw.numbers.size() != 6)
         return OwnText::tr("%1 statt sechs Gewinnzahlen.").arg(raw.numbers.size());
     Draw draw;
     draw.position = raw.position;
     draw.record.setDate(*date);
     for (int k = 1; k <= 6; ++k) {
-        const double number = raw.numbers[std::size_t(k - 1)];
-        if (!wholeIn(number, 1, 49))
-            return OwnText::tr("die Gewinnzahl %1 liegt nicht zwischen 1 und 49.").arg(numberText(number));
-        draw.record.setByte(k, quint8(number));
+        const std::variant<int, QString> number =
+            wholeIn(raw.numbers[std::size_t(k - 1)], OwnText::tr("die Gewinnzahl"), 1, 49);
+        if (const QString* why = std::get_if<QString>(&number))
+            return *why;
+        draw.record.setByte(k, quint8(std::get<int>(number)));
     }
+    // What the archive does not name stays unknown, never 0.
+    draw.record.setZusatzzahl(std::nullopt);
+    draw.record.setSuperzahl(std::nullopt);
+    draw.record.setSpiel77(std::nullopt);
+    draw.record.setSuper6(std::nullopt);
     if (raw.superzahl) {
-        if (!wholeIn(*raw.superzahl, 0, 9))
-            return OwnText::tr("die Superzahl %1 liegt nicht zwischen 0 und 9.").arg(numberText(*raw.superzahl));
-        draw.record.setByte(8, quint8(*raw.superzahl));
-        draw.superzahlKnown = true;
+        const std::variant<int, QString> superzahl =
+            wholeIn(*raw.superzahl, OwnText::tr("die Superzahl"), 0, 9);
+        if (const QString* why = std::get_if<QString>(&superzahl))
+            return *why;
+        if (*date < superzahlFirstDrawn())
+            return OwnText::tr("eine Superzahl %1 am %2, vor der ersten Superzahl am %3.")
+                .arg(raw.superzahl->shown, Formats::date(*date), Formats::date(superzahlFirstDrawn()));
+        draw.record.setSuperzahl(std::get<int>(superzahl));
     }
     if (raw.zusatzzahl) {
-        if (!wholeIn(*raw.zusatzzahl, 1, 49))
-            return OwnText::tr("die Zusatzzahl %1 liegt nicht zwischen 1 und 49.").arg(numberText(*raw.zusatzzahl));
+        const std::variant<int, QString> zusatzzahl =
+            wholeIn(*raw.zusatzzahl, OwnText::tr("die Zusatzzahl"), 1, 49);
+        if (const QString* why = std::get_if<QString>(&zusatzzahl))
+            return *why;
         const std::array<int, 6> numbers = draw.record.numbers();
-        if (std::find(numbers.begin(), numbers.end(), int(*raw.zusatzzahl)) != numbers.end())
-            return OwnText::tr("die Zusatzzahl %1 ist auch eine Gewinnzahl.").arg(numberText(*raw.zusatzzahl));
-        draw.record.setByte(7, quint8(*raw.zusatzzahl));
-        draw.zusatzzahlKnown = true;
+        if (std::find(numbers.begin(), numbers.end(), std::get<int>(zusatzzahl)) != numbers.end())
+            return OwnText::tr("die Zusatzzahl %1 ist auch eine Gewinnzahl.").arg(raw.zusatzzahl->shown);
+        draw.record.setZusatzzahl(std::get<int>(zusatzzahl));
     }
     if (const std::optional<QString> problem = enteredDrawProblem(draw.record)) {
         QString reason = *problem;
@@ -114,12 +158,18 @@ Content collect(const std::vector<Raw>& raws, const QString& format, const QStri
     }
     for (const auto& entry : byDay) {
         const std::vector<Draw>& draws = entry.second;
-        const bool agree = std::all_of(draws.begin(), draws.end(), [&](const Draw& draw) {
-            return draw.record == draws.front().record && draw.zusatzzahlKnown == draws.front().zusatzzahlKnown &&
-                   draw.superzahlKnown == draws.front().superzahlKnown;
-        });
+        // The same draw twice is one: its numbers in any order, a value one lacks taken from the other.
+        Draw merged = draws.front();
+        bool agree = true;
+        for (const Draw& draw : draws) {
+            if (drawDisagreement(merged.record, draw.record)) {
+                agree = false;
+                break;
+            }
+            merged.record = filledDraw(merged.record, draw.record);
+        }
         if (agree) {
-            content.draws.push_back(draws.front());
+            content.draws.push_back(merged);
             continue;
         }
         QStringList places;
@@ -127,27 +177,39 @@ Content collect(const std::vector<Raw>& raws, const QString& format, const QStri
             places << QString::number(draw.position);
         for (const Draw& draw : draws)
             content.refused.push_back(
-                {draw.position, OwnText::tr("das Datum %1 steht mehrmals mit verschiedenen Zahlen (an %2).")
-                                    .arg(Formats::date(draw.record.date()), places.join(QStringLiteral(", ")))});
+                {draw.position,
+                 OwnText::tr("das Datum %1 steht mehrmals mit verschiedenen Zahlen (an %2).")
+                     .arg(Formats::date(draw.record.date()), places.join(QStringLiteral(", ")))});
     }
     std::sort(content.refused.begin(), content.refused.end(),
               [](const Refused& a, const Refused& b) { return a.position < b.position; });
     return content;
 }
 
-std::optional<double> jsonNumber(const QJsonValue& value) {
+// A JSON value as read, and as it stood: 7, null, "7", true, [...], {...}.
+Value jsonValue(const QJsonValue& value) {
     if (value.isDouble())
-        return value.toDouble();
-    return std::nullopt;
+        return {value.toDouble(), numberText(value.toDouble())};
+    if (value.isString())
+        return {std::nullopt, QLatin1Char('"') + cutLine(value.toString()) + QLatin1Char('"')};
+    if (value.isBool())
+        return {std::nullopt, value.toBool() ? QStringLiteral("true") : QStringLiteral("false")};
+    if (value.isArray())
+        return {std::nullopt, QStringLiteral("[...]")};
+    if (value.isObject())
+        return {std::nullopt, QStringLiteral("{...}")};
+    if (value.isUndefined())
+        return {std::nullopt, OwnText::tr("(fehlt)")};
+    return {std::nullopt, QStringLiteral("null")};
 }
 
 QJsonDocument parseJson(const QByteArray& data, const QString& sourceName) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError)
-        throw IoError(sourceName, OwnText::tr("Kein gültiges JSON an Stelle %1 (%2).")
-                                      .arg(error.offset)
-                                      .arg(error.errorString()));
+        throw IoError(
+            sourceName,
+            OwnText::tr("Kein gültiges JSON an Stelle %1 (%2).").arg(error.offset).arg(error.errorString()));
     return document;
 }
 
@@ -165,11 +227,11 @@ std::vector<Raw> perDrawJson(const QJsonDocument& document, const QString& sourc
         raw.dateText = object.value(QLatin1String("date")).toString();
         const QJsonValue numbers = object.value(QLatin1String("Lottozahl"));
         for (const QJsonValue& number : numbers.toArray())
-            raw.numbers.push_back(jsonNumber(number).value_or(-1));
+            raw.numbers.push_back(jsonValue(number));
         if (object.contains(QLatin1String("Superzahl")))
-            raw.superzahl = jsonNumber(object.value(QLatin1String("Superzahl"))).value_or(-1);
+            raw.superzahl = jsonValue(object.value(QLatin1String("Superzahl")));
         if (object.contains(QLatin1String("Zusatzzahl")))
-            raw.zusatzzahl = jsonNumber(object.value(QLatin1String("Zusatzzahl"))).value_or(-1);
+            raw.zusatzzahl = jsonValue(object.value(QLatin1String("Zusatzzahl")));
         if (!value.isObject())
             raw.problem = OwnText::tr("kein Objekt mit einer Ziehung.");
         raws.push_back(raw);
@@ -201,30 +263,27 @@ std::vector<Raw> tidyJson(const QJsonDocument& document) {
         if (!raw.problem.isEmpty())
             continue;
         const QString variable = object.value(QLatin1String("variable")).toString();
-        const std::optional<double> number = jsonNumber(object.value(QLatin1String("value")));
+        const Value number = jsonValue(object.value(QLatin1String("value")));
         const auto refuse = [&](const QString& why) {
             raw.problem = OwnText::tr("%1 (Eintrag %2).").arg(why).arg(position);
         };
         if (!value.isObject()) {
             refuse(OwnText::tr("kein Objekt mit einem Wert"));
         } else if (variable == QLatin1String("Lottozahl")) {
-            raw.numbers.push_back(number.value_or(-1));
+            raw.numbers.push_back(number);
         } else if (variable == QLatin1String("Zusatzzahl") || variable == QLatin1String("Superzahl")) {
-            std::optional<double>& slot = variable == QLatin1String("Zusatzzahl") ? raw.zusatzzahl : raw.superzahl;
+            std::optional<Value>& slot =
+                variable == QLatin1String("Zusatzzahl") ? raw.zusatzzahl : raw.superzahl;
             if (slot)
                 refuse(OwnText::tr("die %1 steht zweimal").arg(variable));
             else
-                slot = number.value_or(-1);
+                slot = number;
         } else if (variable.isEmpty()) {
             refuse(OwnText::tr("ein Wert ohne \"variable\""));
         }
         // Any other variable is not this program's (the archive may carry more) and is left out.
     }
     return raws;
-}
-
-QString cutLine(const QString& line) {
-    return line.size() > 60 ? line.left(60) + QStringLiteral("…") : line;
 }
 
 std::vector<Raw> csv(const QStringList& lines, const QString& sourceName) {
@@ -238,9 +297,10 @@ std::vector<Raw> csv(const QStringList& lines, const QString& sourceName) {
                                   QStringLiteral("n6"),   QStringLiteral("sz")};
     for (const QString& column : required) {
         if (columns.count(column) != 1)
-            throw IoError(sourceName, OwnText::tr("Die Kopfzeile \"%1\" nennt die Spalte \"%2\" nicht genau einmal "
-                                                     "(erwartet: date;n1;n2;n3;n4;n5;n6;sz und wahlweise zz).")
-                                          .arg(cutLine(header), column));
+            throw IoError(sourceName,
+                          OwnText::tr("Die Kopfzeile \"%1\" nennt die Spalte \"%2\" nicht genau einmal "
+                                      "(erwartet: date;n1;n2;n3;n4;n5;n6;sz und wahlweise zz).")
+                              .arg(cutLine(header), column));
     }
     const qsizetype zz = columns.indexOf(QStringLiteral("zz"));
     std::vector<Raw> raws;
@@ -257,24 +317,15 @@ std::vector<Raw> csv(const QStringList& lines, const QString& sourceName) {
             continue;
         }
         const auto field = [&](const QString& column) { return fields[columns.indexOf(column)].trimmed(); };
-        const auto number = [&](const QString& text) -> double {
-            bool ok = false;
-            const int value = text.toInt(&ok);
-            return ok ? double(value) : -1;
-        };
         raw.hasDate = true;
         raw.dateText = field(QStringLiteral("date"));
-        for (int k = 1; k <= 6; ++k) {
-            const QString text = field(QStringLiteral("n%1").arg(k));
-            if (number(text) < 0 && raw.problem.isEmpty())
-                raw.problem = QStringLiteral("\"%1\" ist keine Gewinnzahl.").arg(cutLine(text));
-            raw.numbers.push_back(number(text));
-        }
+        for (int k = 1; k <= 6; ++k)
+            raw.numbers.push_back(textValue(field(QStringLiteral("n%1").arg(k))));
         if (const QString text = field(QStringLiteral("sz")); !text.isEmpty())
-            raw.superzahl = number(text);
+            raw.superzahl = textValue(text);
         if (zz >= 0) {
             if (const QString text = fields[zz].trimmed(); !text.isEmpty())
-                raw.zusatzzahl = number(text);
+                raw.zusatzzahl = textValue(text);
         }
         raws.push_back(raw);
     }
@@ -285,9 +336,10 @@ std::vector<Raw> csv(const QStringList& lines, const QString& sourceName) {
 
 Content parse(const QByteArray& data, const QString& sourceName) {
     if (data.size() > MaximumBytes)
-        throw IoError(sourceName, OwnText::tr("Die Daten sind %1 Bytes groß; ein Archiv hat höchstens %2 Bytes.")
-                                      .arg(data.size())
-                                      .arg(MaximumBytes));
+        throw IoError(sourceName,
+                      OwnText::tr("Die Daten sind %1 Bytes groß; ein Archiv hat höchstens %2 Bytes.")
+                          .arg(data.size())
+                          .arg(MaximumBytes));
     QByteArray text = data;
     if (text.startsWith("\xef\xbb\xbf"))
         text.remove(0, 3);
@@ -299,36 +351,20 @@ Content parse(const QByteArray& data, const QString& sourceName) {
         return collect(perDrawJson(parseJson(text, sourceName), sourceName), QStringLiteral("Archiv-JSON"),
                        QStringLiteral("Eintrag"));
     if (start == "[")
-        return collect(tidyJson(parseJson(text, sourceName)), QStringLiteral("Tidy-JSON"), QStringLiteral("Eintrag"));
+        return collect(tidyJson(parseJson(text, sourceName)), QStringLiteral("Tidy-JSON"),
+                       QStringLiteral("Eintrag"));
     const QStringList lines = TextFile::decode(text);
     if (!lines.value(0).trimmed().toLower().startsWith(QLatin1String("date")))
-        throw IoError(sourceName, OwnText::tr("Die Daten sind weder das JSON des Archivs ({\"data\": [...]}) noch sein "
-                                                 "Tidy-JSON ([{\"variable\": ...}]) noch CSV mit der Kopfzeile "
-                                                 "date;n1;n2;n3;n4;n5;n6;sz."));
+        throw IoError(sourceName,
+                      OwnText::tr("Die Daten sind weder das JSON des Archivs ({\"data\": [...]}) noch sein "
+                                  "Tidy-JSON ([{\"variable\": ...}]) noch CSV mit der Kopfzeile "
+                                  "date;n1;n2;n3;n4;n5;n6;sz."));
     return collect(csv(lines, sourceName), QStringLiteral("CSV"), QStringLiteral("Zeile"));
 }
 
 QByteArray readFile(const QString& path) {
     return TextFile::readBytes(path, MaximumBytes, OwnText::tr("ein Archiv"));
 }
-
-namespace {
-
-// Whether the archive's draw says the same as the stored one, or how they differ.
-std::optional<QString> disagreement(const DrawRecord& stored, const Draw& draw) {
-    std::array<int, 6> a = stored.numbers(), b = draw.record.numbers();
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    if (a != b)
-        return QStringLiteral("Gewinnzahlen");
-    if (draw.zusatzzahlKnown && stored.zusatzzahl() != 0 && stored.zusatzzahl() != draw.record.zusatzzahl())
-        return QStringLiteral("Zusatzzahl");
-    if (draw.superzahlKnown && stored.date() >= QDate(1991, 12, 7) && stored.superzahl() != draw.record.superzahl())
-        return QStringLiteral("Superzahl");
-    return std::nullopt;
-}
-
-} // namespace
 
 ImportResult merge(const QString& drawPath, const Content& content) {
     ImportResult result;
@@ -340,7 +376,8 @@ ImportResult merge(const QString& drawPath, const Content& content) {
     for (std::size_t i = 0; i < stored.size(); ++i)
         storedByDay[stored[i].date().toJulianDay()].push_back(i);
 
-    std::vector<DrawRecord> added; // in date order, as the archive's draws are
+    std::vector<DrawRecord> added;         // in date order, as the archive's draws are
+    std::vector<DrawRecord> kept = stored; // the stored draws, with what the archive fills in
     for (const Draw& draw : content.draws) {
         const auto found = storedByDay.find(draw.record.date().toJulianDay());
         if (found == storedByDay.end()) {
@@ -349,32 +386,45 @@ ImportResult merge(const QString& drawPath, const Content& content) {
         }
         std::optional<QString> differs;
         for (const std::size_t index : found->second) {
-            differs = disagreement(stored[index], draw);
-            if (!differs)
+            differs = drawDisagreement(stored[index], draw.record);
+            if (!differs) {
+                const DrawRecord filled = filledDraw(stored[index], draw.record);
+                if (filled.knownZusatzzahl() != stored[index].knownZusatzzahl() ||
+                    filled.knownSuperzahl() != stored[index].knownSuperzahl() ||
+                    filled.knowsSpiel77() != stored[index].knowsSpiel77() ||
+                    filled.knowsSuper6() != stored[index].knowsSuper6()) {
+                    kept[index] = filled;
+                    ++result.filled;
+                } else {
+                    ++result.kept;
+                }
                 break;
+            }
         }
-        if (!differs) {
-            ++result.kept;
+        if (!differs)
             continue;
-        }
         result.refused.push_back(
-            {draw.position, OwnText::tr("die %1 weichen von der gespeicherten Ziehung ab (gespeichert: %2; "
-                                           "Archiv: %3); die gespeicherte bleibt.")
-                                .arg(*differs == QLatin1String("Gewinnzahlen") ? OwnText::tr("Gewinnzahlen")
-                                                                               : OwnText::tr("Angaben zur %1").arg(*differs),
-                                     drawDescription(stored[found->second.front()]), drawDescription(draw.record))});
+            {draw.position,
+             OwnText::tr("die %1 weichen von der gespeicherten Ziehung ab (gespeichert: %2; "
+                         "Archiv: %3); die gespeicherte bleibt.")
+                 .arg(*differs == QLatin1String("Gewinnzahlen") ? OwnText::tr("Gewinnzahlen")
+                      : differs->startsWith(QLatin1String("Spiel")) ||
+                              differs->startsWith(QLatin1String("Super "))
+                          ? OwnText::tr("Angaben zu %1").arg(*differs)
+                          : OwnText::tr("Angaben zur %1").arg(*differs),
+                      drawDescription(stored[found->second.front()]), drawDescription(draw.record))});
     }
     std::sort(result.refused.begin(), result.refused.end(),
               [](const Refused& a, const Refused& b) { return a.position < b.position; });
 
-    if (!added.empty()) {
+    if (!added.empty() || result.filled > 0) {
         if (qint64(stored.size() + added.size()) > DrawFile::MaximumRecords)
             throw IoError(drawPath, drawFileFullReason(qint64(stored.size()), added.front().date()));
-        // The stored draws stay as they are, in their order; each new one goes before the first later one.
+        // The stored draws stay in their order; each new one goes before the first later one.
         std::vector<DrawRecord> merged;
         merged.reserve(stored.size() + added.size());
         std::size_t next = 0;
-        for (const DrawRecord& record : stored) {
+        for (const DrawRecord& record : kept) {
             while (next < added.size() && added[next].date() < record.date())
                 merged.push_back(added[next++]);
             merged.push_back(record);
@@ -386,7 +436,8 @@ ImportResult merge(const QString& drawPath, const Content& content) {
         std::vector<QDate> open = readOpenDates(drawPath);
         const auto before = open.size();
         std::erase_if(open, [&](const QDate& date) {
-            return std::any_of(added.begin(), added.end(), [&](const DrawRecord& r) { return r.date() == date; });
+            return std::any_of(added.begin(), added.end(),
+                               [&](const DrawRecord& r) { return r.date() == date; });
         });
         if (open.size() != before)
             writeOpenDates(drawPath, open);
@@ -399,10 +450,13 @@ ImportResult merge(const QString& drawPath, const Content& content) {
 }
 
 QString summary(const ImportResult& result, int listed) {
-    QString text = result.added == 1 ? OwnText::tr("1 neue Ziehung") : OwnText::tr("%1 neue Ziehungen").arg(result.added);
+    QString text = result.added == 1 ? OwnText::tr("1 neue Ziehung")
+                                     : OwnText::tr("%1 neue Ziehungen").arg(result.added);
     if (result.newest.isValid())
         text += OwnText::tr(" bis %1").arg(Formats::drawDate(result.newest));
     text += QStringLiteral(", %1 vorhanden").arg(result.kept);
+    if (result.filled > 0)
+        text += OwnText::tr(", %1 ergänzt").arg(result.filled);
     if (!result.refused.empty())
         text += QStringLiteral(", %1 abgelehnt").arg(result.refused.size());
     text += QLatin1Char('.');

@@ -59,7 +59,7 @@ QString archiveUpdateSummary(const ArchiveUpdateResult& result) {
     }
     if (result.stopped)
         return OwnText::tr("Aktualisierung angehalten: nichts wurde gespeichert.");
-    if (result.import.added == 0 && result.import.refused.empty())
+    if (result.import.added == 0 && result.import.filled == 0 && result.import.refused.empty())
         return OwnText::tr("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand (%1).")
             .arg(result.import.newest.isValid() ? Formats::drawDate(result.import.newest) : QStringLiteral("leer"));
     return Archive::summary(result.import, 3);

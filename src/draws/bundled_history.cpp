@@ -32,9 +32,9 @@ std::vector<DrawRecord> drawsFromArchiveJson(const QByteArray& json, const QStri
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        throw IoError(sourceName, OwnText::tr("Kein gültiges JSON an Stelle %1 (%2).")
-                                      .arg(error.offset)
-                                      .arg(error.errorString()));
+        throw IoError(
+            sourceName,
+            OwnText::tr("Kein gültiges JSON an Stelle %1 (%2).").arg(error.offset).arg(error.errorString()));
     const QJsonValue data = document.object().value(QLatin1String("data"));
     if (!data.isArray())
         throw IoError(sourceName, OwnText::tr("Die Liste \"data\" der Ziehungen fehlt."));
@@ -60,9 +60,14 @@ std::vector<DrawRecord> drawsFromArchiveJson(const QByteArray& json, const QStri
             const int number = wholeNumber(numbers.at(k - 1));
             record.setByte(k, quint8(number >= 1 && number <= 49 ? number : 0));
         }
+        // The archive has no Zusatzzahl and no add-on digits: they stay unknown.
+        record.setZusatzzahl(std::nullopt);
+        record.setSpiel77(std::nullopt);
+        record.setSuper6(std::nullopt);
+        record.setSuperzahl(std::nullopt);
         if (object.contains(QLatin1String("Superzahl"))) {
             const int superzahl = wholeNumber(object.value(QLatin1String("Superzahl")));
-            record.setByte(8, quint8(superzahl >= 0 && superzahl <= 9 ? superzahl : 10));
+            record.setSuperzahl(superzahl >= 0 && superzahl <= 9 ? superzahl : 10);
         }
         if (const std::optional<QString> problem = recordDamage(record))
             fail(*problem);

@@ -5,10 +5,11 @@
 namespace {
 
 // The unknown is shown as such, never as a 0.
-const QString Unknown = QStringLiteral("–");
+const QString& Unknown = UnknownValue;
 
 QString digits(const DrawRecord& record, int first, int count, const QString& before, const QString& after) {
-    if (first >= DrawRecord::Spiel77First && !record.knowsAddOnDigits())
+    if ((first == DrawRecord::Spiel77First && !record.knowsSpiel77()) ||
+        (first == DrawRecord::Super6First && !record.knowsSuper6()))
         return before + Unknown + after;
     QString text;
     for (int k = first; k < first + count; ++k)
@@ -19,10 +20,12 @@ QString digits(const DrawRecord& record, int first, int count, const QString& be
 QString numbersPart(const DrawRecord& record) {
     QString text = digits(record, 1, 6, QStringLiteral("  "), QString());
     if (hasZusatzzahl(record.date()))
-        text += QStringLiteral(" Z:") + (record.knowsZusatzzahl() ? QString::number(record.zusatzzahl()) : Unknown);
+        text += QStringLiteral(" Z:") +
+                (record.knowsZusatzzahl() ? QString::number(record.zusatzzahl()) : Unknown);
     else
         text += QStringLiteral("   ");
-    return text + QStringLiteral(" S:") + (record.knowsSuperzahl() ? QString::number(record.superzahl()) : Unknown);
+    return text + QStringLiteral(" S:") +
+           (record.knowsSuperzahl() ? QString::number(record.superzahl()) : Unknown);
 }
 
 QString crossSumText(const DrawRecord& record) {
@@ -44,6 +47,10 @@ CurrentDraw CurrentDraw::fromRecord(const DrawRecord& record, int position) {
         draw.Super6Zahl += QString::number(digit);
     for (const int digit : record.spiel77())
         draw.Spiel77Zahl += QString::number(digit);
+    draw.zusatzzahlKnown = record.knowsZusatzzahl();
+    draw.superzahlKnown = record.knowsSuperzahl();
+    draw.spiel77Known = record.knowsSpiel77();
+    draw.super6Known = record.knowsSuper6();
     return draw;
 }
 

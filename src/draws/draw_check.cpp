@@ -2,6 +2,7 @@
 #include "platform/own_text.h"
 
 #include "core/formats.h"
+#include "draws/draw_calendar.h"
 #include "draws/manual_entry.h"
 
 std::optional<QString> recordDamage(const DrawRecord& record) {
@@ -28,13 +29,17 @@ std::vector<DamagedRecord> damagedOrMisplacedRecords(const std::vector<DrawRecor
             listed.push_back({qint64(i) + 1, records[i], *reason});
             continue;
         }
-        // Draws stand in date order, one per date: a date twice or one out of order skews every count.
+        // Draws stand in date order, one per date, on draw days: a date twice, one out of order or a day
+        // without a draw skews every count.
         const QDate date = records[i].date();
-        if (before.isValid() && date == before)
+        if (const std::optional<QString> noDraw = DrawCalendar::noDrawReason(date))
+            listed.push_back({qint64(i) + 1, records[i], *noDraw});
+        else if (before.isValid() && date == before)
             listed.push_back({qint64(i) + 1, records[i], OwnText::tr("Der Tag ist schon gespeichert.")});
         else if (before.isValid() && date < before)
-            listed.push_back({qint64(i) + 1, records[i],
-                              OwnText::tr("Die Ziehung steht nach einer späteren (%1).").arg(Formats::date(before))});
+            listed.push_back(
+                {qint64(i) + 1, records[i],
+                 OwnText::tr("Die Ziehung steht nach einer späteren (%1).").arg(Formats::date(before))});
         else
             before = date;
     }

@@ -22,7 +22,8 @@ struct DamagedRecord {
 // The damaged draws of a file (listed at the start and by `draws --check`).
 std::vector<DamagedRecord> damagedRecords(const std::vector<DrawRecord>& records);
 // The damaged draws and, in file order with them, the sound ones that stand where they should not: a
-// date stored a second time, or a date before one stored ahead of it (`draws --check`).
+// date on a day without a draw, a date stored a second time, or a date before one stored ahead of it
+// (`draws --check`).
 std::vector<DamagedRecord> damagedOrMisplacedRecords(const std::vector<DrawRecord>& records);
 
 // One line per damaged record: "Datensatz 17 (?? ??.??.??): <reason>".

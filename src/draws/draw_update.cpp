@@ -2,6 +2,7 @@
 #include "platform/own_text.h"
 
 #include "core/formats.h"
+#include "draws/draw_calendar.h"
 #include "draws/draw_file.h"
 #include "draws/manual_entry.h"
 #include "platform/io_error.h"
@@ -63,14 +64,15 @@ std::optional<int> integer(const std::optional<QString>& text) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-// The first `count` characters as digits; all zero when one is no digit or the text is too short.
-std::array<int, 7> digits(const QString& text, int count) {
+// The first `count` characters as digits; nullopt (unknown) when one is no digit 0 to 9 or the text is
+// too short.
+std::optional<std::array<int, 7>> digits(const QString& text, int count) {
     std::array<int, 7> result{};
     if (text.size() < count)
-        return result;
+        return std::nullopt;
     for (int i = 0; i < count; ++i) {
-        if (!text.at(i).isDigit() || text.at(i).digitValue() > 9)
-            return {};
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return std::nullopt;
         result[std::size_t(i)] = text.at(i).digitValue();
     }
     return result;
@@ -89,7 +91,10 @@ std::optional<ParsedResult> parseResultLine(const QString& line, const QDate& da
             return std::nullopt;
         value = *number;
     }
-    const std::optional<int> superzahl = integer(takeUntil(rest, QLatin1Char(';'), false));
+    // A Superzahl of "-" is unknown (the draw server sends it so for a draw whose Superzahl it lacks).
+    const std::optional<QString> superzahlText = takeUntil(rest, QLatin1Char(';'), false);
+    const bool superzahlUnknown = superzahlText && superzahlText->trimmed() == QLatin1String("-");
+    const std::optional<int> superzahl = superzahlUnknown ? std::optional<int>(0) : integer(superzahlText);
     if (!superzahl)
         return std::nullopt;
 
@@ -103,71 +108,72 @@ std::optional<ParsedResult> parseResultLine(const QString& line, const QDate& da
     if (std::popcount(mask) != 6 || values[6] < 0 || values[6] > 49 || *superzahl < 0 || *superzahl > 9)
         return std::nullopt;
 
-    // The add-on games, when the line carries any, come whole: seven Spiel 77 characters and a ";", then
-    // six Super 6 characters. A line cut after the Spiel 77 field would store Super 6 as "000000" (or
-    // take Super 6 from the Spiel 77 digits): it counts as unreadable.
+    // The add-on games, when the line carries any: seven Spiel 77 characters and a ";", then six Super 6
+    // characters, or nothing for Super 6. A field that is not all digits is unknown, never 0. A Spiel 77
+    // field without its ";" would give Super 6 the Spiel 77 digits: such a line counts as unreadable.
     if (const QString addOns = rest.mid(1).trimmed(); !addOns.isEmpty()) {
-        static const QRegularExpression whole(QStringLiteral("^[^;]{7};[^;]{6}(;.*)?$"));
+        static const QRegularExpression whole(QStringLiteral("^[^;]{7};([^;]{6}(;.*)?)?$"));
         if (!whole.match(addOns).hasMatch())
             return std::nullopt;
     }
 
-    QString spiel77Text = QStringLiteral("0000000");
-    QString super6Text = QStringLiteral("000000");
-    QString super6Source = rest;
+    QString spiel77Text, super6Text;
     if (rest.contains(QLatin1Char(';'))) {
         takeUntil(rest, QLatin1Char(';'));
-        super6Source = rest;
         if (const auto text = takeUntil(rest, QLatin1Char(';'), false)) {
             spiel77Text = *text;
             takeUntil(rest, QLatin1Char(';'));
-            super6Source = rest;
-            if (const auto six = takeUntil(rest, QLatin1Char(';'), false)) {
-                super6Text = *six;
-                super6Source = *six;
-            }
+            super6Text = takeUntil(rest, QLatin1Char(';'), false).value_or(rest);
         }
     }
 
     ParsedResult result;
     DrawRecord& record = result.record;
     record.setDate(date);
-    for (int k = 1; k <= 7; ++k)
-        record.setByte(k, quint8(values[std::size_t(k - 1)] & 0xFF));
-    record.setByte(8, quint8(*superzahl & 0xFF));
-    const std::array<int, 7> six = digits(super6Source, 6);
-    const std::array<int, 7> seven = digits(spiel77Text, 7);
-    for (int i = 0; i < 6; ++i)
-        record.setByte(DrawRecord::Super6First + i, quint8(six[std::size_t(i)]));
-    for (int i = 0; i < 7; ++i)
-        record.setByte(DrawRecord::Spiel77First + i, quint8(seven[std::size_t(i)]));
+    for (int k = 1; k <= 6; ++k)
+        record.setByte(k, quint8(values[std::size_t(k - 1)]));
+    // A Zusatzzahl of 0 is none (draws after the cut-over have none).
+    record.setZusatzzahl(values[6] >= 1 ? std::optional<int>(values[6]) : std::nullopt);
+    record.setSuperzahl(superzahlUnknown ? std::nullopt : superzahl);
+    const std::optional<std::array<int, 7>> seven = digits(spiel77Text, 7);
+    const std::optional<std::array<int, 7>> six = digits(super6Text, 6);
+    record.setSpiel77(seven);
+    record.setSuper6(six ? std::optional<std::array<int, 6>>(std::array<int, 6>{
+                               (*six)[0], (*six)[1], (*six)[2], (*six)[3], (*six)[4], (*six)[5]})
+                         : std::nullopt);
 
     const QString dateText = Formats::drawDate(date) + QStringLiteral("   ");
-    result.super6Digits = dateText + super6Text;
-    result.spiel77Digits = dateText + spiel77Text;
+    result.super6Digits = dateText + record.super6Text();
+    result.spiel77Digits = dateText + record.spiel77Text();
     result.drawLine = dateText;
     int sum = 0;
     for (int i = 0; i < 6; ++i) {
         result.drawLine += QStringLiteral("  ") + QString::number(values[std::size_t(i)]);
         sum += values[std::size_t(i)];
     }
+    const auto shown = [](std::optional<int> value) {
+        return value ? QString::number(*value) : UnknownValue;
+    };
     result.drawLine +=
-        hasZusatzzahl(date) ? QStringLiteral(" Z:") + QString::number(values[6]) : QStringLiteral("   ");
-    result.drawLine += QStringLiteral(" S:") + QString::number(*superzahl);
+        hasZusatzzahl(date) ? QStringLiteral(" Z:") + shown(record.knownZusatzzahl()) : QStringLiteral("   ");
+    result.drawLine += QStringLiteral(" S:") + shown(record.knownSuperzahl());
     result.crossSum = QStringLiteral("QS: ") + QString::number(sum);
     return result;
 }
 
 QString resultLine(const DrawRecord& record) {
+    // An unknown Zusatzzahl goes out as 0 (none), an unknown Superzahl as "-", unknown add-on numbers as
+    // "-------" and "------", which a reader takes as unknown.
     QString line = Formats::date(record.date());
-    for (int k = 1; k <= 7; ++k)
+    for (int k = 1; k <= 6; ++k)
         line += QLatin1Char(',') + QString::number(record.byte(k));
-    line += QLatin1Char(',') + QString::number(record.byte(8)) + QLatin1Char(';');
-    for (const int digit : record.spiel77())
-        line += QString::number(digit);
+    line += QLatin1Char(',') + QString::number(record.knownZusatzzahl().value_or(0));
+    const bool superzahlLacking = !record.knowsSuperzahl() && record.date() >= superzahlFirstDrawn();
+    line += QLatin1Char(',') + (superzahlLacking ? QStringLiteral("-") : QString::number(record.byte(8))) +
+            QLatin1Char(';');
+    line += record.knowsSpiel77() ? record.spiel77Text() : QStringLiteral("-------");
     line += QLatin1Char(';');
-    for (const int digit : record.super6())
-        line += QString::number(digit);
+    line += record.knowsSuper6() ? record.super6Text() : QStringLiteral("------");
     return line + QLatin1Char(';');
 }
 
@@ -237,6 +243,8 @@ namespace {
 void askOpenDates(const QString& drawPath, const UpdateSettings& settings, UpdateHost& host,
                   const HttpClient::Options& options, UpdateResult& result, std::vector<QDate>& stillOpen) {
     for (const QDate& date : readOpenDates(drawPath)) {
+        if (!DrawCalendar::isDrawDay(date))
+            continue; // a day without a draw is never asked again
         if (host.stopRequested() || !date.isValid() || date > settings.today) {
             stillOpen.push_back(date);
             continue;
@@ -244,12 +252,12 @@ void askOpenDates(const QString& drawPath, const UpdateSettings& settings, Updat
         host.requesting(date);
         const HttpClient::Response response = host.get(drawUpdateUrl(settings.server, date), options);
         ++result.requests;
-        const UpdateAnswer answer = response.ok && response.status == 200 ? parseUpdateAnswer(response.body, date)
-                                                                          : UpdateAnswer{};
+        const UpdateAnswer answer =
+            response.ok && response.status == 200 ? parseUpdateAnswer(response.body, date) : UpdateAnswer{};
         const std::vector<ParsedResult> results = answer.results.value_or(std::vector<ParsedResult>{});
-        const bool oneDraw = !results.empty() && std::all_of(results.begin(), results.end(), [&](const auto& r) {
-            return r.record == results.front().record;
-        });
+        const bool oneDraw = !results.empty() &&
+                             std::all_of(results.begin(), results.end(),
+                                         [&](const auto& r) { return r.record == results.front().record; });
         if (!response.ok || !oneDraw) {
             stillOpen.push_back(date);
             host.requested(date, response, 0);
@@ -294,6 +302,13 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
     QDate date = newest.isValid() ? newest : settings.start;
     date = nextDrawDate(date);
 
+    // Only days with a draw are asked (no Wednesday before the first Wednesday draw).
+    const auto drawDayFrom = [](QDate day) {
+        for (int steps = 0; !DrawCalendar::isDrawDay(day) && steps < 20000; ++steps)
+            day = nextDrawDate(day);
+        return day;
+    };
+    date = drawDayFrom(date);
     while (date <= settings.today && !host.stopRequested()) {
         host.requesting(date);
         HttpClient::Options options;
@@ -316,10 +331,9 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
             result.failed = true;
             result.requestFailed = true;
             if (response.status >= 200 && response.status <= 299)
-                result.failure =
-                    OwnText::tr("Die Antwort für den %1 kam nicht vollständig an (%2); nichts "
-                                   "davon wurde gespeichert.")
-                        .arg(Formats::date(date), response.reason);
+                result.failure = OwnText::tr("Die Antwort für den %1 kam nicht vollständig an (%2); nichts "
+                                             "davon wurde gespeichert.")
+                                     .arg(Formats::date(date), response.reason);
             else if (response.status != 0)
                 result.failure = OwnText::tr("Der Server antwortet auf die Anfrage für den %1 mit %2 %3.")
                                      .arg(Formats::date(date))
@@ -355,7 +369,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
                 else if (!(parsed.record == kept.front().record) && !result.failed) {
                     result.failed = true;
                     result.failure = OwnText::tr("Die Antwort für den %1 nennt %2 verschiedene Ziehungen; "
-                                                    "keine davon wurde gespeichert.")
+                                                 "keine davon wurde gespeichert.")
                                          .arg(Formats::date(date))
                                          .arg(results.size());
                 }
@@ -387,7 +401,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
         host.requested(date, response, storedNow);
         if (result.failed)
             break;
-        date = nextDrawDate(date);
+        date = drawDayFrom(nextDrawDate(date));
     }
     // Only the dates before the newest draw stay open: later ones are asked anyway.
     file.close();

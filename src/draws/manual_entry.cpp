@@ -2,6 +2,7 @@
 #include "platform/own_text.h"
 
 #include "core/formats.h"
+#include "draws/draw_calendar.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
 #include "platform/io_error.h"
@@ -17,8 +18,7 @@ DrawRecord prefillDraw(const QString& drawPath, const QDate& date) {
 
 DrawRecord prefillDraw(const std::vector<DrawRecord>& draws, const QString& drawPath, const QDate& date) {
     if (draws.empty())
-        throw IoError(drawPath,
-                      OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+        throw IoError(drawPath, OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
     const auto found =
         std::find_if(draws.begin(), draws.end(), [&](const DrawRecord& r) { return r.date() == date; });
     return found != draws.end() ? *found : draws.back();
@@ -61,9 +61,16 @@ DrawRecord withSortedNumbers(DrawRecord record) {
 } // namespace
 
 std::optional<DrawRecord> drawReplacedBy(const std::vector<DrawRecord>& draws, const DrawRecord& record) {
-    const DrawRecord entered = withSortedNumbers(record);
     for (const DrawRecord& stored : draws) {
-        if (stored.date() == record.date() && withSortedNumbers(stored) != entered)
+        if (stored.date() != record.date())
+            continue;
+        // Filling in what the stored draw lacks replaces nothing; another value, or one left unknown that
+        // the stored draw knows, does.
+        const bool keepsAll = (!stored.knowsZusatzzahl() || record.knowsZusatzzahl()) &&
+                              (!stored.knowsSuperzahl() || record.knowsSuperzahl()) &&
+                              (!stored.knowsSpiel77() || record.knowsSpiel77()) &&
+                              (!stored.knowsSuper6() || record.knowsSuper6());
+        if (drawDisagreement(stored, record) || !keepsAll)
             return stored;
     }
     return std::nullopt;
@@ -73,16 +80,13 @@ QString drawDescription(const DrawRecord& record) {
     QStringList numbers;
     for (const int number : record.numbers())
         numbers << QString::number(number);
-    QString digits77, digits6;
-    for (const int digit : record.spiel77())
-        digits77 += QString::number(digit);
-    for (const int digit : record.super6())
-        digits6 += QString::number(digit);
+    const auto shown = [](std::optional<int> value) {
+        return value ? QString::number(*value) : UnknownValue;
+    };
     return OwnText::tr("%1: %2, Zusatzzahl %3, Superzahl %4, Spiel 77 %5, Super 6 %6")
-        .arg(Formats::drawDate(record.date()), numbers.join(QLatin1Char(' ')))
-        .arg(record.byte(7))
-        .arg(record.byte(8))
-        .arg(digits77, digits6);
+        .arg(Formats::drawDate(record.date()), numbers.join(QLatin1Char(' ')),
+             shown(record.knownZusatzzahl()), shown(record.knownSuperzahl()), record.spiel77Text(),
+             record.super6Text());
 }
 
 void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
@@ -97,7 +101,7 @@ void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
         appendDraws(drawPath, {record});
         return;
     }
-    const QDate firstWednesdayKept(1986, 6, 4);
+    const QDate firstWednesdayKept = DrawCalendar::firstWednesdayDraw();
     bool written = false;
     rewriteThroughTemporary(
         drawPath, drawPath + QLatin1Char('~'),

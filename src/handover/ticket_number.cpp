@@ -99,7 +99,8 @@ bool matches(const Digits& digits, const DrawRecord& record, int level) {
     const int from = std::clamp(level, 1, 4) - 1;
     const int spielFrom = level <= 1 ? 0 : from;
     const int superFrom = std::max(1, from);
-    bool spiel = true, super = true;
+    // A game whose digits the draw lacks matches nothing.
+    bool spiel = record.knowsSpiel77(), super = record.knowsSuper6();
     for (int i = spielFrom; i < 7; ++i)
         spiel = spiel && digits[std::size_t(i)] == spiel77[std::size_t(i)];
     for (int i = superFrom; i < 7; ++i)
@@ -133,17 +134,25 @@ Proposal propose(int superzahl, int level, const std::vector<DrawRecord>& draws,
 }
 
 QString searchMessage(const Digits& digits, const std::vector<DrawRecord>& draws) {
+    QDate lastKnown; // the newest draw with digits to compare: how far "never" reaches
     for (const DrawRecord& record : draws) {
-        const std::array<int, 7> spiel77 = record.spiel77();
+        const bool spiel =
+            record.knowsSpiel77() && std::equal(digits.begin(), digits.end(), record.spiel77().begin());
         const std::array<int, 6> super6 = record.super6();
-        const bool spiel = std::equal(digits.begin(), digits.end(), spiel77.begin());
-        const bool super = std::equal(digits.begin() + 1, digits.end(), super6.begin());
+        const bool super =
+            record.knowsSuper6() && std::equal(digits.begin() + 1, digits.end(), super6.begin());
         if (spiel || super)
             return (super ? OwnText::tr("LosNr. wurde am %1 bei der Super 6 gezogen")
                           : OwnText::tr("LosNr. wurde am %1 im Spiel 77 gezogen"))
                 .arg(record.date().toString(QStringLiteral("dd.MM.yyyy")));
+        if (record.knowsSpiel77() || record.knowsSuper6())
+            lastKnown = std::max(lastKnown, record.date());
     }
-    return OwnText::tr("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
+    const QString never = OwnText::tr("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
+    if (!lastKnown.isValid())
+        return never + QLatin1Char(' ') +
+               OwnText::tr("(keine gespeicherte Ziehung kennt Spiel 77 oder Super 6)");
+    return never + QLatin1Char(' ') + OwnText::tr("(geprüft bis zum %1)").arg(Formats::date(lastKnown));
 }
 
 std::optional<double> tipPrice(const QDate& day) {
@@ -152,7 +161,8 @@ std::optional<double> tipPrice(const QDate& day) {
         double euros;
     };
     // Newest first; before the first no price is established here.
-    static const Period prices[] = {{QDate(2020, 9, 23), 1.20}, {QDate(2013, 5, 3), 1.00}, {QDate(2002, 1, 1), 0.75}};
+    static const Period prices[] = {
+        {QDate(2020, 9, 23), 1.20}, {QDate(2013, 5, 3), 1.00}, {QDate(2002, 1, 1), 0.75}};
     for (const Period& period : prices) {
         if (day >= period.from)
             return period.euros;
@@ -169,7 +179,8 @@ std::optional<double> price(int tips, bool spiel77, bool super6, bool gluecksspi
     if (!perTip)
         return std::nullopt;
     double euros = tips * *perTip;
-    euros += (spiel77 ? Spiel77Price : 0.0) + (super6 ? Super6Price : 0.0) + (gluecksspirale ? GluecksspiralePrice : 0.0);
+    euros += (spiel77 ? Spiel77Price : 0.0) + (super6 ? Super6Price : 0.0) +
+             (gluecksspirale ? GluecksspiralePrice : 0.0);
     return saturday && wednesday ? euros * 2 + bothDaysFee : euros + oneDayFee;
 }
 

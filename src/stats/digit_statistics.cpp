@@ -23,15 +23,17 @@ ChartData tenBars(const std::array<int, 10>& counters, BarColour colour) {
 ChartData superzahlFrequency(const std::vector<DrawRecord>& draws, const DrawWindow& window,
                              const MessageCatalogue& texts) {
     // Saturdays from the Superzahl's first draw, Wednesdays from theirs, up to the end.
-    const DrawWindow::Days saturdays = DrawWindow{std::max(window.start, saturdaySuperzahlFrom), window.end}.days();
-    const DrawWindow::Days wednesdays = DrawWindow{std::max(window.start, wednesdaySuperzahlFrom), window.end}.days();
+    const DrawWindow::Days saturdays =
+        DrawWindow{std::max(window.start, saturdaySuperzahlFrom), window.end}.days();
+    const DrawWindow::Days wednesdays =
+        DrawWindow{std::max(window.start, wednesdaySuperzahlFrom), window.end}.days();
     std::array<int, 10> counters{};
     for (const DrawRecord& record : draws) {
         const int weekday = dayOfWeekOfDayCount(record.dayCount);
         const bool counts =
             (window.weekendDraws && weekday == Qt::Saturday && saturdays.accepts(record.dayCount)) ||
             (window.wednesdayDraws && weekday == Qt::Wednesday && wednesdays.accepts(record.dayCount));
-        if (counts && record.superzahl() <= 9)
+        if (counts && record.knowsSuperzahl() && record.superzahl() <= 9)
             ++counters[record.superzahl()];
     }
     ChartData chart = tenBars(counters, BarColour::Series);
@@ -49,6 +51,9 @@ ChartData superzahlOverdue(const std::vector<DrawRecord>& draws, const DrawWindo
     int seen = 0;
     for (const DrawRecord& record : draws) {
         if (!period.accepts(record.dayCount))
+            continue;
+        // A draw whose Superzahl nobody knows is no draw of the Superzahl.
+        if (!record.knowsSuperzahl())
             continue;
         ++seen;
         if (record.superzahl() <= 9)
@@ -88,8 +93,8 @@ ChartData digitStatistic(DigitGame game, int position, DigitMode mode, const std
     for (const DrawRecord& record : draws) {
         if (!period.accepts(record.dayCount))
             continue;
-        // A draw without its add-on digits is not counted (its zeros are no draws of 0).
-        if (!record.knowsAddOnDigits())
+        // A draw without this game's digits is not counted (its zeros are no draws of 0).
+        if (!(firstByte == DrawRecord::Spiel77First ? record.knowsSpiel77() : record.knowsSuper6()))
             continue;
         ++drawCount;
         for (int i = from; i < to; ++i) {
@@ -110,8 +115,9 @@ ChartData digitStatistic(DigitGame game, int position, DigitMode mode, const std
                                                   : OwnText::tr("Ziffer %1: seit %2 Ziehungen ausstehend");
     if (drawCount > 0) {
         chart.title = texts.text(0) + QStringLiteral("  ") + texts.text(1) + QStringLiteral(": ") +
-                      QString::number(roundHalfEven(double(drawCount))) + QStringLiteral("    ") + texts.text(14) +
-                      QStringLiteral(": ") + QString::number(roundHalfEven(double(digitTotal) / double(drawCount)));
+                      QString::number(roundHalfEven(double(drawCount))) + QStringLiteral("    ") +
+                      texts.text(14) + QStringLiteral(": ") +
+                      QString::number(roundHalfEven(double(digitTotal) / double(drawCount)));
     }
     return chart;
 }

@@ -67,7 +67,7 @@ UpdateRun updateFromArchive(Ui::TForm1& ui, const QString& drawPath, UpdateHost&
     settings.proxyPort = ui.ProxyPortEdit->text();
     const ArchiveUpdateResult result = runArchiveUpdate(drawPath, settings, host);
     return {archiveUpdateSummary(result), result.failed, result.failed,
-            result.import.added > 0 ? result.import.newest : QDate()};
+            result.import.added + result.import.filled > 0 ? result.import.newest : QDate()};
 }
 
 UpdateRun updateFromServer(Ui::TForm1& ui, const QString& drawPath, UpdateHost& host) {
@@ -177,7 +177,7 @@ void TForm1::ArchivImportierenClick() {
         return;
     const QString summary = Archive::summary(result, 20);
     setStatusPanelText(1, summary.section(QLatin1Char('\n'), 0, 0));
-    if (result.added > 0)
+    if (result.added + result.filled > 0)
         showDrawsAfterUpdate(result.newest);
     desktop_.showMessage(summary);
 }

@@ -197,10 +197,14 @@ void TestTipCheck::ticketLabel() {
     CurrentDraw draw;
     draw.Spiel77Zahl = spiel77;
     draw.Super6Zahl = super6;
+    draw.spiel77Known = draw.super6Known = true;
     const auto label = ::ticketLabel(losNr, draw, playsSpiel77, playsSuper6, "Schein Nr ");
     QVERIFY(label);
     QCOMPARE(label->caption, caption);
     QCOMPARE(label->red, red);
+    // Digits nobody knows match nothing: the label names the ticket only.
+    draw.spiel77Known = draw.super6Known = false;
+    QCOMPARE(::ticketLabel(losNr, draw, playsSpiel77, playsSuper6, "Schein Nr ")->caption, "Schein Nr : " + losNr);
 
     QVERIFY(!::ticketLabel("", draw, true, true, "Schein Nr "));
     draw.Spiel77Zahl.clear();

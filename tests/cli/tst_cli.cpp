@@ -104,7 +104,7 @@ void TestCli::printsOneObjectPerDrawInFileOrder() {
 void TestCli::checkListsDamagedDraws() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zahlen08.dat");
-    writeDrawFile(path, {{"03.05.2013", {40, 7, 23, 1, 15, 9}, 33, 4, "0123456", "047118"},
+    writeDrawFile(path, {{"01.05.2013", {40, 7, 23, 1, 15, 9}, 33, 4, "0123456", "047118"},
                          {"04.05.2013", {2, 4, 6, 8, 10, 12}, 0, 0, "9999999", "000001"}});
     CliRun run = runCli({"--home", dir.path(), "draws", "--check"});
     QCOMPARE(run.exitCode, 0);
@@ -114,18 +114,21 @@ void TestCli::checkListsDamagedDraws() {
     records[0].setByte(8, 12);
     records.push_back(records[1]);
     records[2].dayCount = std::numeric_limits<double>::infinity();
+    records.push_back(records[1]);
+    records[3].setDate(QDate(2013, 5, 7)); // a Tuesday: no draw took place
     writeDrawFileAtomically(path, records);
     run = runCli({"--home", dir.path(), "draws", "--check"});
     QCOMPARE(run.exitCode, 1);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0], QString("Datensatz 1 (Fr 03.05.13): Die Superzahl muss zwischen 0 und 9 liegen."));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], QString("Datensatz 1 (Mi 01.05.13): Die Superzahl muss zwischen 0 und 9 liegen."));
     QCOMPARE(lines[1], QString("Datensatz 3 (?? ??.??.?" "?): Das Datum ist kein Tag zwischen 1955 und 2100."));
-    QVERIFY(run.err.contains("3 Ziehungen, davon 2 beschädigt."));
+    QCOMPARE(lines[2], QString("Datensatz 4 (Di 07.05.13): 07.05.2013 ist ein Dienstag: an diesem Tag gibt es keine Ziehung."));
+    QVERIFY2(run.err.contains("4 Ziehungen, davon 3 beschädigt."), qPrintable(run.err));
     // Listing the draws still shows every record as stored.
     run = runCli({"--home", dir.path(), "draws"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 3);
+    QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 4);
 
     // A word that does not belong is named.
     run = runCli({"--home", dir.path(), "draws", "--check", "extra"});
@@ -572,7 +575,7 @@ void TestCli::importAndUpdateFromTheArchive() {
     CliRun run = runCli({"--home", dir.path(), "import", csv});
     QCOMPARE(run.exitCode, 1); // a record was refused
     QCOMPARE(run.out.trimmed(),
-             QString(R"({"added":1,"kept":1,"refused":[{"position":4,"reason":"7 Felder statt 8."}]})"));
+             QString(R"({"added":1,"kept":1,"filled":0,"refused":[{"position":4,"reason":"7 Felder statt 8."}]})"));
     QCOMPARE(int(readAllDraws(path).size()), 2);
 
     // The archive's tidy JSON from an address, then "update" from the archive: nothing new.
@@ -586,7 +589,7 @@ void TestCli::importAndUpdateFromTheArchive() {
     const QString url = server.baseUrl() + "/tidy.json";
     run = runCliServing({"--home", dir.path(), "--end", "01.05.2015", "import", url});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out.trimmed(), QString(R"({"added":1,"kept":0,"refused":[]})"));
+    QCOMPARE(run.out.trimmed(), QString(R"({"added":1,"kept":0,"filled":0,"refused":[]})"));
     QCOMPARE(readAllDraws(path).back().date(), QDate(2015, 4, 25));
     run = runCliServing({"--home", dir.path(), "--set", "ArchiveUrl=" + url, "update"});
     QCOMPARE(run.exitCode, 0);

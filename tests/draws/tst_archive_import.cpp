@@ -106,13 +106,13 @@ void TestArchiveImport::everyFormatReadsTheSameDraws() {
     QCOMPARE(first.date(), QDate(2015, 4, 18));
     QCOMPARE(first.numbers(), (std::array<int, 6>{45, 3, 27, 14, 33, 19})); // in drawing order
     QCOMPARE(first.superzahl(), 8);
-    QVERIFY(content.draws[0].superzahlKnown && !content.draws[0].zusatzzahlKnown);
+    QVERIFY(first.knowsSuperzahl() && !first.knowsZusatzzahl() && !first.knowsSpiel77() && !first.knowsSuper6());
     QCOMPARE(content.draws[1].record.date(), QDate(2015, 4, 22));
     QCOMPARE(content.draws[1].record.superzahl(), 0);
-    QVERIFY(content.draws[1].superzahlKnown);
+    QVERIFY(content.draws[1].record.knowsSuperzahl());
     const bool zusatzzahl = !format.startsWith("CSV") || data.contains("zz");
     QCOMPARE(content.draws[2].record.zusatzzahl(), zusatzzahl ? 13 : 0);
-    QCOMPARE(content.draws[2].zusatzzahlKnown, zusatzzahl);
+    QCOMPARE((content.draws[2].record.known & quint8(DrawRecord::Field::Zusatzzahl)) != 0, zusatzzahl);
 }
 
 void TestArchiveImport::refusedRecordsAreNamed_data() {
@@ -124,28 +124,38 @@ void TestArchiveImport::refusedRecordsAreNamed_data() {
  {"id":1,"Lottozahl":[1,2,3,4,5,6]},
  {"id":2,"date":"31.02.2015","Lottozahl":[1,2,3,4,5,6]},
  {"id":3,"date":"01.05.1950","Lottozahl":[1,2,3,4,5,6]},
- {"id":4,"date":"01.01.2015","Lottozahl":[1,2,3,4,5,50]},
- {"id":5,"date":"02.01.2015","Lottozahl":[1,2,3,4,5,5]},
- {"id":6,"date":"03.01.2015","Lottozahl":[1,2,3,4,5]},
- {"id":7,"date":"04.01.2015","Lottozahl":[1,2,3,4,5,6],"Superzahl":10},
+ {"id":4,"date":"03.01.2015","Lottozahl":[1,2,3,4,5,50]},
+ {"id":5,"date":"10.01.2015","Lottozahl":[1,2,3,4,5,5]},
+ {"id":6,"date":"17.01.2015","Lottozahl":[1,2,3,4,5]},
+ {"id":7,"date":"24.01.2015","Lottozahl":[1,2,3,4,5,6],"Superzahl":10},
  {"id":8,"date":"07.01.2015","Lottozahl":[1,2,3,4,5,6]},
  {"id":9,"date":"07.01.2015","Lottozahl":[1,2,3,4,5,7]},
- {"id":10,"date":"10.01.2015","Lottozahl":[1,2,3,4,5,6],"Zusatzzahl":6},
+ {"id":10,"date":"31.01.2015","Lottozahl":[1,2,3,4,5,6],"Zusatzzahl":6},
  {"id":11,"date":"14.01.2015","Lottozahl":[1,2,3,4,5,6]},
  {"id":12,"date":"14.01.2015","Lottozahl":[1,2,3,4,5,6]},
- {"id":13,"date":"02.05.2015","Lottozahl":[1,2,3,4,5,6]}]})")
+ {"id":13,"date":"02.05.2015","Lottozahl":[1,2,3,4,5,6]},
+ {"id":14,"date":"01.01.2015","Lottozahl":[1,2,3,4,5,6]},
+ {"id":15,"date":"21.01.2015","Lottozahl":[1,2,3,4,5,6],"Superzahl":null},
+ {"id":16,"date":"28.01.2015","Lottozahl":[1,2,3,4,5,6],"Superzahl":"1"},
+ {"id":17,"date":"04.02.2015","Lottozahl":[1,2,3,4,5,6],"Superzahl":3},
+ {"id":18,"date":"04.02.2015","Lottozahl":[6,5,4,3,2,1]},
+ {"id":19,"date":"07.02.2015","Lottozahl":[1,2,3,4,5,6],"Superzahl":1.5}]})")
         << QStringList{"1: kein Datum.",
                        "2: \"31.02.2015\" ist kein Datum.",
                        "3: das Datum 01.05.1950 liegt nicht zwischen dem 09.10.1955 und heute.",
-                       "4: die Gewinnzahl 50 liegt nicht zwischen 1 und 49.",
+                       "4: die Gewinnzahl 50 ist keine ganze Zahl von 1 bis 49.",
                        "5: die sechs Gewinnzahlen müssen verschieden sein.",
                        "6: 5 statt sechs Gewinnzahlen.",
-                       "7: die Superzahl 10 liegt nicht zwischen 0 und 9.",
+                       "7: die Superzahl 10 ist keine ganze Zahl von 0 bis 9.",
                        "8: das Datum 07.01.2015 steht mehrmals mit verschiedenen Zahlen (an 8, 9).",
                        "9: das Datum 07.01.2015 steht mehrmals mit verschiedenen Zahlen (an 8, 9).",
                        "10: die Zusatzzahl 6 ist auch eine Gewinnzahl.",
-                       "13: das Datum 02.05.2015 liegt nicht zwischen dem 09.10.1955 und heute."}
-        << 1; // 14.01.2015, twice the same
+                       "13: das Datum 02.05.2015 liegt nicht zwischen dem 09.10.1955 und heute.",
+                       "14: 01.01.2015 ist ein Donnerstag: an diesem Tag gibt es keine Ziehung.",
+                       "15: die Superzahl null ist keine ganze Zahl von 0 bis 9.",
+                       "16: die Superzahl \"1\" ist keine ganze Zahl von 0 bis 9.",
+                       "19: die Superzahl 1.5 ist keine ganze Zahl von 0 bis 9."}
+        << 2; // 14.01.2015 twice the same; 04.02.2015 once with and once without its Superzahl, in another order
     QTest::newRow("tidy JSON")
         << QByteArray(R"([{"id":1,"date":"03.01.2015","variable":"Lottozahl","value":1},
  {"id":1,"date":"03.01.2015","variable":"Lottozahl","value":2},
@@ -156,7 +166,7 @@ void TestArchiveImport::refusedRecordsAreNamed_data() {
  {"id":2,"date":"07.01.2015","variable":"Superzahl","value":1},
  {"id":2,"date":"07.01.2015","variable":"Superzahl","value":2},
  {"id":3,"date":"10.01.2015","variable":"Glueckszahl","value":2}])")
-        << QStringList{"1: die Gewinnzahl 6.5 liegt nicht zwischen 1 und 49.",
+        << QStringList{"1: die Gewinnzahl 6.5 ist keine ganze Zahl von 1 bis 49.",
                        "7: die Superzahl steht zweimal (Eintrag 8).",
                        "9: 0 statt sechs Gewinnzahlen."}
         << 0;
@@ -166,9 +176,13 @@ void TestArchiveImport::refusedRecordsAreNamed_data() {
                       "07.01.2015;1;2;3;4;5;x;1\n"
                       ";1;2;3;4;5;6;1\n"
                       "2015-13-01;1;2;3;4;5;6;1\n"
-                      "10.01.2015;1;2;3;4;5;6;\n")
-        << QStringList{"2: 9 Felder statt 8.", "3: \"x\" ist keine Gewinnzahl.", "4: kein Datum.",
-                       "5: \"2015-13-01\" ist kein Datum."}
+                      "10.01.2015;1;2;3;4;5;6;\n"
+                      "14.01.2015;1;2;3;4;5;6;x\n"
+                      "2026-07-28;1;2;3;4;5;6;1\n")
+        << QStringList{"2: 9 Felder statt 8.", "3: die Gewinnzahl \"x\" ist keine ganze Zahl von 1 bis 49.",
+                       "4: kein Datum.", "5: \"2015-13-01\" ist kein Datum.",
+                       "7: die Superzahl \"x\" ist keine ganze Zahl von 0 bis 9.",
+                       "8: das Datum 28.07.2026 liegt nicht zwischen dem 09.10.1955 und heute."}
         << 1;
 }
 
@@ -263,7 +277,7 @@ void TestArchiveImport::mergeKeepsStoredDrawsAndInsertsInOrder() {
 void TestArchiveImport::aDisagreeingRecordIsRefused() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zahlen08.dat");
-    writeDrawFile(path, {{"22.04.2015", {1, 2, 3, 4, 5, 7}, 0, 0}, {"25.04.2015", {7, 8, 9, 10, 11, 12}, 14, 9}});
+    writeDrawFile(path, {{"22.04.2015", {1, 2, 3, 4, 5, 7}, 0, 0}, {"25.04.2015", {7, 8, 9, 10, 11, 12}, 0, 5}});
     const std::vector<DrawRecord> before = readAllDraws(path);
     const Archive::ImportResult result = Archive::merge(path, Archive::parse(perDraw, "archive"));
     QCOMPARE(result.added, 1);
@@ -272,7 +286,9 @@ void TestArchiveImport::aDisagreeingRecordIsRefused() {
     QCOMPARE(result.refused[0].position, qint64(2));
     QVERIFY2(result.refused[0].reason.startsWith("die Gewinnzahlen weichen von der gespeicherten Ziehung ab"),
              qPrintable(result.refused[0].reason));
-    QVERIFY(result.refused[1].reason.startsWith("die Angaben zur Zusatzzahl weichen"));
+    QVERIFY2(result.refused[1].reason.startsWith("die Angaben zur Superzahl weichen von der gespeicherten Ziehung ab "
+                                                 "(gespeichert: Sa 25.04.15: 7 8 9 10 11 12, Zusatzzahl –, Superzahl 5,"),
+             qPrintable(result.refused[1].reason));
     const std::vector<DrawRecord> after = readAllDraws(path);
     QCOMPARE(after[1], before[0]);
     QCOMPARE(after[2], before[1]);

@@ -49,9 +49,12 @@ void TestBundledHistory::readsTheArchiveFormat() {
         {"id":2,"date":"7.12.1991","Lottozahl":[49,1,30,2,17,8],"Superzahl":0},
         {"id":3,"date":"22.07.2026","Lottozahl":[3,5,10,14,25,49],"Superzahl":9}]})";
     const std::vector<DrawRecord> draws = drawsFromArchiveJson(json, "archive.json");
-    QCOMPARE(draws, recordsFromRows({{"09.10.1955", {3, 12, 13, 16, 23, 41}},
-                                     {"07.12.1991", {49, 1, 30, 2, 17, 8}, 0, 0},
-                                     {"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 9}}));
+    QCOMPARE(describedDraws(draws), describedDraws(recordsFromRows({{"09.10.1955", {3, 12, 13, 16, 23, 41}},
+                                                                   {"07.12.1991", {49, 1, 30, 2, 17, 8}, 0, 0},
+                                                                   {"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 9}})));
+    // What the archive does not hold is unknown, marked so in the record: a Superzahl 0 is a drawn 0.
+    QVERIFY(draws[1].hasKnownFlags() && draws[1].knownSuperzahl() == 0);
+    QVERIFY(!draws[1].knowsZusatzzahl() && !draws[1].knowsSpiel77() && !draws[1].knowsSuper6());
     QVERIFY(drawsFromArchiveJson(R"({"data":[]})", "archive.json").empty());
 }
 
@@ -104,8 +107,9 @@ void TestBundledHistory::refusesDamagedEntries() {
 void TestBundledHistory::theBundledHistory() {
     const std::vector<DrawRecord> draws = bundledHistory();
     QCOMPARE(int(draws.size()), 5031);
-    QCOMPARE(draws.front(), recordFromRow({"09.10.1955", {3, 12, 13, 16, 23, 41}}));
-    QCOMPARE(draws.back(), recordFromRow({"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 3}));
+    QCOMPARE(describedDraws({draws.front(), draws.back()}),
+             describedDraws(recordsFromRows(
+                 {{"09.10.1955", {3, 12, 13, 16, 23, 41}}, {"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 3}})));
     // The Superzahl begins on 07.12.1991.
     const auto firstWithSuperzahl = std::find_if(
         draws.begin(), draws.end(), [](const DrawRecord& draw) { return draw.superzahl() != 0; });

@@ -135,12 +135,15 @@ void TestDrawUpdate::resultLines() {
         QCOMPARE(int(full.byte(k)), QList<int>({3, 14, 19, 27, 33, 45, 0, 8})[k - 1]);
     QCOMPARE(full.spiel77(), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(full.super6(), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+    QVERIFY(full.knowsSpiel77() && full.knowsSuper6() && full.knowsSuperzahl() && !full.knowsZusatzzahl());
+    // A line without the add-on games stores them unknown (0 in the bytes, for older readers), never as drawn.
     QCOMPARE(draws[1].spiel77(), (std::array<int, 7>{}));
     QCOMPARE(draws[1].super6(), (std::array<int, 6>{}));
+    QVERIFY(!draws[1].knowsSpiel77() && !draws[1].knowsSuper6() && draws[1].knowsSuperzahl());
 
     const ParsedResult& short_ = update.host.storedResults[0];
-    QCOMPARE(short_.spiel77Digits, QString("Mi 22.04.15   0000000"));
-    QCOMPARE(short_.super6Digits, QString("Mi 22.04.15   000000"));
+    QCOMPARE(short_.spiel77Digits, QString("Mi 22.04.15   –"));
+    QCOMPARE(short_.super6Digits, QString("Mi 22.04.15   –"));
     const ParsedResult& long_ = update.host.storedResults[1];
     QCOMPARE(long_.drawLine, QString("Sa 25.04.15     3  14  19  27  33  45    S:8"));
     QCOMPARE(long_.spiel77Digits, QString("Sa 25.04.15   1234567"));
@@ -153,10 +156,17 @@ void TestDrawUpdate::resultLines() {
     QVERIFY(old);
     QCOMPARE(old->drawLine, QString("Mi 01.05.13     1  2  3  4  5  6 Z:7 S:8"));
     QCOMPARE(old->record.super6(), (std::array<int, 6>{6, 5, 4, 3, 2, 1}));
-    QCOMPARE(old->super6Digits, QString("Mi 01.05.13   000000"));
-    // Digits that are not digits give zeros.
-    QCOMPARE(parseResultLine("x,1,2,3,4,5,6,7,8;12a4567;123456;", QDate(2013, 5, 1))->record.spiel77(),
-             (std::array<int, 7>{}));
+    QCOMPARE(old->super6Digits, QString("Mi 01.05.13   654321"));
+    // Digits that are not digits are unknown (0 in the bytes); the other game stays known.
+    const auto letters = parseResultLine("x,1,2,3,4,5,6,7,8;12a4567;123456;", QDate(2013, 5, 1));
+    QCOMPARE(letters->record.spiel77(), (std::array<int, 7>{}));
+    QVERIFY(!letters->record.knowsSpiel77() && letters->record.knowsSuper6());
+    QCOMPARE(letters->spiel77Digits, QString("Mi 01.05.13   –"));
+    // A Superzahl of "-" is unknown; the line the draw server writes for such a draw reads back the same.
+    const auto lacking = parseResultLine("x,1,2,3,4,5,6,0,-;-------;------;", QDate(2015, 4, 25));
+    QVERIFY(lacking && !lacking->record.knowsSuperzahl() && !lacking->record.knowsZusatzzahl());
+    QCOMPARE(lacking->drawLine, QString("Sa 25.04.15     1  2  3  4  5  6    S:–"));
+    QCOMPARE(resultLine(lacking->record), QString("25.04.2015,1,2,3,4,5,6,0,-;-------;------;"));
 }
 
 void TestDrawUpdate::twoLinesAndEmptyBodies() {
@@ -249,8 +259,18 @@ void TestDrawUpdate::theFileNeverGrowsPastItsLimit() {
 }
 
 void TestDrawUpdate::anAnswerCutAfterSpiel77StoresNothing() {
+    {
+        // Spiel 77 with its ";" and no Super 6: stored, Super 6 unknown.
+        Update update;
+        update.server.replies["20150422"] = body("x,3,14,19,27,33,45,0,8;1234567;");
+        QCOMPARE(update.run().stored, 1);
+        QCOMPARE(update.draws().back().spiel77(), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
+        QVERIFY(update.draws().back().knowsSpiel77() && !update.draws().back().knowsSuper6());
+    }
     Update update;
-    for (const QByteArray& cut : {QByteArray("x,3,14,19,27,33,45,0,8;1234567;"), QByteArray("x,3,14,19,27,33,45,0,8;1234567"),
+    // Without the ";" the Super 6 digits would come from the Spiel 77 field; a Super 6 field cut short
+    // would be taken as digits it is not: nothing is stored.
+    for (const QByteArray& cut : {QByteArray("x,3,14,19,27,33,45,0,8;1234567"),
                                  QByteArray("x,3,14,19,27,33,45,0,8;1234567;123")}) {
         update.server.replies["20150422"] = body(cut);
         const UpdateResult result = update.run();

@@ -280,14 +280,15 @@ void TestForm1Update::manualEntry() {
             return int(QDialog::Accepted);
         }
         if (seen.size() == 2) {
-            digit->setText("2");
+            digit->setText(""); // unknown again, as the draw had it
             dialog.findChild<QSpinBox*>("UpDown2")->setValue(9); // 9 stands in the draw already
             return int(QDialog::Accepted);
         }
         return int(QDialog::Rejected);
     });
     form.BitBtn8Click();
-    QCOMPARE(seen, (QStringList{"0/8", "12/44", "2/9"}));
+    // The stored draw's Super 6 digits are unknown: the dialog shows them empty, never as 0.
+    QCOMPARE(seen, (QStringList{"/8", "12/44", "/9"}));
     QCOMPARE(w.desktop.messages.size(), 2);
     QVERIFY(w.desktop.messages[0].contains("\"12\""));
     QCOMPARE(w.desktop.messages[1], QString("Die sechs Gewinnzahlen müssen verschieden sein."));
@@ -316,7 +317,9 @@ void TestForm1Update::manualEntry() {
     QVERIFY2(w.desktop.log.last().startsWith("question: Ziehung ersetzen? | Für diesen Tag ist schon eine Ziehung "
                                              "gespeichert. Soll sie ersetzt werden?\n\nSa 18.04.15: 7 8 9 10 11 12,"),
              qPrintable(w.desktop.log.last()));
-    QVERIFY(w.desktop.log.last().contains("\n→ Sa 18.04.15: 7 8 9 10 11 12, Zusatzzahl 0, Superzahl 9,"));
+    QVERIFY2(w.desktop.log.last().contains("\n→ Sa 18.04.15: 7 8 9 10 11 12, Zusatzzahl –, Superzahl 9, Spiel 77 –, "
+                                           "Super 6 –"),
+             qPrintable(w.desktop.log.last()));
     {
         QFile file(w.path());
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -365,9 +368,17 @@ void TestForm1Update::entryDialogStaysOpenOnAProblem() {
     QVERIFY(dialog.isVisible());
     QCOMPARE(problems, QStringList{"\"x\" ist keine Ziffer von 0 bis 9."});
     QCOMPARE(dialog.findChild<QLineEdit*>("S77_1")->text(), QString("x"));
+    // One digit of seven is no Spiel 77 number: all seven, or none (unknown).
     dialog.findChild<QLineEdit*>("S77_1")->setText("4");
     QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(problems.last(), QString("Spiel 77: alle 7 Ziffern eingeben oder alle leer lassen (unbekannt)."));
+    dialog.findChild<QLineEdit*>("S77_1")->clear();
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+    QString problem;
+    const std::optional<DrawRecord> entered = dialog.enteredDraw(&problem);
+    QVERIFY(entered && !entered->knowsSpiel77() && !entered->knowsSuper6() && entered->knownSuperzahl() == 2);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.findChild<QSpinBox*>("UpDown7")->text(), QString("–")); // no Zusatzzahl
 }
@@ -427,7 +438,7 @@ void TestForm1Update::noRewriteWhileAnUpdateAppends() {
     bool dialogShown = false;
     form.setDialogRunner([&](QDialog& dialog) {
         dialogShown = true;
-        dialog.findChild<DateField*>("DateTimePicker1")->setDate(QDate(2015, 4, 16));
+        dialog.findChild<DateField*>("DateTimePicker1")->setDate(QDate(2015, 4, 11));
         return int(QDialog::Accepted);
     });
 

@@ -139,8 +139,18 @@ void TestTicketNumber::search() {
              QString("LosNr. wurde am 09.05.2015 bei der Super 6 gezogen"));
     QCOMPARE(searchMessage(digits("7654321"), draws),
              QString("LosNr. wurde am 09.05.2015 im Spiel 77 gezogen"));
+    // "Never" says how far it could look: up to the newest draw that knows its digits.
     QCOMPARE(searchMessage(digits("5555555"), draws),
-             QString("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen"));
+             QString("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen (geprüft bis zum 23.05.2015)"));
+    std::vector<DrawRecord> unknownDigits = draws;
+    for (DrawRecord& record : unknownDigits) {
+        record.setSpiel77(std::nullopt);
+        record.setSuper6(std::nullopt);
+    }
+    QCOMPARE(searchMessage(digits("7654321"), unknownDigits),
+             QString("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen (keine gespeicherte Ziehung "
+                     "kennt Spiel 77 oder Super 6)"));
+    QVERIFY(!matches(digits("7654321"), unknownDigits.front(), 1));
 }
 
 void TestTicketNumber::prices_data() {

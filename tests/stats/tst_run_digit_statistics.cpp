@@ -199,12 +199,24 @@ void TestRunDigitStatistics::digitStatistics() {
     QVERIFY(!digitStatistic(DigitGame::Super6, 7, DigitMode::Overdue, draws, start, day("02.05.2013"), texts)
                  .title);
 
-    // A draw whose Super 6 digits are all 0 while its Spiel 77 digits are known is a draw of six zeros.
+    // Each game on its own: in a file without flags a game whose digits are all 0 is unknown, even when
+    // the other game's digits are known; a draw that says its Super 6 number is 000000 drew six zeros.
     std::vector<DrawRecord> withZeros = draws;
     withZeros.push_back(recordFromRow({"11.05.2013", {1, 2, 3, 4, 5, 6}, 0, 1, "1000000", "000000"}));
     chart = digitStatistic(DigitGame::Super6, 7, DigitMode::HowOften, withZeros, start, end, texts);
+    QCOMPARE(chart.points[0].value, 0.0);
+    QCOMPARE(chart.title.value_or(""), QString("Zahlenverteilung  Ziehungen: 2    Quersumme: 21"));
+    chart = digitStatistic(DigitGame::Spiel77, 7, DigitMode::HowOften, withZeros, start, end, texts);
+    QCOMPARE(chart.title.value_or(""), QString("Zahlenverteilung  Ziehungen: 3    Quersumme: 3"));
+
+    withZeros.back().setSuper6(std::array<int, 6>{0, 0, 0, 0, 0, 0});
+    chart = digitStatistic(DigitGame::Super6, 7, DigitMode::HowOften, withZeros, start, end, texts);
     QCOMPARE(chart.points[0].value, 6.0);
     QCOMPARE(chart.title.value_or(""), QString("Zahlenverteilung  Ziehungen: 3    Quersumme: 14"));
+    // ... and the reverse: Spiel 77 unknown, Super 6 known: only Super 6 counts the draw.
+    withZeros.back().setSpiel77(std::nullopt);
+    QCOMPARE(digitStatistic(DigitGame::Spiel77, 7, DigitMode::HowOften, withZeros, start, end, texts).title,
+             digitStatistic(DigitGame::Spiel77, 7, DigitMode::HowOften, draws, start, end, texts).title);
 }
 
 void TestRunDigitStatistics::endBeforeStartShowsTheYearBeforeTheEnd() {

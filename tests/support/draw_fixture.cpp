@@ -2,6 +2,7 @@
 
 #include "core/formats.h"
 #include "draws/draw_file.h"
+#include "draws/manual_entry.h"
 
 #include <QFile>
 
@@ -30,6 +31,13 @@ std::vector<DrawRecord> recordsFromRows(const std::vector<DrawRow>& rows) {
     for (const DrawRow& row : rows)
         records.push_back(recordFromRow(row));
     return records;
+}
+
+QStringList describedDraws(const std::vector<DrawRecord>& records) {
+    QStringList lines;
+    for (const DrawRecord& record : records)
+        lines << drawDescription(record);
+    return lines;
 }
 
 void writeDrawFile(const QString& path, const std::vector<DrawRow>& rows) {

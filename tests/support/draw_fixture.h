@@ -3,6 +3,7 @@
 #include "draws/draw_record.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -17,8 +18,14 @@ struct DrawRow {
     QString super6 = QStringLiteral("000000");
 };
 
+// A record without flags of what it knows, as older draw files hold them: read by the date rules (a
+// Zusatzzahl 0 and all-zero add-on digits are unknown).
 DrawRecord recordFromRow(const DrawRow& row);
 std::vector<DrawRecord> recordsFromRows(const std::vector<DrawRow>& rows);
+
+// What records say, a line each ("Sa 25.04.15: 3 5 10 14 25 49, Zusatzzahl –, Superzahl 3, ..."), for
+// comparing draws whatever way they mark what they know.
+QStringList describedDraws(const std::vector<DrawRecord>& records);
 
 // Writes a draw file (32-byte records) from rows, in the order given.
 void writeDrawFile(const QString& path, const std::vector<DrawRow>& rows);
