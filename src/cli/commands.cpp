@@ -580,7 +580,7 @@ int runDrawsDelete(const CliOptions& options, QTextStream& out) {
     if (options.arguments.size() != 1)
         throw UsageError(QStringLiteral("\"draws delete\" erwartet ein Datum."));
     const QDate date = dateArgument(options.arguments.at(0));
-    deleteDraws(options.home, options.drawPath(), date);
+    deleteDraws(options.drawPath(), date);
     out << "gelöscht: " << Formats::date(date) << '\n';
     return 0;
 }

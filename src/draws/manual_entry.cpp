@@ -17,8 +17,7 @@ DrawRecord prefillDraw(const QString& drawPath, const QDate& date) {
 
 DrawRecord prefillDraw(const std::vector<DrawRecord>& draws, const QString& drawPath, const QDate& date) {
     if (draws.empty())
-        throw IoError(drawPath,
-                      OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
+        throw IoError(drawPath, OwnText::tr("Lesen hinter dem Dateiende: die Datei enthält keine Ziehung."));
     const auto found =
         std::find_if(draws.begin(), draws.end(), [&](const DrawRecord& r) { return r.date() == date; });
     return found != draws.end() ? *found : draws.back();
@@ -100,7 +99,7 @@ void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
     const QDate firstWednesdayKept(1986, 6, 4);
     bool written = false;
     rewriteThroughTemporary(
-        drawPath, drawPath + QLatin1Char('~'),
+        drawPath,
         [&](const DrawRecord& old, DrawFile& out) {
             const QDate date = old.date();
             if (weekdayClass(date) == WeekdayClass::Wednesday && date < firstWednesdayKept)
@@ -118,7 +117,7 @@ void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
         });
 }
 
-void deleteDraws(const QString& home, const QString& drawPath, const QDate& date) {
+void deleteDraws(const QString& drawPath, const QDate& date) {
     if (DrawFile(drawPath).exists()) {
         const std::vector<DrawRecord> draws = readAllDraws(drawPath);
         if (draws.empty())
@@ -130,9 +129,8 @@ void deleteDraws(const QString& home, const QString& drawPath, const QDate& date
             throw IoError(drawPath, OwnText::tr("Die Datei enthält keine Ziehung vom %1.")
                                         .arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
     }
-    rewriteThroughTemporary(drawPath, home + QStringLiteral("Zahlen.da~"),
-                            [&](const DrawRecord& old, DrawFile& out) {
-                                if (old.date() != date)
-                                    out.write(old);
-                            });
+    rewriteThroughTemporary(drawPath, [&](const DrawRecord& old, DrawFile& out) {
+        if (old.date() != date)
+            out.write(old);
+    });
 }
