@@ -232,7 +232,6 @@ La respuesta de %1 está dañada (%2)
 Error de red con %1 (%2)
 Tiempo de espera agotado: la respuesta de %1 tardó más de %2 s
 La respuesta de %1 supera los %2 bytes
-No se puede reemplazar el enlace.
 Error de escritura (%1); el archivo se queda como estaba.
 No se puede reemplazar el archivo (%1); se queda como estaba.
 No se puede crear la carpeta.
@@ -337,3 +336,10 @@ La configuración no se ha guardado: %1
 La carpeta no existe.
 No se puede crear la carpeta.
 No se puede crear el archivo.
+"%1" no es una dirección de Internet (http: o https:).
+un archivo de configuración
+El archivo está dañado.
+La configuración de "%1" no se ha leído: %2 Se aplican los valores predeterminados.
+El archivo de configuración anterior no ha cambiado.
+¿Intentarlo de nuevo? "No" cierra sin guardar.
+Configuración no guardada

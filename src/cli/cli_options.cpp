@@ -227,7 +227,9 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
                 QStringLiteral("Ungültiges Datum für --end: \"%1\" (erwartet TT.MM.JJJJ).").arg(*end));
     }
     // The stored settings of the window, then --set for this run only (nothing is written back).
-    loadStoredSettings(SettingsStore(), result.settings, Clock::today());
+    const SettingsStore store;
+    result.settingsRefusal = store.refusalMessage();
+    loadStoredSettings(store, result.settings, Clock::today());
     for (const QString& assignment : result.values(QStringLiteral("set"))) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)

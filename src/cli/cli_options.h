@@ -40,6 +40,7 @@ struct CliOptions {
     std::optional<QDate> end;          // --end DD.MM.YYYY
     QMultiMap<QString, QString> options; // every option as given (without the dashes); "1" for a switch
     ControlSettings settings;            // design state, with the --set values and the loading rules
+    QString settingsRefusal;             // why the stored settings were not read (SettingsStore::refusalMessage)
 
     QStringList values(const QString& name) const;           // in command-line order
     std::optional<QString> value(const QString& name) const; // the last one given

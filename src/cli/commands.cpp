@@ -688,6 +688,8 @@ int runSettingsCommand(const CliOptions& options, QTextStream& out) {
         }
         members << Json::string(name) + QLatin1Char(':') + value;
     }
+    if (!options.settingsRefusal.isEmpty())
+        QTextStream(stderr) << options.settingsRefusal << '\n';
     out << '{' << members.join(QLatin1Char(',')) << "}\n";
     return 0;
 }
