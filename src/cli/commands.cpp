@@ -1,21 +1,21 @@
 #include "cli/commands.h"
 #include "core/calc_rules.h"
 
-#include "core/formats.h"
-#include "core/message_catalogue.h"
 #include "calc/headless_calculation.h"
 #include "check/history_search.h"
 #include "check/tip_check.h"
 #include "cli/draw_server.h"
 #include "cli/json.h"
-#include "draws/draw_browser.h"
-#include "draws/draw_check.h"
+#include "core/formats.h"
+#include "core/message_catalogue.h"
 #include "draws/archive_import.h"
 #include "draws/archive_update.h"
+#include "draws/draw_browser.h"
+#include "draws/draw_check.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
-#include "draws/stale_draws.h"
 #include "draws/manual_entry.h"
+#include "draws/stale_draws.h"
 #include "handover/portal_link.h"
 #include "handover/ticket_number.h"
 #include "platform/clock.h"
@@ -33,8 +33,8 @@
 #include <QRegularExpression>
 
 #include <functional>
-#include <unistd.h>
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -42,10 +42,14 @@ QString drawJson(const DrawRecord& record) {
     return Json::object({
         {QStringLiteral("date"), Json::string(Formats::date(record.date()))},
         {QStringLiteral("numbers"), Json::intArray(record.numbers())},
-        {QStringLiteral("zusatzzahl"), record.knowsZusatzzahl() ? Json::number(record.zusatzzahl()) : Json::null()},
-        {QStringLiteral("superzahl"), record.knowsSuperzahl() ? Json::number(record.superzahl()) : Json::null()},
-        {QStringLiteral("spiel77"), record.knowsAddOnDigits() ? Json::intArray(record.spiel77()) : Json::null()},
-        {QStringLiteral("super6"), record.knowsAddOnDigits() ? Json::intArray(record.super6()) : Json::null()},
+        {QStringLiteral("zusatzzahl"),
+         record.knowsZusatzzahl() ? Json::number(record.zusatzzahl()) : Json::null()},
+        {QStringLiteral("superzahl"),
+         record.knowsSuperzahl() ? Json::number(record.superzahl()) : Json::null()},
+        {QStringLiteral("spiel77"),
+         record.knowsAddOnDigits() ? Json::intArray(record.spiel77()) : Json::null()},
+        {QStringLiteral("super6"),
+         record.knowsAddOnDigits() ? Json::intArray(record.super6()) : Json::null()},
     });
 }
 
@@ -56,7 +60,8 @@ void warnAboutMissingDraws(const std::vector<DrawRecord>& draws) {
     QDate newest;
     for (const DrawRecord& record : draws)
         newest = std::max(newest, record.date());
-    const QString notice = missingDrawsNotice(missingDraws(newest, Clock::now()), MessageCatalogue().text(74));
+    const QString notice =
+        missingDrawsNotice(missingDraws(newest, Clock::now()), MessageCatalogue().text(74));
     if (!notice.isEmpty())
         QTextStream(stderr) << notice << '\n';
 }
@@ -100,7 +105,8 @@ QString drawSummaryJson(const CurrentDraw& draw) {
          Json::intArray(std::array<int, 6>{draw.Zahl[1], draw.Zahl[2], draw.Zahl[3], draw.Zahl[4],
                                            draw.Zahl[5], draw.Zahl[6]})},
         {QStringLiteral("zusatzzahl"), zusatzzahlKnown(draw) ? Json::number(draw.Zahl[7]) : Json::null()},
-        {QStringLiteral("superzahl"), draw.Datum1 >= superzahlFirstDrawn() ? Json::number(draw.Zahl[8]) : Json::null()},
+        {QStringLiteral("superzahl"),
+         draw.Datum1 >= superzahlFirstDrawn() ? Json::number(draw.Zahl[8]) : Json::null()},
     });
 }
 
@@ -250,8 +256,7 @@ int runStatsCommand(const CliOptions& options, QTextStream& out) {
     if (digits) // the options are checked before the draws are read
         digitChoice(kind == QLatin1String("super6") ? DigitGame::Super6 : DigitGame::Spiel77, options);
     const MessageCatalogue texts;
-    out << chartJson(statistics().at(kind)(options, readAllDraws(options.drawPath()), texts))
-        << '\n';
+    out << chartJson(statistics().at(kind)(options, readAllDraws(options.drawPath()), texts)) << '\n';
     return 0;
 }
 
@@ -287,9 +292,10 @@ TipInput tipInput(const CliOptions& options, const QString& command) {
             input.rows.push_back(tipRowFromArgument(argument));
     }
     if (const auto losNr = options.value(QStringLiteral("losnr"))) {
-        static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]*$"));
+        static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]{0,7}$"));
         if (!digitsOnly.match(*losNr).hasMatch())
-            throw UsageError(QStringLiteral("--losnr erwartet Ziffern, nicht \"%1\".").arg(*losNr));
+            throw UsageError(
+                QStringLiteral("--losnr erwartet höchstens 7 Ziffern, nicht \"%1\".").arg(*losNr));
         input.losNr = *losNr;
     }
     if (input.rows.size() > std::size_t(TipSheet::Rows))
@@ -343,8 +349,8 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
         bool goOn(const HistorySearch::Stop&) override { return !stopAtFirst; }
     } host;
     host.stopAtFirst = stopAtFirst;
-    const HistorySearch::Result result = HistorySearch::search(readAllDraws(options.drawPath()),
-                                                               rows, input.losNr, threshold, period, host);
+    const HistorySearch::Result result =
+        HistorySearch::search(readAllDraws(options.drawPath()), rows, input.losNr, threshold, period, host);
     QStringList stops;
     for (const HistorySearch::Stop& stop : result.stops)
         stops << Json::object({{QStringLiteral("date"), Json::string(Formats::date(stop.date))},
@@ -354,7 +360,8 @@ int runSearchCommand(const CliOptions& options, QTextStream& out) {
                                {QStringLiteral("super"), Json::boolean(stop.result.Super)}});
     out << Json::object({{QStringLiteral("stops"), Json::array(stops)},
                          {QStringLiteral("tally"), Json::intArray(result.tally)},
-                         {QStringLiteral("classes"), Json::intArray(std::vector<int>(result.classes.begin() + 1, result.classes.end()))},
+                         {QStringLiteral("classes"),
+                          Json::intArray(std::vector<int>(result.classes.begin() + 1, result.classes.end()))},
                          {QStringLiteral("classUnknown"), Json::number(result.classUnknown)},
                          {QStringLiteral("searched"), Json::number(result.searched)}})
         << '\n';
@@ -382,9 +389,10 @@ int runDrawsCommand(const CliOptions& options, QTextStream& out) {
         out << damagedRecordLine(record) << '\n';
     const bool overfull = qint64(draws.size()) > DrawFile::MaximumRecords;
     if (overfull)
-        out << QStringLiteral("Die Datei hält %1 Ziehungen, mehr als die %2, die eine Ziehungsdatei haben darf; "
-                              "es werden keine Ziehungen mehr hinzugefügt, bis \"draws delete DATUM\" die "
-                              "überzähligen gelöscht hat.")
+        out << QStringLiteral(
+                   "Die Datei hält %1 Ziehungen, mehr als die %2, die eine Ziehungsdatei haben darf; "
+                   "es werden keine Ziehungen mehr hinzugefügt, bis \"draws delete DATUM\" die "
+                   "überzähligen gelöscht hat.")
                    .arg(draws.size())
                    .arg(DrawFile::MaximumRecords)
             << '\n';
@@ -592,7 +600,9 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     // The draw source of the settings; --server asks an update server in any case.
     if (!options.value(QStringLiteral("server")) &&
         options.settings.integer(QStringLiteral("Ziehungsquelle")) == ControlSettings::DrawSourceArchive) {
-        const ArchiveUpdateResult result = runArchiveUpdate(options.drawPath(), archiveSettings(options, options.settings.text(QStringLiteral("ArchiveUrl"))), host);
+        const ArchiveUpdateResult result = runArchiveUpdate(
+            options.drawPath(), archiveSettings(options, options.settings.text(QStringLiteral("ArchiveUrl"))),
+            host);
         out << archiveUpdateSummary(result) << '\n';
         if (result.failed)
             QTextStream(stderr) << archiveUpdateSummary(result) << '\n';
@@ -604,7 +614,8 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     settings.proxyHost = options.settings.text(QStringLiteral("ProxyHostEdit"));
     settings.proxyPort = options.settings.text(QStringLiteral("ProxyPortEdit"));
     settings.start = options.endDate();
-    settings.today = Clock::today();
+    // --end: the update asks for no day after it.
+    settings.today = std::min(options.endDate(), Clock::today());
     const UpdateResult result = runDrawUpdate(options.drawPath(), settings, host);
     out << result.requests << (result.requests == 1 ? " Anfrage. " : " Anfragen. ") << updateSummary(result)
         << '\n';
@@ -615,7 +626,8 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
 
 int runImportCommand(const CliOptions& options, QTextStream& out) {
     if (options.arguments.size() != 1)
-        throw UsageError(QStringLiteral("\"import\" erwartet eine Datei oder eine Adresse (http:// oder https://)."));
+        throw UsageError(
+            QStringLiteral("\"import\" erwartet eine Datei oder eine Adresse (http:// oder https://)."));
     const QString source = options.arguments.front();
     Archive::ImportResult result;
     if (source.startsWith(QLatin1String("http://")) || source.startsWith(QLatin1String("https://"))) {
@@ -651,10 +663,12 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
     const QHostAddress address(options.value(QStringLiteral("bind")).value_or(QStringLiteral("127.0.0.1")));
     if (address.isNull())
         throw UsageError(QStringLiteral("--bind erwartet eine IP-Adresse."));
-    const DrawServerContent content{options.drawPath(),
-                                    options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink),
-                                    options.home + QStringLiteral("Script")};
-    HttpServer server([content](const HttpRequest& request) { return answerDrawServerRequest(content, request); });
+    const QString base = options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink);
+    if (const QString refusal = PortalLink::addressRefusal(base); !refusal.isEmpty())
+        throw UsageError(QStringLiteral("--base-link: %1").arg(refusal));
+    const DrawServerContent content{options.drawPath(), base, options.home + QStringLiteral("Script")};
+    HttpServer server(
+        [content](const HttpRequest& request) { return answerDrawServerRequest(content, request); });
     server.setLog([](const HttpRequest& request, int status, qint64 bytes) {
         QTextStream(stderr) << drawServerLogLine(request, status, bytes) << '\n';
     });
@@ -717,8 +731,13 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
         }
     }
     PortalLink::Ticket ticket;
-    ticket.losNr = options.value(QStringLiteral("losnr")).value_or(losNr);
-    const TicketNumber::Days preset = TicketNumber::presetDays(Clock::today(), settings.rules().saturdaysOnly);
+    const std::optional<QString> givenLosNr = options.value(QStringLiteral("losnr"));
+    if (givenLosNr && givenLosNr->size() > 7)
+        throw UsageError(
+            QStringLiteral("--losnr erwartet höchstens 7 Ziffern, nicht \"%1\".").arg(*givenLosNr));
+    ticket.losNr = givenLosNr.value_or(losNr);
+    const TicketNumber::Days preset =
+        TicketNumber::presetDays(Clock::today(), settings.rules().saturdaysOnly);
     const QString days = options.value(QStringLiteral("days"))
                              .value_or(QString(preset.saturday ? QStringLiteral("S") : QStringLiteral("M")))
                              .toUpper();
@@ -746,9 +765,11 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     if (!port)
         throw UsageError(QStringLiteral("Der Proxy-Port ist keine gültige Portnummer."));
     http.proxyPort = *port;
+    const QString server = settings.text(QStringLiteral("ProductServer"));
+    if (const QString refusal = PortalLink::addressRefusal(server); !refusal.isEmpty())
+        throw UsageError(QStringLiteral("ProductServer: %1").arg(refusal));
     HttpClient client;
-    const PortalLink::Answer answer =
-        PortalLink::request(client, http, settings.text(QStringLiteral("ProductServer")), ticket, rows, tips);
+    const PortalLink::Answer answer = PortalLink::request(client, http, server, ticket, rows, tips);
     switch (answer.outcome) {
     case PortalLink::Answer::Outcome::NoConnection:
         throw CommandFailure(answer.text + QLatin1Char('.'));
