@@ -228,7 +228,6 @@ Odpowiedź z %1 jest uszkodzona (%2)
 Błąd sieci przy %1 (%2)
 Przekroczono limit czasu: odpowiedź z %1 trwała dłużej niż %2 s
 Odpowiedź z %1 przekracza %2 B
-Nie można zastąpić dowiązania.
 Błąd zapisu (%1); plik pozostaje bez zmian.
 Nie można zastąpić pliku (%1); pozostaje bez zmian.
 Nie można utworzyć katalogu.
@@ -355,3 +354,10 @@ Superzahl (– jeśli nieznana)
 Zostaw puste, jeśli cyfry są nieznane
 %1: wpisz wszystkie %2 cyfry lub zostaw wszystkie puste (nieznane).
 Dane dotyczące: %1
+„%1” nie jest adresem internetowym (http: lub https:).
+plik ustawień
+Plik jest uszkodzony.
+Ustawienia z „%1” nie zostały wczytane: %2 Obowiązują wartości domyślne.
+Dotychczasowy plik ustawień pozostał bez zmian.
+Spróbować ponownie? „Nie” zamyka bez zapisywania.
+Ustawienia nie zostały zapisane

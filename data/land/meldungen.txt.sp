@@ -228,7 +228,6 @@ La respuesta de %1 está dañada (%2)
 Error de red con %1 (%2)
 Tiempo de espera agotado: la respuesta de %1 tardó más de %2 s
 La respuesta de %1 supera los %2 bytes
-No se puede reemplazar el enlace.
 Error de escritura (%1); el archivo se queda como estaba.
 No se puede reemplazar el archivo (%1); se queda como estaba.
 No se puede crear la carpeta.
@@ -355,3 +354,10 @@ Superzahl (– si se desconoce)
 Dejar vacío si se desconocen las cifras
 %1: introduzca las %2 cifras o déjelas todas vacías (desconocido).
 Datos sobre %1
+"%1" no es una dirección de Internet (http: o https:).
+un archivo de configuración
+El archivo está dañado.
+La configuración de "%1" no se ha leído: %2 Se aplican los valores predeterminados.
+El archivo de configuración anterior no ha cambiado.
+¿Intentarlo de nuevo? "No" cierra sin guardar.
+Configuración no guardada

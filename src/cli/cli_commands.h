@@ -4,15 +4,25 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <optional>
 #include <vector>
 
 struct CliOptions;
+
+// The whole numbers an option takes, from `minimum` to `maximum`.
+struct CliRange {
+    qint64 minimum = 0;
+    qint64 maximum = 0;
+};
 
 // One option of a command: "--name VALUE", or a switch "--name" when `value` is empty.
 struct CliOption {
     QString name;
     QString value; // the value's name in the help ("N", "DATEI.qtf"); empty for a switch
     QString help;
+    // For a number, the values it takes, stated here only: the parser refuses any other (exit 2),
+    // naming this range, before the command runs.
+    std::optional<CliRange> range = std::nullopt;
 
     bool takesValue() const { return !value.isEmpty(); }
 };
@@ -41,8 +51,8 @@ const CliCommand* findCliCommand(const QString& name);
 // The commands a word names: the command itself and its actions ("draws", "draws add", ...).
 std::vector<const CliCommand*> cliCommandsOf(const QString& word);
 
-QString cliVersion();      // "quintora-cli 0.1"
-QString cliUsage();        // the program's help: usage, commands, common options
+QString cliVersion();                 // "quintora-cli 0.1"
+QString cliUsage();                   // the program's help: usage, commands, common options
 QString cliHelp(const QString& word); // a command's help with its actions and options
-QString cliManPage();      // the same in roff, section 1
+QString cliManPage();                 // the same in roff, section 1
 QString cliBashCompletion();

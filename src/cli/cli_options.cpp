@@ -18,6 +18,10 @@
 
 namespace {
 
+// The days an end date may name: from the first draw to the last day a draw file can hold.
+const QDate EarliestEnd(1955, 10, 9);
+const QDate LatestEnd(2100, 12, 31);
+
 // Every option any command knows, and whether it takes a value: the words before and between the
 // options are read with it, so that the command word is found wherever the options stand.
 QHash<QString, bool> knownOptions() {
@@ -158,9 +162,10 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
     const std::vector<const CliCommand*> candidates = cliCommandsOf(result.command);
     // An option no command knows may have taken the command's place ("--frob x tips"): it is named.
     if (!found.unknown.isEmpty() && !found.help)
-        throw UsageError(candidates.empty() ? QStringLiteral("Unbekannte Option: %1").arg(found.unknown)
-                                            : QStringLiteral("Unbekannte Option für \"%1\": %2")
-                                                  .arg(result.command, found.unknown));
+        throw UsageError(
+            candidates.empty()
+                ? QStringLiteral("Unbekannte Option: %1").arg(found.unknown)
+                : QStringLiteral("Unbekannte Option für \"%1\": %2").arg(result.command, found.unknown));
     if (candidates.empty())
         throw UsageError(QStringLiteral("Unbekannter Befehl: \"%1\"").arg(result.command));
     if (found.help) {
@@ -196,10 +201,11 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
     if (!parser.parse(rest)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            throw UsageError(QStringLiteral("Unbekannte Option für \"%1\": %2")
-                                 .arg(result.entry->name,
-                                      (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
-                                          unknown.first()));
+            throw UsageError(
+                QStringLiteral("Unbekannte Option für \"%1\": %2")
+                    .arg(result.entry->name,
+                         (unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                             unknown.first()));
         throw UsageError(parser.errorText());
     }
     for (const QString& name : names) {
@@ -210,6 +216,24 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
             result.options.insert(name, value);
     }
     result.arguments = parser.positionalArguments();
+    // Every number within the range its option states.
+    for (const std::vector<CliOption>* list : {&result.entry->options, &commonCliOptions()}) {
+        for (const CliOption& option : *list) {
+            if (!option.range)
+                continue;
+            for (const QString& given : result.values(option.name)) {
+                bool ok = false;
+                const qint64 number = given.trimmed().toLongLong(&ok);
+                if (!ok || number < option.range->minimum || number > option.range->maximum)
+                    throw UsageError(
+                        QStringLiteral("--%1 erwartet eine ganze Zahl von %2 bis %3, nicht \"%4\".")
+                            .arg(option.name)
+                            .arg(option.range->minimum)
+                            .arg(option.range->maximum)
+                            .arg(given));
+            }
+        }
+    }
 
     if (const auto home = result.value(QStringLiteral("home"))) {
         if (!QFileInfo(*home).isDir())
@@ -222,12 +246,15 @@ CliOptions parseCliOptions(const QStringList& arguments, const QString& programD
     result.home = result.places.home;
     if (const auto end = result.value(QStringLiteral("end"))) {
         result.end = Formats::parseDate(*end);
-        if (!result.end)
+        if (!result.end || *result.end < EarliestEnd || *result.end > LatestEnd)
             throw UsageError(
-                QStringLiteral("Ungültiges Datum für --end: \"%1\" (erwartet TT.MM.JJJJ).").arg(*end));
+                QStringLiteral("Ungültiges Datum für --end: \"%1\" (erwartet TT.MM.JJJJ vom %2 bis %3).")
+                    .arg(*end, Formats::date(EarliestEnd), Formats::date(LatestEnd)));
     }
     // The stored settings of the window, then --set for this run only (nothing is written back).
-    loadStoredSettings(SettingsStore(), result.settings, Clock::today());
+    const SettingsStore store;
+    result.settingsRefusal = store.refusalMessage();
+    loadStoredSettings(store, result.settings, Clock::today());
     for (const QString& assignment : result.values(QStringLiteral("set"))) {
         const qsizetype eq = assignment.indexOf(QLatin1Char('='));
         if (eq <= 0)

@@ -32,14 +32,15 @@ struct CliCommand;
 struct CliOptions {
     enum class Request { Run, Help, Version };
     Request request = Request::Run;
-    const CliCommand* entry = nullptr; // the command to run
-    QString command;                   // its first word; with Help, the word asked about (or empty)
-    QStringList arguments;             // the words after the command's name ("draws add": "DATUM", ...)
-    ProgramPlaces places;              // Home (--home, or the window's) and the program's data
-    QString home;                      // = places.home, ending with a separator
-    std::optional<QDate> end;          // --end DD.MM.YYYY
+    const CliCommand* entry = nullptr;   // the command to run
+    QString command;                     // its first word; with Help, the word asked about (or empty)
+    QStringList arguments;               // the words after the command's name ("draws add": "DATUM", ...)
+    ProgramPlaces places;                // Home (--home, or the window's) and the program's data
+    QString home;                        // = places.home, ending with a separator
+    std::optional<QDate> end;            // --end DD.MM.YYYY
     QMultiMap<QString, QString> options; // every option as given (without the dashes); "1" for a switch
     ControlSettings settings;            // design state, with the --set values and the loading rules
+    QString settingsRefusal; // why the stored settings were not read (SettingsStore::refusalMessage)
 
     QStringList values(const QString& name) const;           // in command-line order
     std::optional<QString> value(const QString& name) const; // the last one given

@@ -290,9 +290,10 @@ TipInput tipInput(const CliOptions& options, const QString& command) {
             input.rows.push_back(tipRowFromArgument(argument));
     }
     if (const auto losNr = options.value(QStringLiteral("losnr"))) {
-        static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]*$"));
+        static const QRegularExpression digitsOnly(QStringLiteral("^[0-9]{0,7}$"));
         if (!digitsOnly.match(*losNr).hasMatch())
-            throw UsageError(QStringLiteral("--losnr erwartet Ziffern, nicht \"%1\".").arg(*losNr));
+            throw UsageError(
+                QStringLiteral("--losnr erwartet höchstens 7 Ziffern, nicht \"%1\".").arg(*losNr));
         input.losNr = *losNr;
     }
     if (input.rows.size() > std::size_t(TipSheet::Rows))
@@ -603,7 +604,7 @@ int runDrawsDelete(const CliOptions& options, QTextStream& out) {
     if (options.arguments.size() != 1)
         throw UsageError(QStringLiteral("\"draws delete\" erwartet ein Datum."));
     const QDate date = dateArgument(options.arguments.at(0));
-    deleteDraws(options.home, options.drawPath(), date);
+    deleteDraws(options.drawPath(), date);
     out << "gelöscht: " << Formats::date(date) << '\n';
     return 0;
 }
@@ -630,7 +631,8 @@ int runUpdateCommand(const CliOptions& options, QTextStream& out) {
     settings.proxyHost = options.settings.text(QStringLiteral("ProxyHostEdit"));
     settings.proxyPort = options.settings.text(QStringLiteral("ProxyPortEdit"));
     settings.start = options.endDate();
-    settings.today = Clock::today();
+    // --end: the update asks for no day after it.
+    settings.today = std::min(options.endDate(), Clock::today());
     const UpdateResult result = runDrawUpdate(options.drawPath(), settings, host);
     out << result.requests << (result.requests == 1 ? " Anfrage. " : " Anfragen. ") << updateSummary(result)
         << '\n';
@@ -679,9 +681,10 @@ int runServeCommand(const CliOptions& options, QTextStream& out) {
     const QHostAddress address(options.value(QStringLiteral("bind")).value_or(QStringLiteral("127.0.0.1")));
     if (address.isNull())
         throw UsageError(QStringLiteral("--bind erwartet eine IP-Adresse."));
-    const DrawServerContent content{
-        options.drawPath(), options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink),
-        options.home + QStringLiteral("Script")};
+    const QString base = options.value(QStringLiteral("base-link")).value_or(PortalLink::BuiltInBaseLink);
+    if (const QString refusal = PortalLink::addressRefusal(base); !refusal.isEmpty())
+        throw UsageError(QStringLiteral("--base-link: %1").arg(refusal));
+    const DrawServerContent content{options.drawPath(), base, options.home + QStringLiteral("Script")};
     HttpServer server(
         [content](const HttpRequest& request) { return answerDrawServerRequest(content, request); });
     server.setLog([](const HttpRequest& request, int status, qint64 bytes) {
@@ -717,6 +720,8 @@ int runSettingsCommand(const CliOptions& options, QTextStream& out) {
         }
         members << Json::string(name) + QLatin1Char(':') + value;
     }
+    if (!options.settingsRefusal.isEmpty())
+        QTextStream(stderr) << options.settingsRefusal << '\n';
     out << '{' << members.join(QLatin1Char(',')) << "}\n";
     return 0;
 }
@@ -744,7 +749,11 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
         }
     }
     PortalLink::Ticket ticket;
-    ticket.losNr = options.value(QStringLiteral("losnr")).value_or(losNr);
+    const std::optional<QString> givenLosNr = options.value(QStringLiteral("losnr"));
+    if (givenLosNr && givenLosNr->size() > 7)
+        throw UsageError(
+            QStringLiteral("--losnr erwartet höchstens 7 Ziffern, nicht \"%1\".").arg(*givenLosNr));
+    ticket.losNr = givenLosNr.value_or(losNr);
     const TicketNumber::Days preset =
         TicketNumber::presetDays(Clock::today(), settings.rules().saturdaysOnly);
     const QString days = options.value(QStringLiteral("days"))
@@ -774,9 +783,11 @@ int runLinkCommand(const CliOptions& options, QTextStream& out) {
     if (!port)
         throw UsageError(QStringLiteral("Der Proxy-Port ist keine gültige Portnummer."));
     http.proxyPort = *port;
+    const QString server = settings.text(QStringLiteral("ProductServer"));
+    if (const QString refusal = PortalLink::addressRefusal(server); !refusal.isEmpty())
+        throw UsageError(QStringLiteral("ProductServer: %1").arg(refusal));
     HttpClient client;
-    const PortalLink::Answer answer =
-        PortalLink::request(client, http, settings.text(QStringLiteral("ProductServer")), ticket, rows, tips);
+    const PortalLink::Answer answer = PortalLink::request(client, http, server, ticket, rows, tips);
     switch (answer.outcome) {
     case PortalLink::Answer::Outcome::NoConnection:
         throw CommandFailure(answer.text + QLatin1Char('.'));

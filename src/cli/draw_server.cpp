@@ -45,7 +45,11 @@ HttpResponse scriptTemplate(const DrawServerContent& content, const QString& nam
         templateName.startsWith(QLatin1Char('.')))
         return notFound;
     const QFileInfo file(QDir(content.scriptDirectory).filePath(templateName));
-    QFile data(file.filePath());
+    // A link in the folder may point anywhere: only a file that really lies in it is served.
+    const QString folder = QFileInfo(content.scriptDirectory).canonicalFilePath();
+    if (folder.isEmpty() || !file.canonicalFilePath().startsWith(folder + QLatin1Char('/')))
+        return notFound;
+    QFile data(file.canonicalFilePath());
     if (!file.isFile() || !data.open(QIODevice::ReadOnly))
         return notFound;
     // No more than a template of this program can hold is read into memory.
@@ -54,7 +58,9 @@ HttpResponse scriptTemplate(const DrawServerContent& content, const QString& nam
         return HttpResponse::text(500, "Template not readable\r\n");
     HttpResponse response = HttpResponse::text(200, text);
     const QByteArray modified =
-        QLocale::c().toString(file.lastModified().toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss")).toLatin1();
+        QLocale::c()
+            .toString(file.lastModified().toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss"))
+            .toLatin1();
     response.headers.append(qMakePair(QByteArray("Last-Modified"), modified + " GMT"));
     return response;
 }
@@ -64,11 +70,11 @@ HttpResponse scriptTemplate(const DrawServerContent& content, const QString& nam
 QByteArray DrawLinesCache::linesOf(const QString& path, const QDate& date) {
     const std::lock_guard<std::mutex> lock(mutex_);
     const QFileInfo file(path);
-    const Stamp now{path, file.exists() ? file.size() : -1, file.lastModified(),
-                    file.metadataChangeTime()};
+    const Stamp now{path, file.exists() ? file.size() : -1, file.lastModified(), file.metadataChangeTime()};
     if (!(now == stamp_)) {
         QHash<qint64, QByteArray> lines;
-        for (const DrawRecord& record : readAllDraws(path)) // throws: the stamp stays, the next request reads again
+        for (const DrawRecord& record :
+             readAllDraws(path)) // throws: the stamp stays, the next request reads again
             lines[record.date().toJulianDay()] += resultLine(record).toLatin1() + "\r\n";
         lines_ = std::move(lines);
         stamp_ = now;
@@ -92,22 +98,15 @@ namespace {
 // A request's bytes as the log shows them: control characters, the backslash and bytes beyond ASCII as
 // "\xNN", so that no request can move the terminal's cursor or forge a log line.
 QString escapedForLog(const QByteArray& bytes) {
-    QString text;
-    for (const char c : bytes) {
-        const auto byte = uchar(c);
-        if (byte < 0x20 || byte >= 0x7f || byte == '\\')
-            text += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
-        else
-            text += QLatin1Char(c);
-    }
-    return text;
+    return Formats::shown(QString::fromLatin1(bytes), Formats::Plain::Ascii);
 }
 } // namespace
 
 QString drawServerLogLine(const HttpRequest& request, int status, qint64 bytes) {
-    const QString address = request.remoteAddress.isNull() ? QStringLiteral("-") : request.remoteAddress.toString();
-    return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(address, escapedForLog(request.method), escapedForLog(request.target))
-        .arg(status)
-        .arg(bytes);
+    const QString address =
+        request.remoteAddress.isNull() ? QStringLiteral("-") : request.remoteAddress.toString();
+    // Put together in one step: a "%1" in the target is text, never a place for the next field.
+    return QStringList{address, escapedForLog(request.method), escapedForLog(request.target),
+                       QString::number(status), QString::number(bytes)}
+        .join(QLatin1Char(' '));
 }

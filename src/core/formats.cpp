@@ -50,6 +50,22 @@ QString fileDate(const QDate& day) {
     return day.toString(QStringLiteral("yyyyMMdd"));
 }
 
+QString shown(const QString& text, Plain plain) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool control = code < 0x20 || (code >= 0x7f && code <= 0x9f);
+        const bool beyond = plain == Plain::Ascii && (code == u'\\' || code >= 0x7f);
+        if (control || beyond)
+            result += code <= 0xff ? QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'))
+                                   : QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
 } // namespace Formats
 
 QString Formats::currency(double euros) {

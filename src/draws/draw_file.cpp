@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 
-#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -49,7 +48,7 @@ void DrawFile::openExisting() {
     if (size > ReadableRecords * DrawRecord::Size) {
         file_.close();
         fail(OwnText::tr("Die Datei ist %1 Bytes groß, mehr als %2 Ziehungen zu je %3 Bytes (%4 Bytes); "
-                            "eine Ziehungsdatei hält höchstens %5 Ziehungen.")
+                         "eine Ziehungsdatei hält höchstens %5 Ziehungen.")
                  .arg(size)
                  .arg(ReadableRecords)
                  .arg(DrawRecord::Size)
@@ -59,7 +58,7 @@ void DrawFile::openExisting() {
     if (size % DrawRecord::Size != 0) {
         file_.close();
         fail(OwnText::tr("Die Datei ist %1 Bytes groß; eine Ziehungsdatei besteht aus ganzen Ziehungen zu je "
-                            "%2 Bytes (erwartet: %3 oder %4 Bytes). Die letzte Ziehung ist unvollständig.")
+                         "%2 Bytes (erwartet: %3 oder %4 Bytes). Die letzte Ziehung ist unvollständig.")
                  .arg(size)
                  .arg(DrawRecord::Size)
                  .arg(size / DrawRecord::Size * DrawRecord::Size)
@@ -138,7 +137,7 @@ void DrawFile::close() {
 
 QString drawFileFullReason(qint64 records, const QDate& date) {
     return OwnText::tr("Die Ziehungsdatei hält schon %1 Ziehungen, so viele, wie sie höchstens haben darf; "
-                          "die Ziehung vom %2 wurde nicht gespeichert.")
+                       "die Ziehung vom %2 wurde nicht gespeichert.")
         .arg(records)
         .arg(Formats::date(date));
 }
@@ -172,7 +171,7 @@ void appendDraws(const QString& path, const std::vector<DrawRecord>& records) {
         if (existed)
             QFile::resize(path, sizeBefore);
         else
-            QFile::remove(path);
+            QFile::remove(SafeFile::writtenPath(path));
         throw;
     }
 }
@@ -184,18 +183,11 @@ void writeDrawFileAtomically(const QString& path, const std::vector<DrawRecord>&
     SafeFile::replace(path, bytes);
 }
 
-void replaceFile(const QString& source, const QString& target) {
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(target);
-    if (std::rename(from.constData(), to.constData()) != 0)
-        throw IoError(target, QStringLiteral("\"%1\" kann nicht umbenannt werden (%2).")
-                                  .arg(source, QString::fromLocal8Bit(std::strerror(errno))));
-}
-
-void rewriteThroughTemporary(const QString& drawPath, const QString& temporaryPath, const RecordCopier& copy,
+void rewriteThroughTemporary(const QString& drawPath, const RecordCopier& copy,
                              const std::function<void(DrawFile& temporary)>& finish) {
     DrawFile source(drawPath);
     source.openExisting();
+    const QString temporaryPath = SafeFile::temporaryPathBeside(SafeFile::writtenPath(drawPath));
     try {
         DrawFile temporary(temporaryPath);
         temporary.create();
@@ -212,10 +204,13 @@ void rewriteThroughTemporary(const QString& drawPath, const QString& temporaryPa
         temporary.flushToDisk();
         temporary.close();
         source.close();
-        replaceFile(temporaryPath, drawPath);
-    } catch (const IoError&) {
-        // The draw file stays as it was, and no temporary file is left behind.
+    } catch (const IoError& error) {
+        // The draw file stays as it was, and no temporary file is left behind. The user knows the draw
+        // file, not the temporary one.
         QFile::remove(temporaryPath);
+        if (error.fileName() == temporaryPath)
+            throw IoError(drawPath, error.reason());
         throw;
     }
+    SafeFile::commit(temporaryPath, drawPath);
 }

@@ -70,15 +70,13 @@ void appendDraws(const QString& path, const std::vector<DrawRecord>& records);
 // Rewrites the draw file through a temporary file: `copy` is called for every record in order and
 // writes what should stay (nothing, the record, or more) to the temporary file; `finish`, when given,
 // may write more records at the end. Then the temporary file is flushed to disk and renamed over the
-// draw file, so at every instant either the old or the new complete draw file exists. When anything
-// fails before the rename, the draw file is untouched and the temporary file stays behind.
+// draw file (over the file a symbolic link there points to; the link stays), so at every instant either
+// the old or the new complete draw file exists. When anything fails, the draw file is untouched, no
+// temporary file is left and the IoError names the draw file.
 using RecordCopier = std::function<void(const DrawRecord& record, DrawFile& temporary)>;
-void rewriteThroughTemporary(const QString& drawPath, const QString& temporaryPath, const RecordCopier& copy,
+void rewriteThroughTemporary(const QString& drawPath, const RecordCopier& copy,
                              const std::function<void(DrawFile& temporary)>& finish = {});
 
 // Writes a whole new draw file at `path` (replacing any there) so that at every instant either the old
 // file or the complete new one exists.
 void writeDrawFileAtomically(const QString& path, const std::vector<DrawRecord>& records);
-
-// Replaces `target` by `source` in one rename (atomic on the same file system).
-void replaceFile(const QString& source, const QString& target);

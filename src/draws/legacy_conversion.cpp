@@ -15,8 +15,7 @@ bool convertLegacyDrawFile(const QString& home) {
 
     QFile legacy(legacyPath);
     if (!QFileInfo(legacyPath).isFile())
-        throw IoError(legacyPath,
-                      IoError::notARegularFile());
+        throw IoError(legacyPath, IoError::notARegularFile());
     if (!legacy.open(QIODevice::ReadOnly))
         throw IoError(legacyPath,
                       OwnText::tr("Die Datei kann nicht geöffnet werden (%1).").arg(legacy.errorString()));
@@ -25,17 +24,12 @@ bool convertLegacyDrawFile(const QString& home) {
         throw IoError(legacyPath, OwnText::tr("Lesefehler (%1).").arg(legacy.errorString()));
     legacy.close();
     if (raw.size() % LegacyDrawRecord::Size != 0)
-        throw IoError(
-            legacyPath,
-            OwnText::tr("Die Datei endet mitten in einem Datensatz (%1 Bytes).").arg(raw.size()));
+        throw IoError(legacyPath,
+                      OwnText::tr("Die Datei endet mitten in einem Datensatz (%1 Bytes).").arg(raw.size()));
 
-    const QString temporaryPath = target + QLatin1Char('~');
-    DrawFile converted(temporaryPath);
-    converted.create();
+    std::vector<DrawRecord> converted;
     for (qsizetype offset = 0; offset < raw.size(); offset += LegacyDrawRecord::Size)
-        converted.write(LegacyDrawRecord::deserialize(raw.constData() + offset));
-    converted.flushToDisk();
-    converted.close();
-    replaceFile(temporaryPath, target);
+        converted.push_back(LegacyDrawRecord::deserialize(raw.constData() + offset));
+    writeDrawFileAtomically(target, converted);
     return true;
 }

@@ -104,7 +104,7 @@ void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
     const QDate firstWednesdayKept = DrawCalendar::firstWednesdayDraw();
     bool written = false;
     rewriteThroughTemporary(
-        drawPath, drawPath + QLatin1Char('~'),
+        drawPath,
         [&](const DrawRecord& old, DrawFile& out) {
             const QDate date = old.date();
             if (weekdayClass(date) == WeekdayClass::Wednesday && date < firstWednesdayKept)
@@ -122,7 +122,7 @@ void storeEnteredDraw(const QString& drawPath, DrawRecord record) {
         });
 }
 
-void deleteDraws(const QString& home, const QString& drawPath, const QDate& date) {
+void deleteDraws(const QString& drawPath, const QDate& date) {
     if (DrawFile(drawPath).exists()) {
         const std::vector<DrawRecord> draws = readAllDraws(drawPath);
         if (draws.empty())
@@ -134,9 +134,8 @@ void deleteDraws(const QString& home, const QString& drawPath, const QDate& date
             throw IoError(drawPath, OwnText::tr("Die Datei enthält keine Ziehung vom %1.")
                                         .arg(date.toString(QStringLiteral("dd.MM.yyyy"))));
     }
-    rewriteThroughTemporary(drawPath, home + QStringLiteral("Zahlen.da~"),
-                            [&](const DrawRecord& old, DrawFile& out) {
-                                if (old.date() != date)
-                                    out.write(old);
-                            });
+    rewriteThroughTemporary(drawPath, [&](const DrawRecord& old, DrawFile& out) {
+        if (old.date() != date)
+            out.write(old);
+    });
 }

@@ -28,10 +28,10 @@ std::optional<DrawRecord> drawReplacedBy(const std::vector<DrawRecord>& draws, c
 QString drawDescription(const DrawRecord& record);
 
 // Stores an entered draw with its winning numbers sorted: appended when it is later than the newest
-// draw; otherwise the file is rewritten through "<draw file>~" with the draw at its place, every
+// draw; otherwise the file is rewritten through a temporary file with the draw at its place, every
 // stored draw of its date replaced, and the Wednesday draws before 04.06.1986 left out.
 void storeEnteredDraw(const QString& drawPath, DrawRecord record);
 
-// Removes every draw of `date`, rewriting the file through "Zahlen.da~" in the program directory.
+// Removes every draw of `date`, rewriting the file through a temporary file.
 // Throws IoError when the file holds no draw, or none of that date.
-void deleteDraws(const QString& home, const QString& drawPath, const QDate& date);
+void deleteDraws(const QString& drawPath, const QDate& date);

@@ -4,6 +4,7 @@
 #include "draws/legacy_conversion.h"
 #include "platform/io_error.h"
 #include "platform/own_text.h"
+#include "platform/safe_file.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 
@@ -78,9 +78,7 @@ void writeCopiedList(const QString& path, const QHash<QString, QByteArray>& list
     QByteArray text;
     for (const QString& name : names)
         text += name.toUtf8() + '\t' + list.value(name) + '\n';
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw IoError(path, file.errorString());
+    SafeFile::replace(path, text);
 }
 
 void makeDirectory(const QString& path) {
@@ -116,12 +114,23 @@ ProgramPlaces programPlaces(const QString& programDirectory) {
     return programPlaces(programDirectory, dataHome);
 }
 
+QStringList removeWritersLeftovers(const QString& home) {
+    QStringList removed;
+    for (const QString& folder :
+         {QString(), QStringLiteral("Tipps/"), QStringLiteral("Script/"), QStringLiteral("land/")}) {
+        for (const QString& name : SafeFile::removeLeftovers(home + folder))
+            removed << folder + name;
+    }
+    return removed;
+}
+
 HomeSetup setUpHome(const ProgramPlaces& places) {
     HomeSetup setup;
     if (!QFileInfo(places.home).isDir()) {
         makeDirectory(places.home);
         setup.homeCreated = true;
     }
+    setup.leftoversRemoved = removeWritersLeftovers(places.home);
     if (places.homeApart()) {
         const QString listPath = places.home + QLatin1String(CopiedListName);
         const QHash<QString, QByteArray> before = readCopiedList(listPath);
@@ -144,7 +153,8 @@ HomeSetup setUpHome(const ProgramPlaces& places) {
             if (!QFile::copy(places.data + file, target))
                 throw IoError(target, OwnText::tr("Die Datei lässt sich nicht anlegen."));
             // The installed copy may be read-only; the user's copy is the user's.
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(target,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
             after.insert(file, installed);
             (there ? setup.renewed : setup.copied) << file;
         }

@@ -33,14 +33,22 @@ struct HomeSetup {
     bool historyWritten = false; // the bundled history became the draw file
     QStringList copied;          // data files copied into Home, relative to it
     QStringList renewed;         // copies replaced by a newer installed version (the user left them as taken)
+    QStringList leftoversRemoved; // temporary files a killed run left (see removeWritersLeftovers)
 };
 
-// Every start of the window and of the command-line program: creates Home when it is missing,
+// Every start of the window and of the command-line program: creates Home when it is missing, removes
+// what a killed write left there (removeWritersLeftovers),
 // copies into it the data files it lacks (language files, click-script templates, the sound), writes
 // the bundled history when Home holds no draw file, and converts a legacy draw file. A copy the user
 // changed is never replaced; a copy still as Home took it follows a newer installed version (an
 // update of the program). Throws IoError, naming the directory or file, when one cannot be made.
 HomeSetup setUpHome(const ProgramPlaces& places);
+
+// Removes the temporary files of this program's writers that a run killed in the middle of a write
+// left in Home and in its folders Tipps, Script and land (only names of the writers' own pattern, of a
+// process that no longer runs). Every start of the window and of the command-line program does this.
+// Returns the removed files, relative to Home.
+QStringList removeWritersLeftovers(const QString& home);
 
 // What a start says when it wrote the bundled history as `drawFile`.
 QString historyWrittenText(const QString& drawFile);

@@ -1,4 +1,5 @@
 #include "handover/portal_link.h"
+#include "core/formats.h"
 #include "platform/own_text.h"
 
 namespace PortalLink {
@@ -84,10 +85,16 @@ QString baseLink(int status, const QString& body) {
     return status >= 400 ? BuiltInBaseLink : body.trimmed();
 }
 
+QString addressRefusal(const QString& address) {
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https")) &&
+        !url.host().isEmpty())
+        return {};
+    return OwnText::tr("\"%1\" ist keine Internetadresse (http: oder https:).").arg(Formats::shown(address));
+}
+
 std::optional<QString> link(const QString& base, const QString& tail, QString* problem) {
-    const QUrl url(base, QUrl::StrictMode);
-    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||
-        url.host().isEmpty()) {
+    if (!addressRefusal(base).isEmpty()) {
         *problem = OwnText::tr("Der Server hat keine gültige Internetadresse für die Abgabe geliefert.");
         return std::nullopt;
     }
@@ -121,8 +128,10 @@ QStringList forwardingPage(const QString& link) {
         QStringLiteral("</html>")};
 }
 
-Answer request(HttpClient& http, const HttpClient::Options& options, const QString& server, const Ticket& ticket,
-               const SheetRows& rows, int tips) {
+Answer request(HttpClient& http, const HttpClient::Options& options, const QString& server,
+               const Ticket& ticket, const SheetRows& rows, int tips) {
+    if (const QString refusal = addressRefusal(server); !refusal.isEmpty())
+        return {Answer::Outcome::Refused, refusal};
     const HttpClient::Response response = http.get(baseRequest(server, tips), options);
     if (response.status == 0)
         return {Answer::Outcome::NoConnection, response.reason};
@@ -130,7 +139,8 @@ Answer request(HttpClient& http, const HttpClient::Options& options, const QStri
     if (response.status >= 400 && body.contains(QLatin1String("Mitteilung")))
         return {Answer::Outcome::ServerMessage, body};
     QString problem;
-    if (const std::optional<QString> whole = link(baseLink(response.status, body), parameterTail(ticket, rows, tips), &problem))
+    if (const std::optional<QString> whole =
+            link(baseLink(response.status, body), parameterTail(ticket, rows, tips), &problem))
         return {Answer::Outcome::Link, *whole};
     return {Answer::Outcome::Refused, problem};
 }

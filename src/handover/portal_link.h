@@ -23,6 +23,10 @@ inline const QString BuiltInBaseLink =
                    "https%3A%2F%2Fwww.lottohelden.de%2Flotto%2Fin-den-warenkorb-legen%3F");
 constexpr int MaximumLength = 2048;
 
+// Why `address` (the product server, a base link) is no address a hand-over may use: only an http: or
+// https: address with a host is one. Empty when it is.
+QString addressRefusal(const QString& address);
+
 // "<server>/lotto/lotto.asp?Spiel=Ruzoz&Wo=Lottohelden&Tipps=<tips>".
 QUrl baseRequest(const QString& server, int tips);
 
@@ -45,7 +49,8 @@ QString baseLink(int status, const QString& body);
 std::optional<QString> link(const QString& base, const QString& tail, QString* problem);
 
 // Asks the product server for the base link (through the proxy of `options`) and makes the whole
-// link: the one way the window and the command line hand the ticket to the portal.
+// link: the one way the window and the command line hand the ticket to the portal. A server that is
+// no http(s) address is not asked (Refused).
 struct Answer {
     enum class Outcome {
         Link,          // `text` is the link
@@ -56,8 +61,8 @@ struct Answer {
     Outcome outcome = Outcome::NoConnection;
     QString text;
 };
-Answer request(HttpClient& http, const HttpClient::Options& options, const QString& server, const Ticket& ticket,
-               const SheetRows& rows, int tips);
+Answer request(HttpClient& http, const HttpClient::Options& options, const QString& server,
+               const Ticket& ticket, const SheetRows& rows, int tips);
 
 // "tipp.htm", the page that forwards the browser to the link (escaped for HTML and JavaScript).
 QStringList forwardingPage(const QString& link);

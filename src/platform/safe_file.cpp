@@ -3,29 +3,135 @@
 
 #include "platform/io_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace SafeFile {
 
-void replace(const QString& path, const QByteArray& bytes, std::optional<QFileDevice::Permissions> permissions) {
-    // QSaveFile would write to the target of a link; the link itself is what gets replaced.
-    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
-        throw IoError(path, OwnText::tr("Die Verknüpfung kann nicht ersetzt werden."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+namespace {
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool isThere(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Gives `temporary` the permissions of the file it will replace, when there is one.
+void takePermissionsOf(const QString& target, QFile& temporary) {
+    const QFileInfo old(target);
+    if (old.isFile())
+        temporary.setPermissions(old.permissions());
+}
+
+void renameOver(const QString& temporaryPath, const QString& target, const QString& path) {
+    if (std::rename(QFile::encodeName(temporaryPath).constData(), QFile::encodeName(target).constData()) !=
+        0) {
+        const QString reason = systemError();
+        QFile::remove(temporaryPath);
+        throw IoError(
+            path,
+            OwnText::tr("Die Datei kann nicht ersetzt werden (%1); sie bleibt, wie sie war.").arg(reason));
+    }
+}
+
+} // namespace
+
+QString writtenPath(const QString& path) {
+    QString current = QFileInfo(path).absoluteFilePath();
+    // Far more links than any chain a user makes; a loop is left to the write, which then fails.
+    for (int hop = 0; hop < 40; ++hop) {
+        const QFileInfo info(current);
+        if (!info.isSymLink())
+            return current;
+        current = QDir::cleanPath(info.symLinkTarget());
+    }
+    return current;
+}
+
+QString temporaryPathBeside(const QString& target) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QFileInfo info(target);
+    for (;;) {
+        QString suffix;
+        for (int i = 0; i < 6; ++i)
+            suffix += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
+        const QString candidate =
+            info.absolutePath() +
+            QStringLiteral("/.%1.~%2-%3").arg(info.fileName()).arg(qint64(::getpid())).arg(suffix);
+        if (!isThere(candidate))
+            return candidate;
+    }
+}
+
+void replace(const QString& path, const QByteArray& bytes,
+             std::optional<QFileDevice::Permissions> permissions) {
+    const QString target = writtenPath(path);
+    const QString temporaryPath = temporaryPathBeside(target);
+    QFile file(temporaryPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         throw IoError(path,
                       OwnText::tr("Die Datei kann nicht angelegt werden (%1).").arg(file.errorString()));
     if (permissions)
         file.setPermissions(*permissions);
-    // Not committed, the temporary file goes with `file`: the old file stays.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        throw IoError(path, OwnText::tr("Schreibfehler (%1); die Datei bleibt, wie sie war.")
-                                .arg(file.errorString()));
-    if (!file.commit())
-        throw IoError(path, OwnText::tr("Die Datei kann nicht ersetzt werden (%1); sie bleibt, wie sie war.")
-                                .arg(file.errorString()));
+    else
+        takePermissionsOf(target, file);
+    // Not renamed, the temporary file goes: the old file stays.
+    bool written = file.write(bytes) == bytes.size() && file.flush();
+    QString reason = file.errorString();
+    if (written && ::fsync(file.handle()) != 0) {
+        written = false;
+        reason = systemError();
+    }
+    file.close();
+    if (!written) {
+        QFile::remove(temporaryPath);
+        throw IoError(path, OwnText::tr("Schreibfehler (%1); die Datei bleibt, wie sie war.").arg(reason));
+    }
+    renameOver(temporaryPath, target, path);
+}
+
+void commit(const QString& temporaryPath, const QString& path) {
+    const QString target = writtenPath(path);
+    QFile temporary(temporaryPath);
+    takePermissionsOf(target, temporary);
+    renameOver(temporaryPath, target, path);
+}
+
+std::optional<qint64> temporaryFileOwner(const QString& fileName) {
+    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.~([0-9]{1,10})-[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toLongLong();
+}
+
+QStringList removeLeftovers(const QString& directory) {
+    QStringList removed;
+    const QDir dir(directory);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const std::optional<qint64> owner = temporaryFileOwner(name);
+        if (!owner || *owner <= 0 || *owner > 0x7fffffff || *owner == ::getpid())
+            continue;
+        // A writer that still runs (this user's or another's) keeps its file.
+        if (::kill(pid_t(*owner), 0) == 0 || errno != ESRCH)
+            continue;
+        if (QFile::remove(dir.filePath(name)))
+            removed << name;
+    }
+    return removed;
 }
 
 } // namespace SafeFile

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -32,21 +33,42 @@ QString SettingsStore::defaultPath() {
 }
 
 SettingsStore::SettingsStore(const QString& path) : path_(path) {
+    readFile();
+}
+
+void SettingsStore::readFile() {
+    const QFileInfo info(path_);
+    if (!info.exists())
+        return;
+    // A pipe, a device or a directory in its place is no key: it is never opened (a pipe would block).
+    if (!info.isFile())
+        return refuse(IoError::notARegularFile());
     QFile file(path_);
-    if (!file.exists())
-        return;
-    // A pipe or a device in its place is no key (read as empty, replaced at the next save); nothing
-    // beyond the limit is read.
-    if (!QFileInfo(path_).isFile() || file.size() > MaximumFileSize || !file.open(QIODevice::ReadOnly)) {
-        damaged_ = true;
-        return;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(OwnText::tr("Die Datei kann nicht geöffnet werden (%1).").arg(file.errorString()));
+    // Nothing beyond the limit is read.
     const QByteArray data = file.read(MaximumFileSize + 1);
-    if (data.size() > MaximumFileSize) {
-        damaged_ = true;
-        return;
-    }
+    if (data.size() > MaximumFileSize)
+        return refuse(OwnText::tr("Die Datei ist %1 Bytes groß; %2 hat höchstens %3 Bytes.")
+                          .arg(std::max(info.size(), qint64(data.size())))
+                          .arg(OwnText::tr("eine Einstellungsdatei"))
+                          .arg(MaximumFileSize));
     load(data);
+    if (damaged_)
+        refusal_ = OwnText::tr("Die Datei ist beschädigt.");
+}
+
+void SettingsStore::refuse(const QString& reason) {
+    damaged_ = true;
+    refusal_ = reason;
+}
+
+QString SettingsStore::refusalMessage() const {
+    if (refusal_.isEmpty())
+        return {};
+    return OwnText::tr(
+               "Die Einstellungen aus \"%1\" wurden nicht gelesen: %2 Es gelten die voreingestellten Werte.")
+        .arg(QDir::toNativeSeparators(path_), refusal_);
 }
 
 SettingsStore SettingsStore::fromData(const QByteArray& data) {

@@ -11,7 +11,8 @@
 // The per-user settings store: one key of named values of the types integer (32 bit), string and
 // binary, as the registry keeps them. On this platform the key is a file under $XDG_CONFIG_HOME that
 // keeps the key path, the value names and the value types, so reading a value as the wrong type is
-// noticed. A missing, unreadable or damaged file is an empty key.
+// noticed. A missing file is an empty key; so is one that is refused (not a regular file, too large,
+// unreadable or damaged), and refusal() says why, for the program to tell the user.
 class SettingsStore {
 public:
     enum class Type { Integer, String, Binary };
@@ -32,6 +33,10 @@ public:
 
     const QString& path() const { return path_; }
     bool damaged() const { return damaged_; } // the file existed but could not be read as a key
+    // Why the file was not read as a key, or empty; refusalMessage() is that sentence for the user,
+    // naming the file.
+    const QString& refusal() const { return refusal_; }
+    QString refusalMessage() const;
 
     bool exists(const QString& name) const { return values_.contains(name); }
     std::optional<Type> type(const QString& name) const;
@@ -67,5 +72,9 @@ private:
 
     QString path_;
     QMap<QString, Value> values_;
+    void readFile();
+    void refuse(const QString& reason);
+
     bool damaged_ = false;
+    QString refusal_;
 };

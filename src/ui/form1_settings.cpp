@@ -1,16 +1,17 @@
 // The settings store as the main window loads and saves it.
-#include "ui/form1.h"
 #include "core/stored_settings.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
 #include "ui_form1.h"
 
+#include "ui/date_field.h"
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include "ui/date_field.h"
+#include <QFileInfo>
 #include <QLineEdit>
-#include <QButtonGroup>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -30,10 +31,14 @@ constexpr int RadioGroup2Items = 5;
 
 // Line edits that hold a value of the same name, or of another name.
 std::vector<std::pair<QString, QLineEdit*>> TForm1::storedLineEdits() const {
-    return {{QStringLiteral("ZWEIPREIS"), ui->Edit81},         {QStringLiteral("EINPREIS"), ui->Edit82},
-            {QStringLiteral("URLEdit"), ui->URLEdit},          {QStringLiteral("ProxyHostEdit"), ui->ProxyHostEdit},
-            {QStringLiteral("ProxyPortEdit"), ui->ProxyPortEdit}, {QStringLiteral("ProductServer"), ui->ProductServer},
-            {QStringLiteral("UpdateServer"), ui->UpdateServer}, {QStringLiteral("ArchiveUrl"), ui->ArchiveUrl}};
+    return {{QStringLiteral("ZWEIPREIS"), ui->Edit81},
+            {QStringLiteral("EINPREIS"), ui->Edit82},
+            {QStringLiteral("URLEdit"), ui->URLEdit},
+            {QStringLiteral("ProxyHostEdit"), ui->ProxyHostEdit},
+            {QStringLiteral("ProxyPortEdit"), ui->ProxyPortEdit},
+            {QStringLiteral("ProductServer"), ui->ProductServer},
+            {QStringLiteral("UpdateServer"), ui->UpdateServer},
+            {QStringLiteral("ArchiveUrl"), ui->ArchiveUrl}};
 }
 
 ControlSettings TForm1::controlValues() const {
@@ -88,9 +93,10 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
         for (int position = 1; position <= TipSheet::Positions; ++position)
-            tipSheet_.setNumber(row, position,
-                                TipSheet::normalizedCell(values.text(QStringLiteral("Edit%1").arg(first + position - 1)))
-                                    .toInt());
+            tipSheet_.setNumber(
+                row, position,
+                TipSheet::normalizedCell(values.text(QStringLiteral("Edit%1").arg(first + position - 1)))
+                    .toInt());
     }
     for (const auto& [name, edit] : storedLineEdits())
         edit->setText(values.text(name));
@@ -125,21 +131,32 @@ QButtonGroup* TForm1::radioGroup(const QString& name) const {
 
 void TForm1::loadSettings() {
     const SettingsStore store;
+    // A file that is refused is said once, when the start is done.
+    settingsRefusal_ = store.refusalMessage();
     ControlSettings values = controlValues(); // the design state of the controls
     loadStoredSettings(store, values, Clock::today());
     applyControlValues(values);
 }
 
-void TForm1::saveSettings() {
-    // The window closes anyway; a failure leaves the old store as it was and says why.
-    try {
-        SettingsStore store;
-        writeStoredSettings(store, controlValues(), windowState() == Qt::WindowNoState);
-        store.save();
-    } catch (const IoError& error) {
-        desktop_.showMessage(error.message());
-    } catch (const std::exception& error) {
-        desktop_.showMessage(settingsNotSaved(error));
+bool TForm1::saveSettings() {
+    // A failure leaves the old store as it was and says why; the user tries again or closes without
+    // saving.
+    for (;;) {
+        QString failure;
+        try {
+            SettingsStore store;
+            writeStoredSettings(store, controlValues(), windowState() == Qt::WindowNoState);
+            store.save();
+            return true;
+        } catch (const std::exception& error) {
+            failure = settingsNotSaved(error);
+        }
+        if (QFileInfo::exists(SettingsStore::defaultPath()))
+            failure += QLatin1Char('\n') + OwnText::tr("Die bisherige Einstellungsdatei ist unverändert.");
+        if (!desktop_.askYesNo(failure + QStringLiteral("\n\n") +
+                                   OwnText::tr("Noch einmal versuchen? \"Nein\" schließt ohne zu speichern."),
+                               OwnText::tr("Einstellungen nicht gespeichert")))
+            return false;
     }
 }
 

@@ -1,17 +1,17 @@
 // Draw update, manual entry and deletion: handlers of the main window.
-#include "ui/form1.h"
-#include "platform/own_text.h"
-#include "core/formats.h"
-#include "draws/archive_update.h"
 #include "core/control_settings.h"
+#include "core/formats.h"
 #include "draws/archive_import.h"
+#include "draws/archive_update.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
 #include "draws/manual_entry.h"
-#include "ui/tform3.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "platform/own_text.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
+#include "ui/tform3.h"
 #include "ui_form1.h"
 
 #include <QApplication>
@@ -38,7 +38,8 @@ public:
     void requesting(const QDate& date) override { ui_.DateTimePicker1->setDate(date); }
     void stored(const ParsedResult& result) override {
         form_.fields.aktDatum = result.record.date();
-        form_.browser_->showStored({result.super6Digits, result.spiel77Digits, result.drawLine, result.crossSum});
+        form_.browser_->showStored(
+            {result.super6Digits, result.spiel77Digits, result.drawLine, result.crossSum});
     }
     void requested(const QDate&, const HttpClient::Response&, int) override {}
 
@@ -54,7 +55,8 @@ namespace {
 // How a run of "Aktualisieren" ended, whichever the source.
 struct UpdateRun {
     // Until the run ends normally: a failing draw file ends it with its own message.
-    QString summary = OwnText::tr("Aktualisierung abgebrochen: die Datei der Ziehungen konnte nicht bearbeitet werden.");
+    QString summary =
+        OwnText::tr("Aktualisierung abgebrochen: die Datei der Ziehungen konnte nicht bearbeitet werden.");
     bool failed = true;
     bool requestFailed = false;
     QDate newest; // the newest draw stored by an archive update, to be shown
@@ -124,10 +126,13 @@ void TForm1::QuintoraClick() {
     const bool fromArchive = ui->Ziehungsquelle->currentIndex() == ControlSettings::DrawSourceArchive;
     Form1UpdateHost host(*this, *ui, desktop_, http_);
     UpdateRun run;
-    runAction([&] { run = fromArchive ? updateFromArchive(*ui, drawFilePath(), host) : updateFromServer(*ui, drawFilePath(), host); });
+    runAction([&] {
+        run = fromArchive ? updateFromArchive(*ui, drawFilePath(), host)
+                          : updateFromServer(*ui, drawFilePath(), host);
+    });
 
     activity_.end(ActivityState::Activity::Updating);
-    drawStore_.fileWritten(); // whatever the run stored
+    drawStore_.fileWritten();         // whatever the run stored
     setStatusPanelText(0, QString()); // "Loading", "Received …": the summary replaces them
     if (run.newest.isValid()) {
         showDrawsAfterUpdate(run.newest);
@@ -140,13 +145,14 @@ void TForm1::QuintoraClick() {
     // The run ends with words: what it stored, or what went wrong and where to look.
     setStatusPanelText(1, run.summary.section(QLatin1Char('\n'), 0, 0));
     if (run.requestFailed)
-        desktop_.showMessage(run.summary + QStringLiteral("\n\n") +
-                             (fromArchive ? OwnText::tr("Prüfen Sie die Archiv-Adresse (%1) und den Proxy unter "
-                                                        "\"Internet-Optionen\".")
-                                                .arg(ui->ArchiveUrl->text())
-                                          : OwnText::tr("Prüfen Sie die Adresse des Update-Servers (%1) und den Proxy "
-                                                        "unter \"Internet-Optionen\".")
-                                                .arg(ui->UpdateServer->text())));
+        desktop_.showMessage(
+            run.summary + QStringLiteral("\n\n") +
+            (fromArchive ? OwnText::tr("Prüfen Sie die Archiv-Adresse (%1) und den Proxy unter "
+                                       "\"Internet-Optionen\".")
+                               .arg(ui->ArchiveUrl->text())
+                         : OwnText::tr("Prüfen Sie die Adresse des Update-Servers (%1) und den Proxy "
+                                       "unter \"Internet-Optionen\".")
+                               .arg(ui->UpdateServer->text())));
     else if (fromArchive && run.summary.contains(QLatin1Char('\n')))
         desktop_.showMessage(run.summary); // the refused records, each named
 }
@@ -159,9 +165,8 @@ void TForm1::showDrawsAfterUpdate(const QDate& newest) {
 void TForm1::ArchivImportierenClick() {
     if (refuseWhileUpdating())
         return;
-    const QString path = desktop_.openFileName(
-        catalogue.text(73), fields.Home,
-        OwnText::tr("Archiv (*.json *.csv *.txt);;Alle Dateien (*)"));
+    const QString path = desktop_.openFileName(catalogue.text(73), fields.Home,
+                                               OwnText::tr("Archiv (*.json *.csv *.txt);;Alle Dateien (*)"));
     if (path.isEmpty())
         return; // cancelled: nothing happens
     Archive::ImportResult result;
@@ -217,10 +222,10 @@ void TForm1::BitBtn8Click() {
             const std::optional<DrawRecord> candidate = dialog.enteredDraw(&unused);
             // A draw already stored for that day is replaced only when the user says so.
             if (const std::optional<DrawRecord> stored = drawReplacedBy(*loadDraws(), *candidate);
-                stored && !desktop_.askYesNo(catalogue.text(70) + QStringLiteral("\n\n") +
-                                                 drawDescription(*stored) + QStringLiteral("\n→ ") +
-                                                 drawDescription(*candidate),
-                                             catalogue.text(71)))
+                stored &&
+                !desktop_.askYesNo(catalogue.text(70) + QStringLiteral("\n\n") + drawDescription(*stored) +
+                                       QStringLiteral("\n→ ") + drawDescription(*candidate),
+                                   catalogue.text(71)))
                 continue;
             entered = candidate;
         }
@@ -242,14 +247,14 @@ void TForm1::BitBtn4Click() {
         return;
     // Nothing brings a deleted draw back: the user confirms, No being the default.
     if (!desktop_.askYesNo(OwnText::tr("Soll die Ziehung vom %1 (%2) aus der Datenbank gelöscht werden? "
-                                          "Das kann nicht rückgängig gemacht werden.")
+                                       "Das kann nicht rückgängig gemacht werden.")
                                .arg(Formats::drawDate(current.Datum1), Formats::date(current.Datum1)),
                            OwnText::tr("Ziehung löschen")))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QDate date = current.Datum1;
     const bool deleted = runAction([this, &date] {
-        deleteDraws(fields.Home, drawFilePath(), date);
+        deleteDraws(drawFilePath(), date);
         drawStore_.fileWritten();
     });
     QApplication::restoreOverrideCursor();

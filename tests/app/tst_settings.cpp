@@ -1,4 +1,3 @@
-#include "ui/form1.h"
 #include "core/calc_rules.h"
 #include "core/control_settings.h"
 #include "core/stored_settings.h"
@@ -7,9 +6,10 @@
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
+#include "ui/form1.h"
 
-#include <QCheckBox>
 #include "ui/date_field.h"
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -21,6 +21,10 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,8 +46,9 @@ ControlSettings loaded(const SettingsStore& store) {
 // The window on a program directory with three draws, on the settings store below `config`.
 // The window over a program directory with two draws, started when the test has prepared the store.
 MainWindow twoDraws() {
-    return MainWindow(today, recordsFromRows({{"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
-                                              {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
+    return MainWindow(today,
+                      recordsFromRows({{"15.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1},
+                                       {"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
                       MainWindow::Start::Later);
 }
 
@@ -67,6 +72,10 @@ private slots:
     void everyRuleControlIsItsTableRow();
     void firstStartAndDamagedStore();
     void commandLineReadsButNeverWrites();
+    void aFailedSaveAtCloseIsSaid_data();
+    void aFailedSaveAtCloseIsSaid();
+    void aRefusedStoreIsSaidOnce_data();
+    void aRefusedStoreIsSaidOnce();
 };
 
 void TestSettings::storeKeepsTypes() {
@@ -251,7 +260,10 @@ void TestSettings::everyRuleControlIsItsTableRow() {
             if (!box)
                 differences << name + ": no such check box";
             else if (int(box->isChecked()) != row.designValue())
-                differences << QString("%1: checked %2, the table says %3").arg(name).arg(box->isChecked()).arg(row.designValue());
+                differences << QString("%1: checked %2, the table says %3")
+                                   .arg(name)
+                                   .arg(box->isChecked())
+                                   .arg(row.designValue());
         } else {
             auto* upDown = window.form->findChild<QSpinBox*>(name);
             if (!upDown)
@@ -259,10 +271,16 @@ void TestSettings::everyRuleControlIsItsTableRow() {
             else if (upDown->value() != row.designValue() || upDown->minimum() != row.minimum ||
                      upDown->maximum() != row.maximum)
                 differences << QString("%1: %2 in %3..%4, the table says %5 in %6..%7")
-                                   .arg(name).arg(upDown->value()).arg(upDown->minimum()).arg(upDown->maximum())
-                                   .arg(row.designValue()).arg(row.minimum).arg(row.maximum);
+                                   .arg(name)
+                                   .arg(upDown->value())
+                                   .arg(upDown->minimum())
+                                   .arg(upDown->maximum())
+                                   .arg(row.designValue())
+                                   .arg(row.minimum)
+                                   .arg(row.maximum);
         }
-        const int stored = row.kind == CalcRuleRow::Kind::CheckBox ? int(design.checkBox(row.number)) : design.upDown(row.number);
+        const int stored = row.kind == CalcRuleRow::Kind::CheckBox ? int(design.checkBox(row.number))
+                                                                   : design.upDown(row.number);
         if (stored != row.designValue())
             differences << QString("%1: the store's default is %2").arg(row.settingName()).arg(stored);
     }
@@ -361,6 +379,112 @@ void TestSettings::commandLineReadsButNeverWrites() {
     QFile file(store.path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestSettings::aFailedSaveAtCloseIsSaid_data() {
+    QTest::addColumn<bool>("fullDisk"); // else a directory stands where the file should be
+    QTest::newRow("directory in its place") << false;
+    QTest::newRow("full disk") << true;
+}
+
+void TestSettings::aFailedSaveAtCloseIsSaid() {
+    QFETCH(bool, fullDisk);
+    MainWindow started = twoDraws();
+    const QString path = started.config.filePath("Brennwald/Ruzoz.json");
+    if (fullDisk) {
+        SettingsStore old(path);
+        old.writeInteger("UpDown7", 60);
+        old.save();
+    } else {
+        QVERIFY(QDir().mkpath(path));
+    }
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    started.start();
+    started.desktop.yesNoAnswers = {true, false}; // try again once, then close without saving
+
+    // A full disk: no file may grow past a few hundred bytes (a write past it fails as on a full disk).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit unlimited = limit;
+    if (fullDisk) {
+        limit.rlim_cur = 300;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    started.form->close();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+
+    QVERIFY(!started.form->isVisible());
+    QStringList questions = started.desktop.log.filter(QRegularExpression("^question: "));
+    QCOMPARE(questions.size(), 2);
+    for (const QString& question : questions) {
+        QVERIFY2(question.contains("Die Einstellungen wurden nicht gespeichert"), qPrintable(question));
+        QVERIFY2(question.contains(QDir::toNativeSeparators(path)), qPrintable(question));
+        QVERIFY2(question.contains(fullDisk ? "Schreibfehler" : "Is a directory"), qPrintable(question));
+        QVERIFY2(question.contains("Die bisherige Einstellungsdatei ist unverändert."), qPrintable(question));
+        QVERIFY2(question.contains("\"Nein\" schließt ohne zu speichern"), qPrintable(question));
+    }
+    QVERIFY(started.desktop.messages.isEmpty());
+    if (fullDisk) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+    } else {
+        QVERIFY(QFileInfo(path).isDir());
+    }
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+             fullDisk ? QStringList{"Ruzoz.json"} : QStringList{}); // no temporary file left
+}
+
+void TestSettings::aRefusedStoreIsSaidOnce_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << "fifo"
+                          << "keine gewöhnliche Datei";
+    QTest::newRow("directory") << "directory"
+                               << "keine gewöhnliche Datei";
+    QTest::newRow("damaged") << "damaged"
+                             << "beschädigt";
+}
+
+void TestSettings::aRefusedStoreIsSaidOnce() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    MainWindow started = twoDraws();
+    const QString path = started.config.filePath("Brennwald/Ruzoz.json");
+    QVERIFY(QDir().mkpath(kind == "directory" ? path : QFileInfo(path).absolutePath()));
+    if (kind == "fifo") {
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0); // no writer: opening it would block
+    } else if (kind == "damaged") {
+        QFile noise(path);
+        QVERIFY(noise.open(QIODevice::WriteOnly) && noise.write("{\"values\": 7") > 0);
+    }
+    const QString said =
+        QString("Die Einstellungen aus \"%1\" wurden nicht gelesen").arg(QDir::toNativeSeparators(path));
+
+    // The command line says it on stderr and goes on with the defaults.
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", started.config.path());
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(QUINTORA_CLI), {"--home", started.dir.path(), "settings"});
+    QVERIFY(cli.waitForFinished(60000));
+    QCOMPARE(cli.exitCode(), 0);
+    const QString err = QString::fromUtf8(cli.readAllStandardError());
+    QCOMPARE(err.count(said), 1);
+    QVERIFY2(err.contains(reason), qPrintable(err));
+    QCOMPARE(QJsonDocument::fromJson(cli.readAllStandardOutput()).object()["UpDown7"].toInt(), 50);
+
+    // The window says it once, in the status bar; no message box stands in the way of the start.
+    started.desktop.yesNoAnswers = {false};
+    started.start();
+    QVERIFY(started.form->startupDone());
+    QVERIFY2(started.form->statusPanelText(1).startsWith(said), qPrintable(started.form->statusPanelText(1)));
+    QVERIFY(started.form->statusPanelText(1).contains(reason));
+    QVERIFY(started.desktop.messages.isEmpty());
 }
 
 QTEST_MAIN(TestSettings)

@@ -77,14 +77,19 @@ private slots:
     void anOverfullFileCanBeCheckedAndRepaired();
     void importAndUpdateFromTheArchive();
     void refusedInputSaysWhy();
+    void valuesOutsideTheirRangeAreRefused_data();
+    void valuesOutsideTheirRangeAreRefused();
+    void controlCharactersOfArgumentsAreShownEscaped_data();
+    void controlCharactersOfArgumentsAreShownEscaped();
 };
 
 void TestCli::printsOneObjectPerDrawInFileOrder() {
     QTemporaryDir dir;
-    writeDrawFile(dir.filePath("Zahlen08.dat"),
-                  {{"03.05.2013", {40, 7, 23, 1, 15, 9}, 33, 4, "0123456", "047118"},
-                   {"04.05.2013", {2, 4, 6, 8, 10, 12}, 0, 0, "9999999", "000001"},
-                   {"02.07.1961", {28, 15, 11, 41, 44, 7}, 0, 0}}); // no Zusatzzahl, Superzahl or digits known
+    writeDrawFile(
+        dir.filePath("Zahlen08.dat"),
+        {{"03.05.2013", {40, 7, 23, 1, 15, 9}, 33, 4, "0123456", "047118"},
+         {"04.05.2013", {2, 4, 6, 8, 10, 12}, 0, 0, "9999999", "000001"},
+         {"02.07.1961", {28, 15, 11, 41, 44, 7}, 0, 0}}); // no Zusatzzahl, Superzahl or digits known
     const CliRun run = runCli({"--home", dir.path(), "draws"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(run.err.isEmpty());
@@ -143,9 +148,11 @@ void TestCli::firstStartWritesTheBundledHistory() {
     // A wrong command line changes nothing, even on a first start.
     for (const QStringList& wrong :
          {QStringList{"stats", "nonsense"}, QStringList{"tips", "--frob"}, QStringList{"check", "1,2,3,4,5"},
-          QStringList{"draws", "add", "x"}, QStringList{"analyse", "parameters"}, QStringList{"tips", "--lock", "99"},
-          QStringList{"stats", "super6", "--position", "99"}, QStringList{"stats", "spiel77", "--mode", "oft"},
-          QStringList{"analyse", "parameters", "--seed", "1", "--lock", "0"}, QStringList{"--frob", "x", "draws"}}) {
+          QStringList{"draws", "add", "x"}, QStringList{"analyse", "parameters"},
+          QStringList{"tips", "--lock", "99"}, QStringList{"stats", "super6", "--position", "99"},
+          QStringList{"stats", "spiel77", "--mode", "oft"},
+          QStringList{"analyse", "parameters", "--seed", "1", "--lock", "0"},
+          QStringList{"--frob", "x", "draws"}}) {
         QCOMPARE(runCli(QStringList{"--home", dir.path()} + wrong).exitCode, 2);
         QVERIFY2(QDir(dir.path()).isEmpty(), qPrintable(wrong.join(' ')));
     }
@@ -156,8 +163,9 @@ void TestCli::firstStartWritesTheBundledHistory() {
     CliRun run = runCli({"--home", dir.path(), "draws"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts).size(), 5031);
-    QVERIFY2(run.err.contains(QString("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.").arg(drawFile)),
-             qPrintable(run.err));
+    QVERIFY2(
+        run.err.contains(QString("Die mitgelieferten Ziehungen wurden als \"%1\" angelegt.").arg(drawFile)),
+        qPrintable(run.err));
     QCOMPARE(readAllDraws(drawFile), bundledHistory());
     // The second start finds them and says nothing of it.
     run = runCli({"--home", dir.path(), "draws"});
@@ -185,14 +193,16 @@ void TestCli::wrongCommandLine() {
         QCOMPARE(unknown.exitCode, 2);
         QVERIFY2(unknown.err.contains(arguments.contains("-x") ? "-x" : "--frob"), qPrintable(unknown.err));
         QVERIFY(unknown.out.isEmpty());
-        QVERIFY2(unknown.err.endsWith("\n\nHilfe: quintora-cli --help, quintora-cli BEFEHL --help\n"), qPrintable(unknown.err));
+        QVERIFY2(unknown.err.endsWith("\n\nHilfe: quintora-cli --help, quintora-cli BEFEHL --help\n"),
+                 qPrintable(unknown.err));
     }
     // Without any word the whole usage.
     QVERIFY(runCli({}).err.contains("\nBefehle:\n"));
     // A switch takes no value; "analyse" needs its action.
     QCOMPARE(runCli({"search", "--first=1", "1,2,3,4,5,6"}).exitCode, 2);
-    QVERIFY(runCli({"analyse"}).err.startsWith("\"analyse\" erwartet eine Aktion: \"analyse parameters\", "
-                                               "\"analyse draws\"."));
+    QVERIFY(runCli({"analyse"})
+                .err.startsWith("\"analyse\" erwartet eine Aktion: \"analyse parameters\", "
+                                "\"analyse draws\"."));
 }
 
 // --help and -h on the program and on every command: the usage on stdout, exit 0, nothing run.
@@ -204,12 +214,13 @@ void TestCli::helpAndVersion() {
     QCOMPARE(runCli({"-h"}).out, overview.out);
     QCOMPARE(runCli({"help"}).out, overview.out);
     const QStringList commands{"draws", "update", "import", "serve", "analyse", "check",
-                               "stats", "tips",  "search", "link",  "settings"};
+                               "stats", "tips",   "search", "link",  "settings"};
     for (const QString& command : commands) {
         QVERIFY2(overview.out.contains("\n  " + command + " "), qPrintable(command));
         QTemporaryDir dir;
-        for (const QStringList& arguments : {QStringList{command, "--help"}, QStringList{"-h", command},
-                                             QStringList{"help", command}, QStringList{command, "--frob", "-h"}}) {
+        for (const QStringList& arguments :
+             {QStringList{command, "--help"}, QStringList{"-h", command}, QStringList{"help", command},
+              QStringList{command, "--frob", "-h"}}) {
             const CliRun run = runCli(QStringList{"--home", dir.path()} + arguments);
             QCOMPARE(run.exitCode, 0);
             QVERIFY2(run.out.startsWith("Aufruf:"), qPrintable(arguments.join(' ')));
@@ -227,9 +238,9 @@ void TestCli::helpAndVersion() {
 
     const CliRun version = runCli({"--version"});
     QCOMPARE(version.exitCode, 0);
-    QVERIFY2(QRegularExpression("^quintora-cli \\d+\\.\\d+\n$").match(version.out).hasMatch(), qPrintable(version.out));
+    QVERIFY2(QRegularExpression("^quintora-cli \\d+\\.\\d+\n$").match(version.out).hasMatch(),
+             qPrintable(version.out));
 }
-
 
 void TestCli::checkComparesRowsWithTheDrawOfTheEndDate() {
     QTemporaryDir dir;
@@ -261,7 +272,8 @@ void TestCli::checkComparesRowsWithTheDrawOfTheEndDate() {
     QCOMPARE(row["class"].toInt(), 9);
     // Without a ticket number the Superzahl cannot count: the class without it, and a note that says so.
     run = runCli({"--home", dir.path(), "check", "1,2,3,4,9,17"});
-    const QJsonObject unknown = QJsonDocument::fromJson(run.out.toUtf8()).object()["rows"].toArray().first().toObject();
+    const QJsonObject unknown =
+        QJsonDocument::fromJson(run.out.toUtf8()).object()["rows"].toArray().first().toObject();
     QVERIFY(unknown["class"].isNull());
     QCOMPARE(unknown["classNote"].toString(), QString("ohne Superzahl geprüft"));
 }
@@ -402,12 +414,14 @@ void TestCli::serveAndUpdateEndToEnd() {
     const CliRun update = runCli({"--home", homeB.path(), "update", "--server", url});
     // Anything but GET and HEAD is refused, and logged with its own method.
     const quint16 port = quint16(url.section(':', -1).toUInt());
-    const QByteArray answer = rawRequest(port, "POST /zahlen/lotto_neu.asp HTTP/1.0\r\nContent-Length: 0\r\n\r\n");
+    const QByteArray answer =
+        rawRequest(port, "POST /zahlen/lotto_neu.asp HTTP/1.0\r\nContent-Length: 0\r\n\r\n");
     QVERIFY2(answer.startsWith("HTTP/1.1 405 "), answer.constData());
     // A target with a terminal's escape sequence is logged escaped; two Content-Lengths that disagree
     // are refused.
     rawRequest(port, "GET /\x1b[2Jx HTTP/1.0\r\n\r\n");
-    const QByteArray refused = rawRequest(port, "GET / HTTP/1.0\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\n");
+    const QByteArray refused =
+        rawRequest(port, "GET / HTTP/1.0\r\nContent-Length: 0\r\nContent-Length: 5\r\n\r\n");
     QVERIFY2(refused.startsWith("HTTP/1.1 400 "), refused.constData());
     server.kill();
     server.waitForFinished();
@@ -449,6 +463,12 @@ void TestCli::serverHandsOutScriptTemplates() {
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("[Z1_1]\r\n");
     script.close();
+    // A link in Script/ to a file elsewhere is no template of Script/.
+    QTemporaryDir elsewhere;
+    QFile secret(elsewhere.filePath("geheim.qcs"));
+    QVERIFY(secret.open(QIODevice::WriteOnly) && secret.write("geheim\r\n") == 8);
+    secret.close();
+    QVERIFY(QFile::link(secret.fileName(), home.filePath("Script/Fremd.qcs")));
     QProcess server;
     server.start(QStringLiteral(QUINTORA_CLI), {"--home", home.path(), "serve", "--port", "0"});
     QVERIFY(server.waitForReadyRead(10000));
@@ -457,8 +477,19 @@ void TestCli::serverHandsOutScriptTemplates() {
     const HttpClient::Response found = client.get(QUrl(url + "/scripts/Lotto_de_lotto.qcs.txt"), {});
     const HttpClient::Response missing = client.get(QUrl(url + "/scripts/fehlt.qcs.txt"), {});
     const HttpClient::Response outside = client.get(QUrl(url + "/scripts/..%2FZahlen08.dat.txt"), {});
+    const HttpClient::Response linkedOut = client.get(QUrl(url + "/scripts/Fremd.qcs.txt"), {});
+    // Placeholders in the target are logged as they came, every field in its place.
+    QVERIFY(!rawRequest(quint16(QUrl(url).port()),
+                        "GET /400-%1%20-%9 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")
+                 .isEmpty());
     server.kill();
     server.waitForFinished();
+    const QString log = QString::fromUtf8(server.readAllStandardError());
+    QVERIFY2(log.contains(QRegularExpression("^127\\.0\\.0\\.1 GET /400-%1%20-%9 \\d{3} \\d+$",
+                                             QRegularExpression::MultilineOption)),
+             qPrintable(log));
+    QCOMPARE(linkedOut.status, 404);
+    QVERIFY(!linkedOut.body.contains("geheim"));
     QCOMPARE(found.status, 200);
     QCOMPARE(found.body, QByteArray("[Z1_1]\r\n"));
     QCOMPARE(found.lastModified.toSecsSinceEpoch(), QFileInfo(script).lastModified().toSecsSinceEpoch());
@@ -538,7 +569,8 @@ void TestCli::addAndDeleteDraws() {
 void TestCli::anOverfullFileCanBeCheckedAndRepaired() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zahlen08.dat");
-    writeDrawFile(path, {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}, {"22.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
+    writeDrawFile(path,
+                  {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}, {"22.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}});
     std::vector<DrawRecord> records = readAllDraws(path);
     const DrawRecord flooded = records.back();
     records.resize(std::size_t(DrawFile::MaximumRecords) + 3, flooded);
@@ -546,7 +578,8 @@ void TestCli::anOverfullFileCanBeCheckedAndRepaired() {
 
     CliRun run = runCli({"--home", dir.path(), "draws", "--check"});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.out.contains("Die Datei hält 100003 Ziehungen, mehr als die 100000"), qPrintable(run.out.left(500)));
+    QVERIFY2(run.out.contains("Die Datei hält 100003 Ziehungen, mehr als die 100000"),
+             qPrintable(run.out.left(500)));
     QVERIFY(run.out.contains("Datensatz 3 (Mi 22.04.15): "));
     QVERIFY(run.out.trimmed().endsWith("100003 Ziehungen, davon 100001 beschädigt."));
 
@@ -593,14 +626,16 @@ void TestCli::importAndUpdateFromTheArchive() {
     QCOMPARE(readAllDraws(path).back().date(), QDate(2015, 4, 25));
     run = runCliServing({"--home", dir.path(), "--set", "ArchiveUrl=" + url, "update"});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.out.trimmed(), QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand (Sa 25.04.15)."));
+    QCOMPARE(run.out.trimmed(),
+             QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand (Sa 25.04.15)."));
     QCOMPARE(server.requestedTargets, (QStringList{"/tidy.json", "/tidy.json"}));
 
     // A source that answers with an error stores nothing and fails.
     server.replies[""] = ScriptedHttpServer::Reply::withStatus(404, "Not Found");
     run = runCliServing({"--home", dir.path(), "--set", "ArchiveUrl=" + url, "update"});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains("Der Server antwortet 404 Not Found; nichts wurde gespeichert."), qPrintable(run.err));
+    QVERIFY2(run.err.contains("Der Server antwortet 404 Not Found; nichts wurde gespeichert."),
+             qPrintable(run.err));
     QCOMPARE(int(readAllDraws(path).size()), 3);
 }
 
@@ -620,6 +655,79 @@ void TestCli::refusedInputSaysWhy() {
                   "--end", "25.04.2015", "update"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("\"achtzig\" ist keine gültige Portnummer"), qPrintable(run.err));
+}
+
+void TestCli::valuesOutsideTheirRangeAreRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    const QString row = "1,2,3,4,5,6";
+    QTest::newRow("search threshold below")
+        << QStringList{"search", "--threshold", "-1", row}
+        << "--threshold erwartet eine ganze Zahl von 0 bis 6, nicht \"-1\".";
+    QTest::newRow("search threshold above")
+        << QStringList{"search", "--threshold", "7", row} << "von 0 bis 6";
+    QTest::newRow("study threshold") << QStringList{"analyse", "draws", "--threshold", "100"}
+                                     << "von 0 bis 6";
+    QTest::newRow("seed below") << QStringList{"tips", "--seed", "-1"}
+                                << "--seed erwartet eine ganze Zahl von 1 bis 99999999";
+    QTest::newRow("seed above") << QStringList{"analyse", "parameters", "--seed", "100000000"}
+                                << "von 1 bis 99999999";
+    QTest::newRow("seed beyond 64 bits")
+        << QStringList{"tips", "--seed", "99999999999999999999"} << "von 1 bis 99999999";
+    QTest::newRow("lock") << QStringList{"tips", "--seed", "1", "--lock", "15"}
+                          << "--lock erwartet eine ganze Zahl von 1 bis 14";
+    QTest::newRow("tips") << QStringList{"link", "--tips", "0"}
+                          << "--tips erwartet eine ganze Zahl von 1 bis 14";
+    QTest::newRow("port") << QStringList{"serve", "--port", "65536"}
+                          << "--port erwartet eine ganze Zahl von 0 bis 65535";
+    QTest::newRow("losnr of check") << QStringList{"check", "--losnr", QString(34, '7'), row}
+                                    << "höchstens 7 Ziffern";
+    QTest::newRow("losnr of link") << QStringList{"link", "--losnr", "12345678"} << "höchstens 7 Ziffern";
+    QTest::newRow("end before the first draw") << QStringList{"--end", "01.01.1800", "draws"}
+                                               << "(erwartet TT.MM.JJJJ vom 09.10.1955 bis 31.12.2100)";
+    QTest::newRow("end after 2100") << QStringList{"--end", "01.01.2101", "tips", "--seed", "1"}
+                                    << "bis 31.12.2100";
+    QTest::newRow("base link") << QStringList{"serve", "--base-link", "javascript:alert(1)"}
+                               << "\"javascript:alert(1)\" ist keine Internetadresse (http: oder https:).";
+    QTest::newRow("product server") << QStringList{"--set", "ProductServer=file:///etc/passwd", "link"}
+                                    << "\"file:///etc/passwd\" ist keine Internetadresse";
+}
+
+// A value outside its range is a wrong command line: exit 2, the range named, nothing done in Home.
+void TestCli::valuesOutsideTheirRangeAreRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    QTemporaryDir dir;
+    const CliRun run = runCli(QStringList{"--home", dir.path()} + arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(said), qPrintable(run.err));
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(QDir(dir.path()).isEmpty());
+}
+
+void TestCli::controlCharactersOfArgumentsAreShownEscaped_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("tip row") << QStringList{"check", "1,2,3,4,5,6\x1b[2J"} << "1,2,3,4,5,6\\x1b[2J";
+    QTest::newRow("option value") << QStringList{"search", "--threshold", "\x07\x7f", "1,2,3,4,5,6"}
+                                  << "\\x07\\x7f";
+    QTest::newRow("line break") << QStringList{"draws", "delete", "01.01.2015\nFehler"}
+                                << "01.01.2015\\x0aFehler";
+    QTest::newRow("file name") << QStringList{"check", "--file", "tipp\x1b]0;x\x07.qtf"}
+                               << "tipp\\x1b]0;x\\x07.qtf";
+}
+
+// One helper shows what came from outside: no control character of an argument reaches the terminal.
+void TestCli::controlCharactersOfArgumentsAreShownEscaped() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    writeDrawFile(dir.filePath("Zahlen08.dat"), {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
+    const CliRun run = runCli(QStringList{"--home", dir.path()} + arguments);
+    QVERIFY(run.exitCode != 0);
+    QVERIFY2(run.err.contains(shown), qPrintable(run.err));
+    for (const QChar c : run.err)
+        QVERIFY2(c == '\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(run.err));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -10,11 +10,11 @@
 #include <QCryptographicHash>
 #include <QFile>
 
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
 #include <cmath>
 #include <limits>
-#include <QTemporaryDir>
-#include <QSignalSpy>
-#include <QtTest>
 
 #include <cmath>
 
@@ -246,7 +246,8 @@ void TestDrawFile::legacyConversion() {
 
     QCOMPARE(QFileInfo(home + "Zahlen08.dat").size(), qint64(3 * 32));
     QCOMPARE(fileBytes(home + "Zahlen.dat"), legacyBefore);
-    QVERIFY(!QFileInfo::exists(home + "Zahlen08.dat~"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"Zahlen.dat", "Zahlen08.dat"})); // no temporary file
     const std::vector<DrawRecord> converted = readAllDraws(home + "Zahlen08.dat");
     const std::vector<DrawRecord> original = recordsFromRows(rows);
     QCOMPARE(converted.size(), original.size());
@@ -291,12 +292,11 @@ void TestDrawFile::legacyConversionRefusesATruncatedFile() {
 void TestDrawFile::rewriteReplacesTheFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zahlen08.dat");
-    const QString temporary = dir.filePath("Zahlen.da~");
     writeDrawFile(path, threeDraws);
     const DrawRecord added = recordFromRow({"29.04.2015", {5, 6, 7, 8, 9, 10}, 0, 1, "0000000", "000000"});
 
     rewriteThroughTemporary(
-        path, temporary,
+        path,
         [](const DrawRecord& record, DrawFile& out) {
             if (record.date() != QDate(2015, 4, 22))
                 out.write(record);
@@ -305,13 +305,12 @@ void TestDrawFile::rewriteReplacesTheFile() {
 
     const std::vector<DrawRecord> original = recordsFromRows(threeDraws);
     QCOMPARE(readAllDraws(path), (std::vector<DrawRecord>{original[0], original[2], added}));
-    QVERIFY(!QFileInfo::exists(temporary));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zahlen08.dat"});
 }
 
 void TestDrawFile::rewriteInterruptedBeforeRenameLeavesTheOriginal() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zahlen08.dat");
-    const QString temporary = path + "~";
     writeDrawFile(path, threeDraws);
     const QByteArray before = fileBytes(path);
 
@@ -321,18 +320,20 @@ void TestDrawFile::rewriteInterruptedBeforeRenameLeavesTheOriginal() {
             throw IoError(out.path(), "Datenträger voll");
         out.write(record);
     };
-    QVERIFY_THROWS_EXCEPTION(IoError, rewriteThroughTemporary(path, temporary, failOnThird));
+    try {
+        rewriteThroughTemporary(path, failOnThird);
+        QFAIL("the failed rewrite was reported as success");
+    } catch (const IoError& error) {
+        QCOMPARE(error.fileName(), path); // the file the user knows, not the temporary one
+        QCOMPARE(error.reason(), QString("Datenträger voll"));
+    }
     QCOMPARE(fileBytes(path), before);
-    QVERIFY(!QFileInfo::exists(temporary)); // no partly written temporary file is left behind
+    // No partly written temporary file is left behind.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zahlen08.dat"});
 
-    // A stale temporary file (from a killed run) is overwritten by the next rewrite of the same kind.
-    QFile stale(temporary);
-    QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write(QByteArray(64, 'x')) == 64);
-    stale.close();
-    rewriteThroughTemporary(path, temporary,
-                            [](const DrawRecord& record, DrawFile& out) { out.write(record); });
+    rewriteThroughTemporary(path, [](const DrawRecord& record, DrawFile& out) { out.write(record); });
     QCOMPARE(fileBytes(path), before);
-    QVERIFY(!QFileInfo::exists(temporary));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Zahlen08.dat"});
 }
 
 void TestDrawFile::aHugeFileIsRefusedAndDamagedDatesShow() {
@@ -357,7 +358,8 @@ void TestDrawFile::aHugeFileIsRefusedAndDamagedDatesShow() {
         QFAIL("read");
     } catch (const IoError& error) {
         QVERIFY(error.message().contains(path));
-        QVERIFY2(error.reason().contains("127 Bytes groß") && error.reason().contains("erwartet: 96 oder 128 Bytes"),
+        QVERIFY2(error.reason().contains("127 Bytes groß") &&
+                     error.reason().contains("erwartet: 96 oder 128 Bytes"),
                  qPrintable(error.reason()));
     }
     // Appending to it is refused as well: nothing is written after a partial record.
@@ -424,7 +426,8 @@ void TestDrawFile::datesTwiceAndOutOfOrderAreListed() {
     QVERIFY(::damagedRecords(records).empty()); // sound draws, only misplaced
     const std::vector<DamagedRecord> listed = damagedOrMisplacedRecords(records);
     QCOMPARE(int(listed.size()), 2);
-    QCOMPARE(damagedRecordLine(listed[0]), QString("Datensatz 3 (Sa 11.04.15): Der Tag ist schon gespeichert."));
+    QCOMPARE(damagedRecordLine(listed[0]),
+             QString("Datensatz 3 (Sa 11.04.15): Der Tag ist schon gespeichert."));
     QCOMPARE(damagedRecordLine(listed[1]),
              QString("Datensatz 4 (Sa 04.04.15): Die Ziehung steht nach einer späteren (11.04.2015)."));
 }
@@ -432,7 +435,8 @@ void TestDrawFile::datesTwiceAndOutOfOrderAreListed() {
 void TestDrawFile::storeDecodesOnceAndSeesEveryChange() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zahlen08.dat");
-    writeDrawFile(path, {{"04.04.2015", {1, 2, 3, 4, 5, 6}, 7, 8}, {"08.04.2015", {9, 10, 11, 12, 13, 14}, 15, 1}});
+    writeDrawFile(path,
+                  {{"04.04.2015", {1, 2, 3, 4, 5, 6}, 7, 8}, {"08.04.2015", {9, 10, 11, 12, 13, 14}, 15, 1}});
     DrawStore store;
     QSignalSpy changes(&store, &DrawStore::changed);
     store.setPath(path);
@@ -442,7 +446,8 @@ void TestDrawFile::storeDecodesOnceAndSeesEveryChange() {
     const int afterPath = int(changes.size());
 
     // Rewritten from outside at once, with the same size: seen at the next look, and announced.
-    writeDrawFile(path, {{"04.04.2015", {1, 2, 3, 4, 5, 7}, 8, 8}, {"08.04.2015", {9, 10, 11, 12, 13, 14}, 15, 1}});
+    writeDrawFile(path,
+                  {{"04.04.2015", {1, 2, 3, 4, 5, 7}, 8, 8}, {"08.04.2015", {9, 10, 11, 12, 13, 14}, 15, 1}});
     const DrawStore::Draws second = store.draws();
     QVERIFY(second != first);
     QCOMPARE(second->front().numbers()[5], 7);

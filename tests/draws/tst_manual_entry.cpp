@@ -73,7 +73,8 @@ void TestManualEntry::correctInPlaceAndInsert() {
              (QList<QDate>{QDate(1986, 6, 4), QDate(2015, 4, 18), QDate(2015, 4, 22), QDate(2015, 4, 25)}));
     QCOMPARE(draws[2].numbers(), (std::array<int, 6>{1, 12, 23, 34, 45, 49}));
     QCOMPARE(draws[2].spiel77(), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
-    QVERIFY(!QFileInfo::exists(path + "~"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Zahlen08.dat"}); // no temporary file
 
     storeEnteredDraw(path, entered("19.04.2015", {2, 4, 6, 8, 10, 12}));
     draws = readAllDraws(path);
@@ -90,10 +91,11 @@ void TestManualEntry::deleteEveryDrawOfTheDate() {
     const QString home = homeOf(dir.path());
     const QString path = home + "Zahlen08.dat";
     writeDrawFile(path, stored);
-    deleteDraws(home, path, QDate(2015, 4, 22));
+    deleteDraws(path, QDate(2015, 4, 22));
     QCOMPARE(int(readAllDraws(path).size()), 4);
-    QVERIFY(!QFileInfo::exists(home + "Zahlen.da~"));
-    deleteDraws(home, path, QDate(2015, 4, 25));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{"Zahlen08.dat"}); // no temporary file
+    deleteDraws(path, QDate(2015, 4, 25));
     QCOMPARE(readAllDraws(path).back().date(), QDate(2015, 4, 18));
 }
 
