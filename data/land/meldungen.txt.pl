@@ -337,3 +337,5 @@ Ustawienia nie zostały zapisane: %1
 Katalog nie istnieje.
 Nie można utworzyć katalogu.
 Nie można utworzyć pliku.
+Zablokuj zakład
+Odblokuj zakład

@@ -337,3 +337,5 @@ La configuración no se ha guardado: %1
 La carpeta no existe.
 No se puede crear la carpeta.
 No se puede crear el archivo.
+Bloquear apuesta
+Desbloquear apuesta
