@@ -339,3 +339,5 @@ Nie można utworzyć katalogu.
 Nie można utworzyć pliku.
 Zablokuj zakład
 Odblokuj zakład
+Glücksspirale losowana jest tylko w soboty: także przy obu dniach losowania kosztuje jeden raz 5,00 €.
+%1 (%2 %3 po %4, Glücksspirale 1×)

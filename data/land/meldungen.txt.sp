@@ -339,3 +339,5 @@ No se puede crear la carpeta.
 No se puede crear el archivo.
 Bloquear apuesta
 Desbloquear apuesta
+La Glücksspirale solo se sortea los sábados: también con los dos días de sorteo cuesta 5,00 € una sola vez.
+%1 (%2 %3 a %4, Glücksspirale 1×)

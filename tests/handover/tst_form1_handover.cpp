@@ -1,11 +1,11 @@
-#include "ui/form1.h"
 #include "handover/portal_link.h"
-#include "ui/tform5.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_http_server.h"
+#include "ui/form1.h"
+#include "ui/tform5.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +65,7 @@ private slots:
     void enterOnADialogOpenedAgainHandsNothingOver();
     void theTipFileCarriesThisTicketsSuperzahlDigit();
     void printSettingsAreKept();
+    void theGluecksspiraleCountsOnceWithBothDays();
 };
 
 void TestForm1HandOver::portalHandOver() {
@@ -82,8 +83,8 @@ void TestForm1HandOver::portalHandOver() {
         return dialog.result();
     });
     QTest::mouseClick(w.named<QPushButton>("Tipp abgeben"), Qt::LeftButton);
-    QCOMPARE(shownDays, QString("S"));  // a Thursday: Saturday
-    QVERIFY(klickwerkShown);            // the hand-over layout
+    QCOMPARE(shownDays, QString("S"));                        // a Thursday: Saturday
+    QVERIFY(klickwerkShown);                                  // the hand-over layout
     QCOMPARE(price, QString("1,50 € (1 Tipp zu je 1,00 €)")); // one tip, one day, fee 0,50
     QCOMPARE(w.server.requestTargets(), QStringList{"/lotto/lotto.asp?Spiel=Ruzoz&Wo=Lottohelden&Tipps=12"});
     const QString link = w.desktop.openedDocuments.last();
@@ -168,7 +169,8 @@ void TestForm1HandOver::commandLineHandOver_data() {
 
 void TestForm1HandOver::commandLineHandOver() {
     QFETCH(bool, fileFirst);
-    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}), MainWindow::Start::Later);
+    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
+                 MainWindow::Start::Later);
     const QTemporaryDir& config = w.config;
     ScriptedDesktop& desktop = w.desktop;
     ScriptedHttpServer server;
@@ -201,7 +203,8 @@ void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead_data() {
 
 void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead() {
     QFETCH(QByteArray, content);
-    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}), MainWindow::Start::Later);
+    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
+                 MainWindow::Start::Later);
     const QTemporaryDir& config = w.config;
     {
         SettingsStore store;
@@ -398,7 +401,7 @@ void TestForm1HandOver::dismissingTheDialogHandsNothingOver() {
     if (gesture == "enter")
         QVERIFY(stillOpenAfterEnter);
     QVERIFY(w.server.requestTargets().isEmpty()); // the product server was never asked
-    QVERIFY(w.desktop.startedPrograms.isEmpty());  // the click-script program was not started
+    QVERIFY(w.desktop.startedPrograms.isEmpty()); // the click-script program was not started
     QVERIFY(w.desktop.openedDocuments.isEmpty());
     QVERIFY(!QDir(w.dir.filePath("Tipps")).exists());
     QCOMPARE(w.form->losNr(), QString()); // no ticket was kept
@@ -508,6 +511,57 @@ void TestForm1HandOver::theTipFileCarriesThisTicketsSuperzahlDigit() {
     const QStringList script = TextFile::read(w.form->shellFields().Home + "Tipps/20150423.qcs");
     QVERIFY2(script.value(0).endsWith(" 8"), qPrintable(script.value(0)));
     QCOMPARE(w.form->losNr(), QString("2222228"));
+}
+
+// The dialog's price with the Glücksspirale on both days: counted once, said in the price line, which
+// fits its label. With QUINTORA_SCREENSHOTS=DIR the dialog is saved as a picture.
+void TestForm1HandOver::theGluecksspiraleCountsOnceWithBothDays() {
+    Window w;
+    QString price, hint;
+    bool fits = false;
+    int shot = 0;
+    w.form->setDialogRunner([&](QDialog& dialog) {
+        auto& submission = static_cast<TForm5&>(dialog);
+        submission.setHandOverWay(2); // the way that shows the Glücksspirale
+        submission.findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+        submission.findChild<QCheckBox*>("CheckBox4")->setChecked(false);
+        for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox6"}) {
+            auto* check = submission.findChild<QCheckBox*>(box);
+            if (!check->isChecked())
+                check->click();
+        }
+        auto* label = submission.findChild<QLabel*>("Label4");
+        price = label->text();
+        hint = label->toolTip();
+        fits = label->fontMetrics().horizontalAdvance(price) <= label->width();
+        if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty()) {
+            submission.show();
+            submission.grab().save(shots + "/submission-gluecksspirale-" + QString::number(shot++) + ".png");
+            submission.hide();
+        }
+        return int(QDialog::Rejected);
+    });
+    w.form->OnlineTippClick();
+    // One tip at 1,00 € on both days with the fee of 1,00 €, and the Glücksspirale once: 8,00 €.
+    QCOMPARE(price, QString("8,00 € (1 Tipp zu je 1,00 €, Glücksspirale 1×)"));
+    QVERIFY(hint.contains("nur samstags"));
+    QVERIFY(fits);
+    // Twelve tips, in every language (the shipped files): the line still fits.
+    QDir(w.home()).mkpath("land");
+    const QDir shipped(QUINTORA_SOURCE_DIR "/data/land");
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QVERIFY(QFile::copy(shipped.filePath(name), w.home() + "land/" + name) ||
+                QFile::exists(w.home() + "land/" + name));
+    for (int row = 2; row <= 12; ++row)
+        w.form->setRowCells(row, {"3", "11", "17", "28", "40", "49"});
+    for (int language = 0; language <= 8; ++language) {
+        w.form->chooseLanguage(language);
+        fits = false;
+        w.form->OnlineTippClick();
+        QVERIFY2(price.startsWith("30,00 € (12 Tipps") && price.contains("Glücksspirale"), qPrintable(price));
+        QVERIFY2(language == 0 || !hint.contains("samstags"), qPrintable(hint)); // the hint in the language
+        QVERIFY2(fits, qPrintable(price));
+    }
 }
 
 QTEST_MAIN(TestForm1HandOver)
