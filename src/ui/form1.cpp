@@ -1,35 +1,35 @@
 #include "ui/form1.h"
-#include "platform/own_text.h"
 #include "draws/stale_draws.h"
 #include "platform/clock.h"
+#include "platform/own_text.h"
 
-#include "ui/accessible_names.h"
-#include "ui/date_field.h"
 #include "core/formats.h"
-#include "ui/status_hints.h"
-#include "ui/tform6.h"
-#include "draws/program_home.h"
 #include "draws/draw_file.h"
-#include "ui/tform5.h"
+#include "draws/program_home.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
-#include "ui/keychain_secret_store.h"
+#include "ui/accessible_names.h"
 #include "ui/bar_chart.h"
+#include "ui/date_field.h"
+#include "ui/desktop.h"
+#include "ui/keychain_secret_store.h"
+#include "ui/status_hints.h"
+#include "ui/tform5.h"
+#include "ui/tform6.h"
 #include "ui_form1.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QRadioButton>
-#include <QEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QStatusTipEvent>
+#include <QStyle>
 
 #include <QIcon>
 
@@ -66,7 +66,8 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     statusPanel1_ = new StatusPanel(this);
     statusPanel1_->setTextFormat(Qt::PlainText);
     statusPanel1_->setObjectName(QStringLiteral("StatusPanel1"));
-    // A long message is cut at the panel's end, with "…", rather than pushing the permanent notices out of the window.
+    // A long message is cut at the panel's end, with "…", rather than pushing the permanent notices out of
+    // the window.
     statusPanel1_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->StatusBar1->addWidget(statusPanel0_);
     ui->StatusBar1->addWidget(statusPanel1_, 1);
@@ -90,7 +91,6 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
             item->setVisible(false);
     }
 
-
     secrets_ = std::make_unique<KeychainSecretStore>();
     form6_ = std::make_unique<TForm6>(random, desktop_);
     form6_->setWindowModality(Qt::ApplicationModal);
@@ -110,7 +110,8 @@ TForm1::TForm1(Desktop& desktop, const QString& programPath, const QStringList& 
     installStatusHints(this, [this](const QString& hint) { setStatusPanelText(1, hint); });
     // A typed date that is none says so in the status bar as well.
     for (DateField* field : findChildren<DateField*>())
-        connect(field, &DateField::dateRefused, this, [this](const QString& refusal) { setStatusPanelText(1, refusal); });
+        connect(field, &DateField::dateRefused, this,
+                [this](const QString& refusal) { setStatusPanelText(1, refusal); });
     showOwnTexts();
     nameControls(this);
 }
@@ -122,8 +123,9 @@ TForm1::~TForm1() {
 void TForm1::showOwnTexts() {
     ui->PageControl1->setAccessibleName(OwnText::tr("Seiten"));
     ui->PageControl2->setAccessibleName(OwnText::tr("Seiten der Berechnung"));
-    setOwnToolTip(ui->Ziehungsquelle, OwnText::tr("Öffentliches Archiv: alle Ziehungen in einer Anfrage von der "
-                                                  "Archiv-Adresse; Update-Server: eine Anfrage je Ziehungstag"));
+    setOwnToolTip(ui->Ziehungsquelle,
+                  OwnText::tr("Öffentliches Archiv: alle Ziehungen in einer Anfrage von der "
+                              "Archiv-Adresse; Update-Server: eine Anfrage je Ziehungstag"));
     tipSheetView_->showOwnTexts();
     statistics_->showOwnTexts();
     rulesView_->showOwnTexts();
@@ -224,8 +226,18 @@ void TForm1::FormShow() {
         SpeedButton2Click();
     }
 
+    // Started with a tip file to open: loaded as "Laden" loads it, one step to undo. Closing keeps the
+    // stored tip sheet while the sheet is the file's or the one from before (see keepsStoredSheet).
+    if (startMode_.openFile) {
+        const TipSheetModel::State before = tipSheet_.state();
+        runAction([this] { Textladen(startMode_.tipFile); });
+        SpeedButton5Click();
+        openedTipFile_ = OpenedTipFile{before, tipSheet_.state()};
+    }
+
     // Started with a tip file to hand over: load it, show the submission dialog (print layout), hand
-    // over, and close, which saves the settings.
+    // over, and close, which saves the settings but keeps the stored tip sheet: the file's rows are
+    // for this hand-over only.
     // A file that cannot be read changes nothing: its message shows, nothing is handed over, and the
     // settings are not written back.
     if (startMode_.handOver) {
@@ -245,7 +257,8 @@ void TForm1::FormResize() {
     lastScaledSize_ = size();
     fields.Groesse = height();
     // The pages keep the design's proportions: they grow as far as the window's width and height both
-    // allow, and are centred across the rest. The menu bar, the status bar and the check marks grow with them.
+    // allow, and are centred across the rest. The menu bar, the status bar and the check marks grow with
+    // them.
     const double scale = PageScaler::fitting(size(), QSize(DesignWidth, DesignHeight));
     if (scale == scaler_.scale())
         return;
@@ -255,7 +268,8 @@ void TForm1::FormResize() {
     menuBar()->setFont(barFont);
     for (QWidget* panel : std::initializer_list<QWidget*>{statusPanel0_, statusPanel1_, missingDrawsLabel_})
         panel->setFont(barFont);
-    const int indicator = static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale));
+    const int indicator =
+        static_cast<int>(std::lround(style()->pixelMetric(QStyle::PM_IndicatorWidth) * scale));
     setStyleSheet(scale == 1.0 ? QString()
                                : QStringLiteral("QCheckBox::indicator, QRadioButton::indicator "
                                                 "{ width: %1px; height: %1px; }")
@@ -336,8 +350,9 @@ bool TForm1::openForUser(const QString& fileOrUrl) {
     if (desktop_.openDocument(fileOrUrl))
         return true;
     setStatusPanelText(1, OwnText::tr("Nicht geöffnet: %1").arg(shown));
-    desktop_.showMessage(OwnText::tr("Kein Programm des Desktops hat \"%1\" geöffnet. Öffnen Sie es bitte von Hand.")
-                             .arg(shown));
+    desktop_.showMessage(
+        OwnText::tr("Kein Programm des Desktops hat \"%1\" geöffnet. Öffnen Sie es bitte von Hand.")
+            .arg(shown));
     return false;
 }
 

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "core/command_line.h"
-#include "core/activity_state.h"
-#include "core/control_settings.h"
-#include "core/language_files.h"
-#include "core/links.h"
-#include "core/message_catalogue.h"
-#include "ui/calc_rules_view.h"
-#include "ui/draw_browser_view.h"
-#include "ui/interface_languages.h"
-#include "ui/page_scaler.h"
-#include "ui/statistics_page.h"
-#include "ui/tip_sheet_view.h"
 #include "calc/calc_settings.h"
 #include "calc/draw_history.h"
 #include "calc/seeded_random.h"
 #include "check/tip_check.h"
+#include "core/activity_state.h"
+#include "core/command_line.h"
+#include "core/control_settings.h"
+#include "core/language_files.h"
+#include "core/links.h"
+#include "core/message_catalogue.h"
 #include "draws/current_draw.h"
 #include "draws/draw_browser.h"
 #include "draws/draw_store.h"
-#include "draws/program_home.h"
 #include "draws/draw_window.h"
+#include "draws/program_home.h"
 #include "handover/ticket.h"
 #include "platform/http_client.h"
 #include "stats/chart_data.h"
@@ -30,6 +24,12 @@
 #include "tips/tip_files.h"
 #include "tips/tip_sheet.h"
 #include "tips/tip_sheet_model.h"
+#include "ui/calc_rules_view.h"
+#include "ui/draw_browser_view.h"
+#include "ui/interface_languages.h"
+#include "ui/page_scaler.h"
+#include "ui/statistics_page.h"
+#include "ui/tip_sheet_view.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -39,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class Desktop;
 class SecretStore;
@@ -100,7 +101,9 @@ public:
     };
     const ShellFields& shellFields() const { return fields; }
     const MessageCatalogue& messages() const { return catalogue; }
-    const CurrentDraw& currentDraw() const { return current; }   // the draw shown and compared with the tip sheet
+    const CurrentDraw& currentDraw() const {
+        return current;
+    } // the draw shown and compared with the tip sheet
     const Statistik& lastStatistik() const { return statistik; } // rows per hit count of the last full check
     const Ticket& ticketChoice() const { return ticket; }
     void setTicketChoice(const Ticket& choice) { ticket = choice; } // the add-on games played with the ticket
@@ -238,11 +241,11 @@ public:
     void Timer1Timer();
 
     // Update, entry and deletion of draws (draws/form1_update.cpp).
-    void QuintoraClick();     // the update over HTTP, from the chosen draw source
+    void QuintoraClick();          // the update over HTTP, from the chosen draw source
     void ArchivImportierenClick(); // draws from an archive file
-    void SpeedButton8Click(); // stops the update
-    void BitBtn8Click();      // manual entry
-    void BitBtn4Click();      // deletes the current draw
+    void SpeedButton8Click();      // stops the update
+    void BitBtn8Click();           // manual entry
+    void BitBtn4Click();           // deletes the current draw
     bool updateRunning() const { return activity_.isRunning(ActivityState::Activity::Updating); }
     bool refuseWhileUpdating(); // true, with a message, while an update appends to the draw file
     void setUpdateControlsIdle(bool idle);
@@ -258,8 +261,9 @@ public:
 
     // Interface languages (app/form1_language.cpp). Each menu item chooses its language: the design
     // texts first, then the language's files in "land" on top.
-    static constexpr int KeepsItsTexts = InterfaceLanguages::KeepsItsTexts; // the tag of components whose texts no language changes
-    void chooseLanguage(int index);         // Deutsch1Click (0) ... Polnisch1Click (8)
+    static constexpr int KeepsItsTexts =
+        InterfaceLanguages::KeepsItsTexts; // the tag of components whose texts no language changes
+    void chooseLanguage(int index);        // Deutsch1Click (0) ... Polnisch1Click (8)
     void DateiLaden1Click(const QString& Dateiname, const QString& Sprache);
     void Export1Click();
     using LanguageExport = InterfaceLanguages::Export;
@@ -325,14 +329,15 @@ private:
     void setupAnalysis();
     void setupLanguages();
     InterfaceLanguages::Windows liveLanguageWindows(); // those that live with the main window
-    std::unique_ptr<InterfaceLanguages> languages_;   // the design texts and the chosen language's
-    std::array<QAction*, 9> languageItems_{}; // the menu item of each language, by its index
+    std::unique_ptr<InterfaceLanguages> languages_;    // the design texts and the chosen language's
+    std::array<QAction*, 9> languageItems_{};          // the menu item of each language, by its index
     std::vector<std::pair<QString, QLineEdit*>> storedLineEdits() const; // setting name, its edit
     // Runs `work` with the analysis state set, its button as the stop button, the rest of the window
     // closed to input and Escape stopping it.
-    void runAnalysis(ActivityState::Activity kind, QAbstractButton* button, const std::function<void()>& work);
+    void runAnalysis(ActivityState::Activity kind, QAbstractButton* button,
+                     const std::function<void()>& work);
     ActivityState activity_;
-    class Form1AnalysisHost; // the window as the analyses see it (ui/form1_analysis.cpp)
+    class Form1AnalysisHost;    // the window as the analyses see it (ui/form1_analysis.cpp)
     class Form1CalculationHost; // the window as the calculation sees it (ui/form1_calc.cpp)
     class Form1SearchHost;      // the window as the history search sees it (ui/form1_search.cpp)
     class Form1UpdateHost;      // the window as the update sees it (ui/form1_update.cpp)
@@ -358,8 +363,8 @@ private:
         std::shared_ptr<const DrawHistory> history;
     } historyCache_;
     std::shared_ptr<const DrawHistory> drawHistory(); // reloaded when the draw file changed
-    std::unique_ptr<DrawBrowserView> browser_;   // the current draw's texts and the step buttons
-    std::unique_ptr<StatisticsPage> statistics_; // the charts, what they showed last and the replay
+    std::unique_ptr<DrawBrowserView> browser_;        // the current draw's texts and the step buttons
+    std::unique_ptr<StatisticsPage> statistics_;      // the charts, what they showed last and the replay
     CatalogueTranslator translator_;
 
     std::unique_ptr<Ui::TForm1> ui;
@@ -369,11 +374,17 @@ private:
     StartMode startMode_;
     bool startupDone_ = false;
     bool keepStoredSettings_ = false; // a command-line start whose tip file could not be read
+    // A start with a tip file to open: the sheet before and as the file left it.
+    struct OpenedTipFile {
+        TipSheetModel::State before, opened;
+    };
+    std::optional<OpenedTipFile> openedTipFile_;
+    bool keepsStoredSheet() const;
     PageScaler scaler_;
     QSize lastScaledSize_;
     StatusPanel* statusPanel0_ = nullptr;
     StatusPanel* statusPanel1_ = nullptr;
     QLabel* missingDrawsLabel_ = nullptr; // "41 Ziehungstage fehlen", a link that starts the update
-    QDate newestDraw_;                     // of the draw file, as last read
-    QTimer missingDrawsClock_;             // a draw may take place while the window is open
+    QDate newestDraw_;                    // of the draw file, as last read
+    QTimer missingDrawsClock_;            // a draw may take place while the window is open
 };

@@ -1,18 +1,20 @@
 // The settings store as the main window loads and saves it.
-#include "ui/form1.h"
 #include "core/stored_settings.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
 #include "ui_form1.h"
 
+#include "ui/date_field.h"
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include "ui/date_field.h"
 #include <QLineEdit>
-#include <QButtonGroup>
 #include <QRadioButton>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,10 +32,14 @@ constexpr int RadioGroup2Items = 5;
 
 // Line edits that hold a value of the same name, or of another name.
 std::vector<std::pair<QString, QLineEdit*>> TForm1::storedLineEdits() const {
-    return {{QStringLiteral("ZWEIPREIS"), ui->Edit81},         {QStringLiteral("EINPREIS"), ui->Edit82},
-            {QStringLiteral("URLEdit"), ui->URLEdit},          {QStringLiteral("ProxyHostEdit"), ui->ProxyHostEdit},
-            {QStringLiteral("ProxyPortEdit"), ui->ProxyPortEdit}, {QStringLiteral("ProductServer"), ui->ProductServer},
-            {QStringLiteral("UpdateServer"), ui->UpdateServer}, {QStringLiteral("ArchiveUrl"), ui->ArchiveUrl}};
+    return {{QStringLiteral("ZWEIPREIS"), ui->Edit81},
+            {QStringLiteral("EINPREIS"), ui->Edit82},
+            {QStringLiteral("URLEdit"), ui->URLEdit},
+            {QStringLiteral("ProxyHostEdit"), ui->ProxyHostEdit},
+            {QStringLiteral("ProxyPortEdit"), ui->ProxyPortEdit},
+            {QStringLiteral("ProductServer"), ui->ProductServer},
+            {QStringLiteral("UpdateServer"), ui->UpdateServer},
+            {QStringLiteral("ArchiveUrl"), ui->ArchiveUrl}};
 }
 
 ControlSettings TForm1::controlValues() const {
@@ -45,8 +51,9 @@ ControlSettings TForm1::controlValues() const {
     }
     for (int n = 1; n <= 21; ++n)
         values.setInteger(QStringLiteral("UpDown%1").arg(n), rulesView_->upDown(n)->value());
-    // The tip cells as the tip sheet holds them.
-    for (int row = 1; row <= TipSheet::Rows; ++row) {
+    // The tip cells as the tip sheet holds them (unless the stored ones stay, see keepsStoredSheet).
+    const bool storedSheetStays = keepsStoredSheet();
+    for (int row = 1; row <= TipSheet::Rows && !storedSheetStays; ++row) {
         const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
         for (int position = 1; position <= TipSheet::Positions; ++position) {
             const int number = tipSheet_.number(row, position);
@@ -70,7 +77,8 @@ ControlSettings TForm1::controlValues() const {
     values.setInteger(QStringLiteral("TippTop"), handover.TippTop);
     values.setInteger(QStringLiteral("TippLeft"), handover.TippLeft);
     values.setInteger(QStringLiteral("Sprache"), fields.Sprache);
-    values.setText(QStringLiteral("Losnummer"), losNr());
+    if (!storedSheetStays)
+        values.setText(QStringLiteral("Losnummer"), losNr());
     values.setInteger(QStringLiteral("Spiel77Ja"), ticket.SPiel77Ja);
     values.setInteger(QStringLiteral("Super6Ja"), ticket.Super6Ja);
     values.setInteger(QStringLiteral("GlueckJa"), ticket.GlueckJa);
@@ -88,9 +96,10 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
         for (int position = 1; position <= TipSheet::Positions; ++position)
-            tipSheet_.setNumber(row, position,
-                                TipSheet::normalizedCell(values.text(QStringLiteral("Edit%1").arg(first + position - 1)))
-                                    .toInt());
+            tipSheet_.setNumber(
+                row, position,
+                TipSheet::normalizedCell(values.text(QStringLiteral("Edit%1").arg(first + position - 1)))
+                    .toInt());
     }
     for (const auto& [name, edit] : storedLineEdits())
         edit->setText(values.text(name));
@@ -112,6 +121,30 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     ticket.Super6Ja = values.integer(QStringLiteral("Super6Ja"));
     ticket.GlueckJa = values.integer(QStringLiteral("GlueckJa"));
     showTicketNumber();
+}
+
+namespace {
+// The same tips and ticket number (the order within a row aside: the tip check sorts the rows).
+bool sameTips(const TipSheetModel::State& a, const TipSheetModel::State& b) {
+    for (std::size_t r = 0; r < a.rows.size(); ++r) {
+        TipSheetModel::Row left = a.rows[r], right = b.rows[r];
+        std::sort(left.begin(), left.end());
+        std::sort(right.begin(), right.end());
+        if (left != right)
+            return false;
+    }
+    return a.ticketNumber == b.ticketNumber;
+}
+} // namespace
+
+// The tip cells and the ticket number in the settings store are the user's own sheet. A hand-over from
+// the command line never replaces them with the file's rows; a tip file opened at the start replaces
+// them only when the user went on to work on the sheet (it is neither the file's nor the one before).
+bool TForm1::keepsStoredSheet() const {
+    if (startMode_.handOver)
+        return true;
+    return openedTipFile_ && (sameTips(tipSheet_.state(), openedTipFile_->opened) ||
+                              sameTips(tipSheet_.state(), openedTipFile_->before));
 }
 
 int TForm1::radioIndex(const QString& group, int items) const {
