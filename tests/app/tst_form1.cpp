@@ -257,7 +257,7 @@ void TestForm1::menuItems() {
     for (QAction* item : f.form->menuBar()->actions())
         topLevel << item->text();
     QCOMPARE(topLevel, (QStringList{"&Aktualisieren", "&Berechnen", "Ab&geben", "B&earbeiten",
-                                    "Sprache/Language/Langue", "Hilfe", "S&chließen"}));
+                                    "Sprache/Language/Langue", "&Hilfe", "S&chließen"}));
 }
 
 void TestForm1::languageSubmenu() {

@@ -6,12 +6,17 @@
 #include "ui/form1.h"
 #include "ui/tform6.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
@@ -56,6 +61,9 @@ private slots:
     void loadingATipFile();
     void clearingAllTips();
     void typingIntoACellAndTheKeysInACell();
+    void keysThatAreNotTheCells_data();
+    void keysThatAreNotTheCells();
+    void altHOpensHilfeAndCtrlVPastes();
     void editMenu();
 };
 
@@ -204,6 +212,78 @@ void TestTipUndo::typingIntoACellAndTheKeysInACell() {
     QCOMPARE(cell->text(), QString());
     QTest::keyClick(cell, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(cell->text(), QString("42"));
+}
+
+void TestTipUndo::keysThatAreNotTheCells_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text"); // as the keyboard sends it
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const int key = Qt::Key_A + (letter - 'A');
+        QTest::addRow("Alt+%c", letter) << key << int(Qt::AltModifier) << QString(QChar(letter).toLower());
+        if (letter == 'V')
+            continue; // Ctrl+V pastes (below)
+        QTest::addRow("Ctrl+%c", letter)
+            << key << int(Qt::ControlModifier) << QString(QChar(letter - 'A' + 1));
+    }
+    for (int n = 1; n <= 12; ++n)
+        QTest::addRow("F%d", n) << int(Qt::Key_F1 + n - 1) << int(Qt::NoModifier) << QString();
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << int(Qt::AltModifier) << QString("5");
+}
+
+// No Alt or Ctrl key with a letter and no function key changes a tip cell: the cell leaves them to the
+// window's shortcuts. Those are switched off here (Ctrl+R would calculate, Alt+G hand over), so the key
+// reaches the cell itself, which does nothing with it; a menu it opens is closed again.
+void TestTipUndo::keysThatAreNotTheCells() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    Window w;
+    for (QAction* action : w.form->findChildren<QAction*>())
+        action->setEnabled(false);
+    for (QAbstractButton* button : w.form->findChildren<QAbstractButton*>())
+        button->setEnabled(false);
+    const QStringList before = w.sheet();
+    QLineEdit* cell = w.form->tipCell(2, 6);
+    cell->setFocus();
+    cell->setCursorPosition(1); // "1|2": typing, deleting backwards and forwards would all show
+    QTest::sendKeyEvent(QTest::Click, cell, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    QCOMPARE(cell->text(), QString("12"));
+    QCOMPARE(w.sheet(), before);
+    QVERIFY(!w.form->tipSheet().canUndo());
+}
+
+// The window's own keys still work from a cell: Alt+H opens "Hilfe", Ctrl+R calculates, and Ctrl+V
+// pastes into the cell as before.
+void TestTipUndo::altHOpensHilfeAndCtrlVPastes() {
+    Window w;
+    auto* help = w.child<QMenu>("Hilfe1");
+    QCOMPARE(help->title(), QString("&Hilfe"));
+    QLineEdit* cell = w.form->tipCell(2, 6);
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(help->isVisible()); // the menu opened; the cell kept its number
+    QCOMPARE(cell->text(), QString("12"));
+    help->close();
+    QSignalSpy calculate(w.child<QAction>("Berechnen1"), &QAction::triggered);
+    cell->setFocus();
+    QTest::keyClick(cell, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(calculate.size(), 1);
+    QCOMPARE(w.undoItem(), QString("&Rückgängig: Tipps berechnen"));
+    w.undo();
+    QCOMPARE(cell->text(), QString("12"));
+    // Pasting sets the cell at once (what is no number from 1 to 49 empties it).
+    QApplication::clipboard()->setText("7");
+    cell->setFocus();
+    cell->selectAll();
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cell->text(), QString("7"));
+    QApplication::clipboard()->setText("x");
+    cell->selectAll();
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(cell->text(), QString());
 }
 
 void TestTipUndo::editMenu() {
