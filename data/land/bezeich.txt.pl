@@ -34,7 +34,7 @@ Polski
 
 Nederlands
 
-Pomoc
+&Pomoc
 
 Pokaż dokumentację
 

@@ -34,7 +34,7 @@ Polski
 
 Nederlands
 
-Ayuda
+A&yuda
 
 Mostrar documentación
 

@@ -361,3 +361,7 @@ Ustawienia z „%1” nie zostały wczytane: %2 Obowiązują wartości domyślne
 Dotychczasowy plik ustawień pozostał bez zmian.
 Spróbować ponownie? „Nie” zamyka bez zapisywania.
 Ustawienia nie zostały zapisane
+%1 (%2 %3 po %4, Glücksspirale 1×)
+Zablokuj zakład
+Odblokuj zakład
+Glücksspirale losowana jest tylko w soboty: także przy obu dniach losowania kosztuje jeden raz 5,00 €.

@@ -361,3 +361,7 @@ La configuración de "%1" no se ha leído: %2 Se aplican los valores predetermin
 El archivo de configuración anterior no ha cambiado.
 ¿Intentarlo de nuevo? "No" cierra sin guardar.
 Configuración no guardada
+%1 (%2 %3 a %4, Glücksspirale 1×)
+Bloquear apuesta
+Desbloquear apuesta
+La Glücksspirale solo se sortea los sábados: también con los dos días de sorteo cuesta 5,00 € una sola vez.

@@ -178,22 +178,30 @@ std::optional<double> price(int tips, bool spiel77, bool super6, bool gluecksspi
     const std::optional<double> perTip = tipPrice(today);
     if (!perTip)
         return std::nullopt;
-    double euros = tips * *perTip;
-    euros += (spiel77 ? Spiel77Price : 0.0) + (super6 ? Super6Price : 0.0) +
-             (gluecksspirale ? GluecksspiralePrice : 0.0);
-    return saturday && wednesday ? euros * 2 + bothDaysFee : euros + oneDayFee;
+    double perDay = tips * *perTip;
+    perDay += (spiel77 ? Spiel77Price : 0.0) + (super6 ? Super6Price : 0.0);
+    const double perWeek = gluecksspirale ? GluecksspiralePrice : 0.0; // drawn on Saturdays only
+    return (saturday && wednesday ? perDay * 2 + bothDaysFee : perDay + oneDayFee) + perWeek;
 }
 
-QString priceLine(const std::optional<double>& euros, int tips, const QDate& today) {
+QString priceLine(const std::optional<double>& euros, int tips, const QDate& today,
+                  bool gluecksspiraleOnBothDays) {
     if (!euros)
         return OwnText::tr("Preis am %1 nicht bekannt").arg(Formats::date(today));
     const std::optional<double> perTip = tipPrice(today);
     if (*euros == 0.0 || !perTip)
         return priceText(*euros);
+    const QString tipsText = tips == 1 ? QStringLiteral("Tipp") : QStringLiteral("Tipps");
+    if (gluecksspiraleOnBothDays)
+        return OwnText::tr("%1 (%2 %3 zu je %4, Glücksspirale 1×)")
+            .arg(priceText(*euros))
+            .arg(tips)
+            .arg(tipsText)
+            .arg(priceText(*perTip));
     return OwnText::tr("%1 (%2 %3 zu je %4)")
         .arg(priceText(*euros))
         .arg(tips)
-        .arg(tips == 1 ? QStringLiteral("Tipp") : QStringLiteral("Tipps"))
+        .arg(tipsText)
         .arg(priceText(*perTip));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/message_catalogue.h"
 #include "calc/seeded_random.h"
+#include "core/message_catalogue.h"
 #include "draws/draw_record.h"
 #include "draws/draw_window.h"
 
@@ -60,16 +60,19 @@ constexpr double Spiel77Price = 2.50;
 constexpr double Super6Price = 1.25;
 constexpr double GluecksspiralePrice = 5.00;
 
-// The price of the ticket on `today`: the tips at tipPrice, and Spiel 77, Super 6 and the Glücksspirale;
-// both days double it and add `bothDaysFee`, one day adds `oneDayFee`. With `zeroWithoutDay` a ticket
-// without a day costs 0. nullopt when the tip price of `today` is not established.
+// The price of the ticket on `today`: the tips at tipPrice, and Spiel 77 and Super 6; both days double
+// it and add `bothDaysFee`, one day adds `oneDayFee`. The Glücksspirale is drawn on Saturdays only: it
+// is added once, with one day or both. With `zeroWithoutDay` a ticket without a day costs 0. nullopt
+// when the tip price of `today` is not established.
 std::optional<double> price(int tips, bool spiel77, bool super6, bool gluecksspirale, bool saturday,
                             bool wednesday, double oneDayFee, double bothDaysFee, const QDate& today,
                             bool zeroWithoutDay);
 // "10,00 €".
 QString priceText(double euros);
 // What the dialog shows: "10,00 € (2 Tipps zu je 1,00 €)", or that the price of the day is unknown.
-QString priceLine(const std::optional<double>& euros, int tips, const QDate& today);
+// With the Glücksspirale on both days it says that the Glücksspirale counts once a week.
+QString priceLine(const std::optional<double>& euros, int tips, const QDate& today,
+                  bool gluecksspiraleOnBothDays = false);
 
 // What the ticket plays: its draw days and add-on games, as the submission dialog shows them.
 struct Choice {

@@ -18,7 +18,8 @@ bool validRow(int row) {
 
 } // namespace
 
-TipSheetModel::TipSheetModel(QObject* parent) : QObject(parent) {}
+TipSheetModel::TipSheetModel(QObject* parent) : QObject(parent) {
+}
 
 int TipSheetModel::number(int row, int position) const {
     if (!validRow(row) || position < 1 || position > TipSheet::Positions)
@@ -94,8 +95,14 @@ void TipSheetModel::setState(const State& state) {
     emit changed();
 }
 
-TipSheetModel::Step::Step(TipSheetModel& model, const QString& name)
-    : model_(model), outer_(model.stepDepth_ == 0) {
+TipSheetModel::Step::Step(TipSheetModel& model, const QString& name, bool byUser)
+    : model_(model), outer_(model.stepDepth_ == 0), own_(byUser && model.stepDepth_ > 0) {
+    if (own_) {
+        model_.endTyping();
+        ownName_ = name;
+        ownBefore_ = model_.state_;
+        return;
+    }
     if (outer_) {
         model_.endTyping();
         model_.stepName_ = name;
@@ -106,12 +113,21 @@ TipSheetModel::Step::Step(TipSheetModel& model, const QString& name)
 }
 
 TipSheetModel::Step::~Step() {
+    if (own_) {
+        model_.recordOwnAct(ownName_, ownBefore_);
+        return;
+    }
     --model_.stepDepth_;
     if (outer_ && !model_.stepCancelled_)
         model_.record(model_.stepName_, model_.stepBefore_);
 }
 
 void TipSheetModel::Step::cancel() {
+    if (own_) {
+        model_.setState(ownBefore_);
+        ownBefore_ = model_.state_;
+        return;
+    }
     model_.stepCancelled_ = true;
     model_.setState(model_.stepBefore_);
 }
@@ -119,12 +135,46 @@ void TipSheetModel::Step::cancel() {
 void TipSheetModel::record(const QString& name, const State& before) {
     if (before == state_)
         return;
+    push(name, before, state_);
+}
+
+void TipSheetModel::push(const QString& name, const State& before, const State& after) {
     steps_.erase(steps_.begin() + index_, steps_.end());
-    steps_.push_back({name, before, state_});
+    steps_.push_back({name, before, after});
     if (int(steps_.size()) > HistoryLimit)
         steps_.erase(steps_.begin());
     index_ = int(steps_.size());
     emit historyChanged();
+}
+
+// The user's act while a step runs, from `before` to the sheet now: the rows, locks and ticket it
+// changed become an entry of their own that comes before the running step, which from now on starts
+// from them (so cancelling it keeps them, and undoing it leaves them).
+void TipSheetModel::recordOwnAct(const QString& name, const State& before) {
+    State after = stepBefore_;
+    for (std::size_t r = 0; r < after.rows.size(); ++r) {
+        if (state_.rows[r] != before.rows[r])
+            after.rows[r] = state_.rows[r];
+        if (state_.locked[r] != before.locked[r])
+            after.locked[r] = state_.locked[r];
+    }
+    if (state_.ticketNumber != before.ticketNumber || state_.ticketChosen != before.ticketChosen) {
+        after.ticketNumber = state_.ticketNumber;
+        after.ticketChosen = state_.ticketChosen;
+    }
+    if (after == stepBefore_)
+        return;
+    push(name, stepBefore_, after);
+    stepBefore_ = after;
+}
+
+void TipSheetModel::setLockedByUser(int row, bool locked, const QString& stepName) {
+    if (stepDepth_ == 0) {
+        setLocked(row, locked);
+        return;
+    }
+    Step step(*this, stepName, true);
+    setLocked(row, locked);
 }
 
 void TipSheetModel::typeNumber(int row, int position, int number, const QString& stepName) {
@@ -133,8 +183,27 @@ void TipSheetModel::typeNumber(int row, int position, int number, const QString&
     const int cell = int(index(row)) * TipSheet::Positions + int(index(position));
     const State before = state_;
     setNumber(row, position, number);
-    if (before == state_ || stepDepth_ > 0)
+    if (before == state_)
         return;
+    if (stepDepth_ > 0) {
+        // Typing while a step runs: the user's own entry, one per cell as always.
+        const std::size_t r = index(row);
+        if (typingCell_ == cell && index_ == int(steps_.size()) && index_ > 0 &&
+            steps_.back().after == stepBefore_) {
+            stepBefore_.rows[r] = state_.rows[r];
+            steps_.back().after = stepBefore_;
+            if (steps_.back().after == steps_.back().before) {
+                steps_.pop_back();
+                index_ = int(steps_.size());
+                typingCell_ = -1;
+                emit historyChanged();
+            }
+            return;
+        }
+        recordOwnAct(stepName, before);
+        typingCell_ = cell;
+        return;
+    }
     // Typing on in the same cell extends the latest step, as long as that step is the typing itself.
     if (typingCell_ == cell && index_ == int(steps_.size()) && index_ > 0 && steps_.back().after == before) {
         steps_.back().after = state_;
@@ -176,11 +245,14 @@ TipSheetModel::Row sorted(TipSheetModel::Row row) {
 } // namespace
 
 // Puts back, of what a step turned from `from` into `to`, the parts that still stand as `from` left them
-// (a row that holds the same numbers in another order counts as standing).
+// (a row that holds the same numbers in another order counts as standing). A row the user locked since
+// keeps its numbers.
 void TipSheetModel::apply(const State& from, const State& to) {
     State next = state_;
     for (std::size_t r = 0; r < next.rows.size(); ++r) {
-        if (sorted(from.rows[r]) != sorted(to.rows[r]) && sorted(next.rows[r]) == sorted(from.rows[r]))
+        const bool lockedSince = next.locked[r] && !from.locked[r];
+        if (!lockedSince && sorted(from.rows[r]) != sorted(to.rows[r]) &&
+            sorted(next.rows[r]) == sorted(from.rows[r]))
             next.rows[r] = to.rows[r];
         if (from.locked[r] != to.locked[r] && next.locked[r] == from.locked[r])
             next.locked[r] = to.locked[r];

@@ -15,7 +15,13 @@
 //
 // A step is one action of the user that replaces rows (a calculation, a load, clearing, the number
 // dialog, typing into a cell). Undoing a step puts back what the step changed and what still stands as
-// the step left it, so a later change that is no step of its own (a lock, say) is never overwritten.
+// the step left it, so a later change that is no step of its own (a lock, say) is never overwritten: a
+// row locked since the step keeps its numbers.
+//
+// What the user does while a step runs (a calculation processes the window's events) is the user's own:
+// a lock, typing or the number dialog becomes an entry of its own, as if it had come just before the
+// running step. Cancelling the running step keeps it, and undoing the running step leaves it to be
+// undone on its own.
 class TipSheetModel : public QObject {
     Q_OBJECT
 
@@ -59,7 +65,10 @@ public:
     // cancel() puts everything back as it was when the step began and records nothing.
     class Step {
     public:
-        Step(TipSheetModel& model, const QString& name);
+        // `byUser`: the user's own act (a lock, the number dialog); while another step runs it is not part
+        // of that step but an entry of its own (see above). Otherwise a step inside a step belongs to the
+        // outer one.
+        Step(TipSheetModel& model, const QString& name, bool byUser = false);
         ~Step();
         Step(const Step&) = delete;
         Step& operator=(const Step&) = delete;
@@ -68,7 +77,15 @@ public:
     private:
         TipSheetModel& model_;
         bool outer_;
+        bool own_ = false; // the user's act while another step runs
+        QString ownName_;
+        State ownBefore_; // the sheet when the user's act began
     };
+
+    // The user locks or unlocks a row: no step of its own, except while a step runs (see Step).
+    void setLockedByUser(int row, bool locked, const QString& stepName);
+    // Whether a step is running (a calculation, an analysis).
+    bool stepRunning() const { return stepDepth_ > 0; }
 
     // Typing into a cell: the changes of one cell follow one another into one step until the cell is
     // left (endTyping) or another step begins.
@@ -98,6 +115,8 @@ private:
     };
     void apply(const State& from, const State& to);
     void record(const QString& name, const State& before);
+    void push(const QString& name, const State& before, const State& after);
+    void recordOwnAct(const QString& name, const State& before);
     void setLockedQuietly(int row, bool locked);
 
     State state_;

@@ -232,8 +232,18 @@ void TForm1::FormShow() {
         SpeedButton2Click();
     }
 
+    // Started with a tip file to open: loaded as "Laden" loads it, one step to undo. Closing keeps the
+    // stored tip sheet while the sheet is the file's or the one from before (see keepsStoredSheet).
+    if (startMode_.openFile) {
+        const TipSheetModel::State before = tipSheet_.state();
+        runAction([this] { Textladen(startMode_.tipFile); });
+        SpeedButton5Click();
+        openedTipFile_ = OpenedTipFile{before, tipSheet_.state()};
+    }
+
     // Started with a tip file to hand over: load it, show the submission dialog (print layout), hand
-    // over, and close, which saves the settings.
+    // over, and close, which saves the settings but keeps the stored tip sheet: the file's rows are
+    // for this hand-over only.
     // A file that cannot be read changes nothing: its message shows, nothing is handed over, and the
     // settings are not written back.
     if (startMode_.handOver) {

@@ -39,6 +39,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class Desktop;
 class SecretStore;
@@ -374,6 +375,12 @@ private:
     bool startupDone_ = false;
     bool keepStoredSettings_ = false; // a command-line start whose tip file could not be read
     QString settingsRefusal_;         // why the stored settings were not read, said once at the start
+    // A start with a tip file to open: the sheet before and as the file left it.
+    struct OpenedTipFile {
+        TipSheetModel::State before, opened;
+    };
+    std::optional<OpenedTipFile> openedTipFile_;
+    bool keepsStoredSheet() const;
     PageScaler scaler_;
     QSize lastScaledSize_;
     StatusPanel* statusPanel0_ = nullptr;

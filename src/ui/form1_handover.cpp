@@ -1,20 +1,20 @@
 // The hand-over of the ticket: handlers of the main window.
-#include "ui/form1.h"
-#include "platform/own_text.h"
-#include "ui/status_hints.h"
 #include "draws/draw_file.h"
 #include "handover/click_script.h"
 #include "handover/portal_link.h"
 #include "handover/portal_password.h"
-#include "ui/tform5.h"
-#include "ui/tform8.h"
-#include "ui/tqcsform.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "platform/own_text.h"
 #include "platform/safe_file.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
+#include "ui/status_hints.h"
+#include "ui/tform5.h"
+#include "ui/tform8.h"
+#include "ui/tqcsform.h"
 #include "ui_form1.h"
 
 #include <QCheckBox>
@@ -192,7 +192,8 @@ bool TForm1::openPortalLink() {
     }
     if (!openForUser(*link))
         return false;
-    setStatusPanelText(1, PortalLink::PortalAddress + OwnText::tr(" nicht geöffnet? => Linkseite aktivieren!"));
+    setStatusPanelText(1,
+                       PortalLink::PortalAddress + OwnText::tr(" nicht geöffnet? => Linkseite aktivieren!"));
     return true;
 }
 
@@ -203,7 +204,7 @@ void TForm1::LosnummerClick() {
         // "765 4321" is the number 7654321: blanks are left out.
         QString number = *answer;
         number.remove(QRegularExpression(QStringLiteral("\\s")));
-        TipSheetModel::Step step(tipSheet_, catalogue.text(62));
+        TipSheetModel::Step step(tipSheet_, catalogue.text(62), true);
         tipSheet_.setTicketNumber(number, true);
     }
     showTicketNumber();
@@ -263,9 +264,9 @@ bool TForm1::AutoWebScript() {
     applyLanguageTo(&chooser, QStringLiteral("QCSForm"));
     chooser.scriptDirectory = fields.Home + QStringLiteral("Script");
     const PortalPassword::Loaded password = PortalPassword::load(*secrets_, key);
-    chooser.setParameters(
-        {storedText(key, QStringLiteral("LottoZahl1")), storedText(key, QStringLiteral("LottoText1")),
-         storedText(key, QStringLiteral("LottoZahl2")), password.password});
+    chooser.setParameters({storedText(key, QStringLiteral("LottoZahl1")),
+                           storedText(key, QStringLiteral("LottoText1")),
+                           storedText(key, QStringLiteral("LottoZahl2")), password.password});
     chooser.setTemplatePath(templatePath);
     chooser.browse = [this, &chooser] {
         return desktop_.openFileName(QString(), chooser.scriptDirectory,
@@ -288,7 +289,8 @@ bool TForm1::AutoWebScript() {
         const PortalPassword::KeptIn keptIn = PortalPassword::keep(*secrets_, key, password, parameters[3]);
         key.save();
         // No secret store answered: the password is in the owner-only settings file; said once.
-        if (keptIn == PortalPassword::KeptIn::SettingsKey && !parameters[3].isEmpty() && !passwordInFileSaid_) {
+        if (keptIn == PortalPassword::KeptIn::SettingsKey && !parameters[3].isEmpty() &&
+            !passwordInFileSaid_) {
             passwordInFileSaid_ = true;
             desktop_.showMessage(catalogue.text(69));
         } else if (keptIn == PortalPassword::KeptIn::Nowhere) {
@@ -304,21 +306,22 @@ bool TForm1::AutoWebScript() {
         bool usesTipFile = false;
         // The filled script keeps the template's encoding.
         const TextFile::EncodedText templateText = TextFile::readKeepingEncoding(templatePath);
-        const QString filled = ClickScript::fill(
-            templateText.lines.join(QStringLiteral("\r\n")), sheetRows(), scriptTicket,
-            TipFiles::handOverPath(fields.Home, fields.aktDatum), &usesTipFile);
+        const QString filled =
+            ClickScript::fill(templateText.lines.join(QStringLiteral("\r\n")), sheetRows(), scriptTicket,
+                              TipFiles::handOverPath(fields.Home, fields.aktDatum), &usesTipFile);
         if (usesTipFile && !OnlineSpielClick())
             return; // the tip file the script names could not be written: message 55 was shown
         const QString script = ClickScript::filledScriptPath(fields.Home, Clock::today());
         QDir(fields.Home).mkpath(QStringLiteral("Tipps"));
         TextFile::writeInEncoding(script, filled.split(QStringLiteral("\r\n")), templateText.encoding);
-        started = desktop_.startProgram(*program, ClickScript::programArguments(script, parameters[0], parameters[1],
-                                                                                parameters[2], parameters[3]));
+        started = desktop_.startProgram(*program,
+                                        ClickScript::programArguments(script, parameters[0], parameters[1],
+                                                                      parameters[2], parameters[3]));
         if (!started)
-            desktop_.showMessage(
-                OwnText::tr("Klickwerk (%1) konnte nicht gestartet werden.").arg(*program));
+            desktop_.showMessage(OwnText::tr("Klickwerk (%1) konnte nicht gestartet werden.").arg(*program));
         else
-            setStatusPanelText(1, OwnText::tr("Klickwerk gestartet mit %1.").arg(QDir::toNativeSeparators(script)));
+            setStatusPanelText(
+                1, OwnText::tr("Klickwerk gestartet mit %1.").arg(QDir::toNativeSeparators(script)));
     });
     return started;
 }

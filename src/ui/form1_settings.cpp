@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <algorithm>
+
 namespace {
 
 void checkItem(QButtonGroup* group, int items, int index) {
@@ -50,8 +52,9 @@ ControlSettings TForm1::controlValues() const {
     }
     for (int n = 1; n <= 21; ++n)
         values.setInteger(QStringLiteral("UpDown%1").arg(n), rulesView_->upDown(n)->value());
-    // The tip cells as the tip sheet holds them.
-    for (int row = 1; row <= TipSheet::Rows; ++row) {
+    // The tip cells as the tip sheet holds them (unless the stored ones stay, see keepsStoredSheet).
+    const bool storedSheetStays = keepsStoredSheet();
+    for (int row = 1; row <= TipSheet::Rows && !storedSheetStays; ++row) {
         const int first = TipSheet::rows[std::size_t(row - 1)].firstCell;
         for (int position = 1; position <= TipSheet::Positions; ++position) {
             const int number = tipSheet_.number(row, position);
@@ -75,7 +78,8 @@ ControlSettings TForm1::controlValues() const {
     values.setInteger(QStringLiteral("TippTop"), handover.TippTop);
     values.setInteger(QStringLiteral("TippLeft"), handover.TippLeft);
     values.setInteger(QStringLiteral("Sprache"), fields.Sprache);
-    values.setText(QStringLiteral("Losnummer"), losNr());
+    if (!storedSheetStays)
+        values.setText(QStringLiteral("Losnummer"), losNr());
     values.setInteger(QStringLiteral("Spiel77Ja"), ticket.SPiel77Ja);
     values.setInteger(QStringLiteral("Super6Ja"), ticket.Super6Ja);
     values.setInteger(QStringLiteral("GlueckJa"), ticket.GlueckJa);
@@ -118,6 +122,30 @@ void TForm1::applyControlValues(const ControlSettings& values) {
     ticket.Super6Ja = values.integer(QStringLiteral("Super6Ja"));
     ticket.GlueckJa = values.integer(QStringLiteral("GlueckJa"));
     showTicketNumber();
+}
+
+namespace {
+// The same tips and ticket number (the order within a row aside: the tip check sorts the rows).
+bool sameTips(const TipSheetModel::State& a, const TipSheetModel::State& b) {
+    for (std::size_t r = 0; r < a.rows.size(); ++r) {
+        TipSheetModel::Row left = a.rows[r], right = b.rows[r];
+        std::sort(left.begin(), left.end());
+        std::sort(right.begin(), right.end());
+        if (left != right)
+            return false;
+    }
+    return a.ticketNumber == b.ticketNumber;
+}
+} // namespace
+
+// The tip cells and the ticket number in the settings store are the user's own sheet. A hand-over from
+// the command line never replaces them with the file's rows; a tip file opened at the start replaces
+// them only when the user went on to work on the sheet (it is neither the file's nor the one before).
+bool TForm1::keepsStoredSheet() const {
+    if (startMode_.handOver)
+        return true;
+    return openedTipFile_ && (sameTips(tipSheet_.state(), openedTipFile_->opened) ||
+                              sameTips(tipSheet_.state(), openedTipFile_->before));
 }
 
 int TForm1::radioIndex(const QString& group, int items) const {

@@ -1,11 +1,11 @@
 // Tip files and the tip text: handlers of the main window.
-#include "ui/form1.h"
-#include "platform/own_text.h"
-#include "ui/tform5.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "platform/own_text.h"
 #include "platform/text_file.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
+#include "ui/tform5.h"
 #include "ui_form1.h"
 
 #include <QDir>
@@ -57,7 +57,7 @@ void TForm1::Textladen(const QString& Dateiname) {
     if (!TipFiles::isTipText(lines))
         throw IoError(Dateiname, OwnText::tr("Die Datei ist keine Tippdatei (sie enthält keinen Text)."));
     const TipFiles::LoadedTips loaded = TipFiles::readTipFile(lines);
-    TipSheetModel::Step step(tipSheet_, catalogue.text(57));
+    TipSheetModel::Step step(tipSheet_, catalogue.text(57), true);
     SpeedButton11Click();
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         if (const auto& cells = loaded.rows[std::size_t(row - 1)])

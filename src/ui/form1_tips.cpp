@@ -1,10 +1,10 @@
 // Tip sheet handlers of the main window.
-#include "ui/form1.h"
 #include "platform/own_text.h"
 #include "ui/accessible_names.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
 #include "ui/status_hints.h"
 #include "ui/tform6.h"
-#include "ui/desktop.h"
 #include "ui_form1.h"
 
 #include <QApplication>
@@ -19,7 +19,8 @@
 void TForm1::setupTipSheet() {
     tipSheetView_ = std::make_unique<TipSheetView>(*ui, tipSheet_, catalogue);
     connect(tipSheetView_.get(), &TipSheetView::cellLeft, this, [this] { Edit1Exit(); });
-    connect(tipSheetView_.get(), &TipSheetView::rowLabelClicked, this, [this](int row) { Label30Click(row); });
+    connect(tipSheetView_.get(), &TipSheetView::rowLabelClicked, this,
+            [this](int row) { Label30Click(row); });
     connect(tipSheetView_.get(), &TipSheetView::editRowRequested, this, [this](int row) {
         const int first = TipSheet::rows[static_cast<std::size_t>(row - 1)].firstCell;
         TippEdit(first, first + TipSheet::Positions - 1);
@@ -88,7 +89,10 @@ void TForm1::Edit1Exit() {
 }
 
 void TForm1::Label30Click(int row) {
-    tipSheet_.setLocked(row, !tipSheet_.isLocked(row));
+    const bool lock = !tipSheet_.isLocked(row);
+    // Only while a calculation runs is a lock a step of its own (it then stays when the calculation
+    // is cancelled or undone).
+    tipSheet_.setLockedByUser(row, lock, lock ? OwnText::tr("Tipp sperren") : OwnText::tr("Tipp entsperren"));
 }
 
 void TForm1::TippEdit(int Anfang, int Ende) {
@@ -106,7 +110,7 @@ void TForm1::TippEdit(int Anfang, int Ende) {
         dialog.markNumber(number);
 
     if (runDialog_(dialog) == TForm6::Ok) {
-        TipSheetModel::Step step(tipSheet_, catalogue.text(59));
+        TipSheetModel::Step step(tipSheet_, catalogue.text(59), true);
         setRowCells(row, TipSheet::cellsFromChosen(rowCells(row), dialog.checkedNumbers()));
         Komplettcheck(); // hit count and cross sum of the changed row
     }
@@ -132,7 +136,7 @@ void TForm1::SpeedButton11Click() {
 
 void TForm1::Loeschendertipp() {
     if (desktop_.askYesNo(catalogue.text(50), catalogue.text(51))) {
-        TipSheetModel::Step step(tipSheet_, catalogue.text(58));
+        TipSheetModel::Step step(tipSheet_, catalogue.text(58), true);
         SpeedButton11Click();
     }
 }

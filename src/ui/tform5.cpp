@@ -1,11 +1,11 @@
 #include "ui/tform5.h"
 #include "platform/own_text.h"
 
-#include "ui/accessible_names.h"
 #include "calc/seeded_random.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "ui/accessible_names.h"
+#include "ui/desktop.h"
 #include "ui_tform5.h"
 
 #include <algorithm>
@@ -13,8 +13,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -173,7 +173,13 @@ void TForm5::showPrice(bool zeroWithoutDay) {
     const std::optional<double> euros =
         TicketNumber::price(Tipp, ticket.spiel77, ticket.super6, ticket.gluecksspirale, ticket.saturday,
                             ticket.wednesday, EINPREIS, ZWEIPREIS, Clock::today(), zeroWithoutDay);
-    ui->Label4->setText(TicketNumber::priceLine(euros, Tipp, Clock::today()));
+    const bool gluecksspiraleOnce = ticket.gluecksspirale && ticket.saturday && ticket.wednesday;
+    ui->Label4->setText(TicketNumber::priceLine(euros, Tipp, Clock::today(), gluecksspiraleOnce));
+    // The hint says why the Glücksspirale is not doubled.
+    ui->Label4->setToolTip(gluecksspiraleOnce
+                               ? OwnText::tr("Die Glücksspirale wird nur samstags gezogen: auch mit "
+                                             "beiden Ziehungstagen kostet sie einmal 5,00 €.")
+                               : QString());
 }
 
 void TForm5::CheckBox1Click() {
@@ -256,8 +262,9 @@ void TForm5::prepareShowing() {
 
 void TForm5::keepProposalNeverDrawn() {
     const TicketNumber::Digits shown = digits();
-    if (L > 0 && std::any_of(draws().begin(), draws().end(),
-                             [&](const DrawRecord& record) { return TicketNumber::matches(shown, record, L); }))
+    if (L > 0 && std::any_of(draws().begin(), draws().end(), [&](const DrawRecord& record) {
+            return TicketNumber::matches(shown, record, L);
+        }))
         SpeedButton2Click();
 }
 

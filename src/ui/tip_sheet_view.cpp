@@ -23,20 +23,32 @@ const QColor ZusatzzahlColour(255, 255, 0);
 const QColor RepeatedNumberColour(255, 150, 150);
 const QColor WinningColour(255, 0, 0);
 
-// A line edit keeps Ctrl+Z and Ctrl+Y for its own undo; in a tip cell they undo the sheet's steps.
-class UndoKeysToMenu : public QObject {
+// What a tip cell takes from the keyboard: digits (anything else typed empties it, as any invalid
+// input does), the editing and moving keys, paste and copy. A line edit would also type with Alt, delete
+// with Ctrl+H, Ctrl+K or Ctrl+X and keep Ctrl+Z and Ctrl+Y for its own undo; in a tip cell every other
+// Ctrl, Alt or Meta combination with a character key and every function key is not the cell's: it reaches
+// the window's menus and shortcuts (Ctrl+Z undoes the sheet's steps, Alt+H opens "Hilfe") or does nothing.
+class CellKeys : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride)
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
             return false;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
-            event->ignore(); // not taken by the cell: the shortcut of the menu item runs
+        if (!notTheCells(*static_cast<QKeyEvent*>(event)))
+            return false;
+        if (event->type() == QEvent::ShortcutOverride)
+            event->ignore(); // not taken by the cell: a shortcut of the window may run
+        return true;         // the cell does nothing with it
+    }
+
+private:
+    static bool notTheCells(const QKeyEvent& key) {
+        if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35)
             return true;
-        }
-        return false;
+        const bool withCommand = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        const bool characterKey = key.key() < Qt::Key_Escape; // the keys that stand for a character
+        return withCommand && characterKey && !key.matches(QKeySequence::Paste) &&
+               !key.matches(QKeySequence::Copy);
     }
 };
 
@@ -60,9 +72,11 @@ TipSheetView::TipSheetView(Ui::TForm1& ui, TipSheetModel& model, const MessageCa
         for (int position = 1; position <= TipSheet::Positions; ++position) {
             QLineEdit* cell = window->findChild<QLineEdit*>(TipSheet::cellName(row, position));
             widgets.cells[static_cast<std::size_t>(position - 1)] = cell;
-            connect(cell, &QLineEdit::textChanged, this, [this, row, position] { cellTextChanged(row, position); });
-            // The sheet's own undo serves the cells too: Ctrl+Z and Ctrl+Y in a cell reach the menu.
-            cell->installEventFilter(new UndoKeysToMenu(cell));
+            connect(cell, &QLineEdit::textChanged, this,
+                    [this, row, position] { cellTextChanged(row, position); });
+            // The sheet's own undo serves the cells too: Ctrl+Z and Ctrl+Y in a cell reach the menu, as
+            // do the other Ctrl and Alt keys.
+            cell->installEventFilter(new CellKeys(cell));
             // Leaving the cell for another control checks the tips; the window losing the focus, a
             // menu or a popup does not.
             onEventWith(cell, QEvent::FocusOut, [this](QEvent* event) {
@@ -107,17 +121,19 @@ QLabel* TipSheetView::crossSumLabel(int row) const {
 }
 
 QString TipSheetView::hitHint(const QString& prizeText) {
-    const QString meaning = OwnText::tr("Treffer: wie viele Zahlen dieses Tipps in der angezeigten Ziehung "
-                                        "gezogen wurden; \"+ Z\": dazu die Zusatzzahl, \"+ S\": dazu die "
-                                        "Superzahl (letzte Ziffer der Losnummer); \"GK\": die erreichte Gewinnklasse.");
+    const QString meaning =
+        OwnText::tr("Treffer: wie viele Zahlen dieses Tipps in der angezeigten Ziehung "
+                    "gezogen wurden; \"+ Z\": dazu die Zusatzzahl, \"+ S\": dazu die "
+                    "Superzahl (letzte Ziffer der Losnummer); \"GK\": die erreichte Gewinnklasse.");
     return prizeText.isEmpty() ? meaning : prizeText + QLatin1Char('\n') + meaning;
 }
 
 void TipSheetView::showOwnTexts() {
     // The cross-sum label keeps its texts in every language; its hint is the program's own, in the
     // chosen language (the designed one spoke of a sum of digits, which the label does not show).
-    setProgramToolTip(crossSumOfDraw_,
-                      OwnText::tr("QS (Quersumme): die Summe der sechs Gewinnzahlen der angezeigten Ziehung"));
+    setProgramToolTip(
+        crossSumOfDraw_,
+        OwnText::tr("QS (Quersumme): die Summe der sechs Gewinnzahlen der angezeigten Ziehung"));
     for (int row = 1; row <= TipSheet::Rows; ++row) {
         const RowWidgets& widgets = rowWidgets(row);
         for (int position = 1; position <= TipSheet::Positions; ++position)
@@ -125,7 +141,8 @@ void TipSheetView::showOwnTexts() {
                 OwnText::tr("Tipp %1, Zahl %2").arg(row).arg(position));
         widgets.hits->setAccessibleName(OwnText::tr("Treffer Tipp %1").arg(row));
         widgets.crossSum->setAccessibleName(OwnText::tr("Quersumme Tipp %1").arg(row));
-        setProgramToolTip(widgets.crossSum, OwnText::tr("Quersumme: die Summe der sechs Zahlen dieses Tipps"));
+        setProgramToolTip(widgets.crossSum,
+                          OwnText::tr("Quersumme: die Summe der sechs Zahlen dieses Tipps"));
         if (widgets.hits->text().isEmpty())
             setProgramToolTip(widgets.hits, hitHint(QString()));
         widgets.edit->setAccessibleName(OwnText::tr("Tipp %1 bearbeiten").arg(row));
@@ -150,8 +167,9 @@ void TipSheetView::show() {
             if (edit->text() != text)
                 edit->setText(text);
         }
-        setTextColour(rowLabel(row), model_.isLocked(row) ? LockedColour
-                                                          : QApplication::palette().color(QPalette::WindowText));
+        setTextColour(rowLabel(row), model_.isLocked(row)
+                                         ? LockedColour
+                                         : QApplication::palette().color(QPalette::WindowText));
     }
     showing_ = false;
     showTicketNumber();

@@ -1,14 +1,14 @@
 #include "core/command_line.h"
-#include "ui/form1.h"
-#include "ui/qt_translations.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
+#include "ui/form1.h"
+#include "ui/qt_translations.h"
 
+#include "ui/date_field.h"
 #include <QAction>
 #include <QCheckBox>
-#include "ui/date_field.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,7 +23,6 @@
 #include <cmath>
 
 namespace {
-
 
 const std::vector<DrawRow> legacyRows = {
     {"09.10.1955", {3, 12, 13, 16, 23, 41}, 25},
@@ -153,11 +152,15 @@ void TestForm1::startupListsDamagedDrawsAndRefusesAPartialFile() {
         QCOMPARE(f.desktop.messages.size(), 1);
         const QString message = f.desktop.messages.first();
         QVERIFY2(message.contains("\"Zahlen08.dat\" enthält 2 beschädigte Ziehungen."), qPrintable(message));
-        QVERIFY(message.contains("Datensatz 2 (Sa 11.04.15): Die Gewinnzahlen müssen zwischen 1 und 49 liegen."));
-        QVERIFY(message.contains("Datensatz 3 (?? ??.??.?" "?): Das Datum ist kein Tag zwischen 1955 und 2100."));
-        // The draws are still read and shown by the design's rules: the last record is current, shown as damaged.
+        QVERIFY(
+            message.contains("Datensatz 2 (Sa 11.04.15): Die Gewinnzahlen müssen zwischen 1 und 49 liegen."));
+        QVERIFY(message.contains("Datensatz 3 (?? ??.??.?"
+                                 "?): Das Datum ist kein Tag zwischen 1955 und 2100."));
+        // The draws are still read and shown by the design's rules: the last record is current, shown as
+        // damaged.
         QCOMPARE(f.form->currentDraw().Position, 2);
-        QVERIFY2(f.child<QLabel>("Label35")->text().startsWith("?? ??.??.?" "?    13  14"),
+        QVERIFY2(f.child<QLabel>("Label35")->text().startsWith("?? ??.??.?"
+                                                               "?    13  14"),
                  qPrintable(f.child<QLabel>("Label35")->text()));
     }
     {
@@ -254,7 +257,7 @@ void TestForm1::menuItems() {
     for (QAction* item : f.form->menuBar()->actions())
         topLevel << item->text();
     QCOMPARE(topLevel, (QStringList{"&Aktualisieren", "&Berechnen", "Ab&geben", "B&earbeiten",
-                                    "Sprache/Language/Langue", "Hilfe", "S&chließen"}));
+                                    "Sprache/Language/Langue", "&Hilfe", "S&chließen"}));
 }
 
 void TestForm1::languageSubmenu() {
@@ -356,7 +359,8 @@ void TestForm1::documentationAndLinks() {
     // The manual that is not there is named, nothing is handed to the desktop.
     f.form->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
     QVERIFY(f.desktop.openedDocuments.isEmpty());
-    QCOMPARE(f.desktop.messages.takeLast(), QString("Die Datei \"%1\" gibt es nicht.").arg(f.home() + "Quintora.pdf"));
+    QCOMPARE(f.desktop.messages.takeLast(),
+             QString("Die Datei \"%1\" gibt es nicht.").arg(f.home() + "Quintora.pdf"));
     QFile manual(f.home() + "Quintora.pdf");
     QVERIFY(manual.open(QIODevice::WriteOnly));
     manual.close();
@@ -366,7 +370,8 @@ void TestForm1::documentationAndLinks() {
     f.desktop.opensDocuments = false;
     f.form->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
     QCOMPARE(f.desktop.messages.takeLast(),
-             QString("Kein Programm des Desktops hat \"%1\" geöffnet. Öffnen Sie es bitte von Hand.").arg(f.home() + "Quintora.pdf"));
+             QString("Kein Programm des Desktops hat \"%1\" geöffnet. Öffnen Sie es bitte von Hand.")
+                 .arg(f.home() + "Quintora.pdf"));
     QCOMPARE(f.form->statusPanelText(1), "Nicht geöffnet: " + f.home() + "Quintora.pdf");
     f.desktop.opensDocuments = true;
 
@@ -401,20 +406,26 @@ void TestForm1::startMode_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("handOver");
     QTest::addColumn<QString>("tipFile");
-    QTest::newRow("no argument") << QStringList{} << false << "";
-    QTest::newRow("D") << QStringList{"D"} << false << "";
-    QTest::newRow("D with a file") << QStringList{"D", "/tmp/tipps.txt"} << false << "";
-    QTest::newRow("lower-case d") << QStringList{"d", "/tmp/tipps.txt"} << true << "/tmp/tipps.txt";
-    QTest::newRow("other first argument") << QStringList{"X", "/tmp/tipps.txt"} << true << "/tmp/tipps.txt";
+    QTest::addColumn<bool>("openFile");
+    QTest::newRow("no argument") << QStringList{} << false << "" << false;
+    QTest::newRow("D") << QStringList{"D"} << false << "" << false;
+    QTest::newRow("D with a file") << QStringList{"D", "/tmp/tipps.txt"} << false << "" << false;
+    QTest::newRow("lower-case d") << QStringList{"d", "/tmp/tipps.txt"} << true << "/tmp/tipps.txt" << false;
+    QTest::newRow("other first argument")
+        << QStringList{"X", "/tmp/tipps.txt"} << true << "/tmp/tipps.txt" << false;
+    // The file manager passes the file alone: it is opened, not handed over.
+    QTest::newRow("only a file") << QStringList{"/tmp/tipps.qtf"} << false << "/tmp/tipps.qtf" << true;
 }
 
 void TestForm1::startMode() {
     QFETCH(QStringList, arguments);
     QFETCH(bool, handOver);
     QFETCH(QString, tipFile);
+    QFETCH(bool, openFile);
     const StartMode mode = startModeFromArguments(arguments);
     QCOMPARE(mode.handOver, handOver);
     QCOMPARE(mode.tipFile, tipFile);
+    QCOMPARE(mode.openFile, openFile);
 }
 
 QTEST_MAIN(TestForm1)

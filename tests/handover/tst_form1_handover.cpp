@@ -1,15 +1,18 @@
-#include "ui/form1.h"
 #include "handover/portal_link.h"
-#include "ui/tform5.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_http_server.h"
+#include "ui/form1.h"
+#include "ui/tform5.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +57,10 @@ private slots:
     void typingTheTicketNumber();
     void commandLineHandOver_data();
     void commandLineHandOver();
+    void theHandOverFromTheCommandLineKeepsTheStoredSheet_data();
+    void theHandOverFromTheCommandLineKeepsTheStoredSheet();
+    void openingATipFile_data();
+    void openingATipFile();
     void commandLineStartWithAFileThatCannotBeRead_data();
     void commandLineStartWithAFileThatCannotBeRead();
     void clickScriptHandOver();
@@ -65,6 +72,7 @@ private slots:
     void enterOnADialogOpenedAgainHandsNothingOver();
     void theTipFileCarriesThisTicketsSuperzahlDigit();
     void printSettingsAreKept();
+    void theGluecksspiraleCountsOnceWithBothDays();
 };
 
 void TestForm1HandOver::portalHandOver() {
@@ -82,8 +90,8 @@ void TestForm1HandOver::portalHandOver() {
         return dialog.result();
     });
     QTest::mouseClick(w.named<QPushButton>("Tipp abgeben"), Qt::LeftButton);
-    QCOMPARE(shownDays, QString("S"));  // a Thursday: Saturday
-    QVERIFY(klickwerkShown);            // the hand-over layout
+    QCOMPARE(shownDays, QString("S"));                        // a Thursday: Saturday
+    QVERIFY(klickwerkShown);                                  // the hand-over layout
     QCOMPARE(price, QString("1,50 € (1 Tipp zu je 1,00 €)")); // one tip, one day, fee 0,50
     QCOMPARE(w.server.requestTargets(), QStringList{"/lotto/lotto.asp?Spiel=Ruzoz&Wo=Lottohelden&Tipps=12"});
     const QString link = w.desktop.openedDocuments.last();
@@ -161,14 +169,15 @@ void TestForm1HandOver::typingTheTicketNumber() {
 }
 
 void TestForm1HandOver::commandLineHandOver_data() {
-    QTest::addColumn<bool>("fileFirst");
-    QTest::newRow("x FILE") << false;
-    QTest::newRow("FILE, as a file association passes it") << true;
+    QTest::addColumn<QString>("first");
+    QTest::newRow("x FILE") << "x";
+    QTest::newRow("X FILE") << "X";
 }
 
 void TestForm1HandOver::commandLineHandOver() {
-    QFETCH(bool, fileFirst);
-    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}), MainWindow::Start::Later);
+    QFETCH(QString, first);
+    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
+                 MainWindow::Start::Later);
     const QTemporaryDir& config = w.config;
     ScriptedDesktop& desktop = w.desktop;
     ScriptedHttpServer server;
@@ -176,7 +185,7 @@ void TestForm1HandOver::commandLineHandOver() {
     const QString tips = w.dir.filePath("tips.txt");
     TextFile::write(tips, {"3,11,17,28,40,49", ",,,,,"});
     bool printLayout = false;
-    w.start(fileFirst ? QStringList{tips} : QStringList{"x", tips}, [&](TForm1& form) {
+    w.start({first, tips}, [&](TForm1& form) {
         form.setDialogRunner([&](QDialog& dialog) {
             printLayout = dialog.findChild<QWidget*>("RadioGroup1")->isVisibleTo(&dialog);
             form.findChild<QLineEdit*>("ProductServer")->setText(server.baseUrl());
@@ -193,6 +202,135 @@ void TestForm1HandOver::commandLineHandOver() {
     QVERIFY(QFile::exists(config.filePath("Brennwald/Ruzoz.json"))); // the settings were saved
 }
 
+namespace {
+
+// The user's sheet in the settings store as a close writes it (every cell): rows 1 and 3 and a ticket
+// number.
+void storeSheet() {
+    SettingsStore store;
+    for (int row = 1; row <= TipSheet::Rows; ++row)
+        for (int position = 1; position <= TipSheet::Positions; ++position)
+            store.writeString(TipSheet::cellName(row, position), "");
+    const QStringList numbers = {"4", "9", "16", "25", "36", "49"};
+    for (int position = 1; position <= 6; ++position)
+        store.writeString(TipSheet::cellName(1, position), numbers[position - 1]);
+    store.writeString("Edit13", "9");
+    store.writeString("Losnummer", "1234567");
+    store.save();
+}
+
+// Every stored tip cell and the ticket number, as the settings file holds them.
+QStringList storedSheet(const QTemporaryDir& config) {
+    QFile file(config.filePath("Brennwald/Ruzoz.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object()["values"].toObject();
+    QStringList sheet;
+    for (int row = 1; row <= TipSheet::Rows; ++row)
+        for (int position = 1; position <= TipSheet::Positions; ++position)
+            sheet << QString::fromUtf8(QJsonDocument(values[TipSheet::cellName(row, position)].toObject())
+                                           .toJson(QJsonDocument::Compact));
+    sheet << QString::fromUtf8(QJsonDocument(values["Losnummer"].toObject()).toJson(QJsonDocument::Compact));
+    return sheet;
+}
+
+QString writeTipFile(const QTemporaryDir& dir) {
+    const QString tips = dir.filePath("tips.qtf");
+    TextFile::write(tips, {"3,11,17,28,40,49", "1,2,3,4,5,6", ",,,,,", ",,,,,", ",,,,,", ",,,,,", ",,,,,",
+                           ",,,,,", ",,,,,", ",,,,,", ",,,,,", ",,,,,", ",,,,,", ",,,,,", "7654321"});
+    return tips;
+}
+
+} // namespace
+
+void TestForm1HandOver::theHandOverFromTheCommandLineKeepsTheStoredSheet_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("handed over") << "BitBtn4";
+    QTest::newRow("Abbrechen") << "BitBtn1";
+}
+
+// "quintora x FILE" hands the file's rows over; the user's sheet in the settings stays as it was.
+void TestForm1HandOver::theHandOverFromTheCommandLineKeepsTheStoredSheet() {
+    QFETCH(QString, button);
+    MainWindow w(QDate(2015, 4, 23), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
+                 MainWindow::Start::Later);
+    ScriptedHttpServer server;
+    server.replies[""] = ScriptedHttpServer::Reply::ok(base.toUtf8());
+    storeSheet();
+    const QStringList stored = storedSheet(w.config);
+    QCOMPARE(stored[0], QString(R"({"string":"4"})"));
+    const QString tips = writeTipFile(w.dir);
+    bool handedOverTheFile = false;
+    w.start({"x", tips}, [&](TForm1& form) {
+        form.setDialogRunner([&](QDialog& dialog) {
+            handedOverTheFile = form.rowCells(1)[0] == "3" && form.rowCells(3)[0].isEmpty();
+            form.findChild<QLineEdit*>("ProductServer")->setText(server.baseUrl());
+            dialog.findChild<QPushButton*>(button)->click();
+            return dialog.result();
+        });
+    });
+    QTRY_VERIFY(!w.form->isVisible());
+    QVERIFY(handedOverTheFile);
+    QCOMPARE(server.requestTargets().size(), button == "BitBtn4" ? 1 : 0);
+    QCOMPARE(storedSheet(w.config), stored);
+}
+
+void TestForm1HandOver::openingATipFile_data() {
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("storedSheetStays");
+    QTest::newRow("closed") << "close" << true;
+    QTest::newRow("undone, then closed") << "undo" << true;
+    QTest::newRow("worked on, then closed") << "type" << false;
+}
+
+// "quintora FILE" (the file manager, the desktop entry): the window opens with the file's tips loaded
+// as one step; no dialog. The stored sheet is replaced only when the user goes on to work on the tips.
+void TestForm1HandOver::openingATipFile() {
+    QFETCH(QString, then);
+    QFETCH(bool, storedSheetStays);
+    MainWindow w(QDate(2015, 4, 23), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
+                 MainWindow::Start::Later);
+    storeSheet();
+    const QStringList stored = storedSheet(w.config);
+    const QString tips = writeTipFile(w.dir);
+    bool dialogShown = false;
+    w.start({tips}, [&](TForm1& form) {
+        form.setDialogRunner([&](QDialog&) {
+            dialogShown = true;
+            return int(QDialog::Rejected);
+        });
+    });
+    TForm1& form = *w.form;
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.isVisible());
+    QVERIFY(!dialogShown);
+    QCOMPARE(form.rowCells(1), (std::array<QString, 6>{"3", "11", "17", "28", "40", "49"}));
+    QCOMPARE(form.rowCells(3)[0], QString());
+    QCOMPARE(form.losNr(), QString("7654321"));
+    QCOMPARE(w.child<QAction>("Rueckgaengig1")->text(), QString("&Rückgängig: Tippdatei laden"));
+
+    if (then == "undo") {
+        QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form.rowCells(1), (std::array<QString, 6>{"4", "9", "16", "25", "36", "49"}));
+        QCOMPARE(form.rowCells(3)[0], QString("9"));
+        QCOMPARE(form.losNr(), QString("1234567"));
+    } else if (then == "type") {
+        QLineEdit* cell = form.tipCell(14, 1);
+        cell->setFocus();
+        QTest::keyClicks(cell, "5");
+    }
+    form.close();
+    if (storedSheetStays) {
+        QCOMPARE(storedSheet(w.config), stored);
+    } else {
+        const QStringList saved = storedSheet(w.config);
+        QCOMPARE(saved[0], QString(R"({"string":"3"})"));
+        QCOMPARE(saved[13 * 6], QString(R"({"string":"5"})"));
+        QCOMPARE(saved.last(), QString(R"({"string":"7654321"})"));
+    }
+}
+
 void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead_data() {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::newRow("missing") << QByteArray();
@@ -201,7 +339,8 @@ void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead_data() {
 
 void TestForm1HandOver::commandLineStartWithAFileThatCannotBeRead() {
     QFETCH(QByteArray, content);
-    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}), MainWindow::Start::Later);
+    MainWindow w(QDate(), recordsFromRows({{"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2}}),
+                 MainWindow::Start::Later);
     const QTemporaryDir& config = w.config;
     {
         SettingsStore store;
@@ -398,7 +537,7 @@ void TestForm1HandOver::dismissingTheDialogHandsNothingOver() {
     if (gesture == "enter")
         QVERIFY(stillOpenAfterEnter);
     QVERIFY(w.server.requestTargets().isEmpty()); // the product server was never asked
-    QVERIFY(w.desktop.startedPrograms.isEmpty());  // the click-script program was not started
+    QVERIFY(w.desktop.startedPrograms.isEmpty()); // the click-script program was not started
     QVERIFY(w.desktop.openedDocuments.isEmpty());
     QVERIFY(!QDir(w.dir.filePath("Tipps")).exists());
     QCOMPARE(w.form->losNr(), QString()); // no ticket was kept
@@ -508,6 +647,57 @@ void TestForm1HandOver::theTipFileCarriesThisTicketsSuperzahlDigit() {
     const QStringList script = TextFile::read(w.form->shellFields().Home + "Tipps/20150423.qcs");
     QVERIFY2(script.value(0).endsWith(" 8"), qPrintable(script.value(0)));
     QCOMPARE(w.form->losNr(), QString("2222228"));
+}
+
+// The dialog's price with the Glücksspirale on both days: counted once, said in the price line, which
+// fits its label. With QUINTORA_SCREENSHOTS=DIR the dialog is saved as a picture.
+void TestForm1HandOver::theGluecksspiraleCountsOnceWithBothDays() {
+    Window w;
+    QString price, hint;
+    bool fits = false;
+    int shot = 0;
+    w.form->setDialogRunner([&](QDialog& dialog) {
+        auto& submission = static_cast<TForm5&>(dialog);
+        submission.setHandOverWay(2); // the way that shows the Glücksspirale
+        submission.findChild<QCheckBox*>("CheckBox3")->setChecked(false);
+        submission.findChild<QCheckBox*>("CheckBox4")->setChecked(false);
+        for (const char* box : {"CheckBox1", "CheckBox2", "CheckBox6"}) {
+            auto* check = submission.findChild<QCheckBox*>(box);
+            if (!check->isChecked())
+                check->click();
+        }
+        auto* label = submission.findChild<QLabel*>("Label4");
+        price = label->text();
+        hint = label->toolTip();
+        fits = label->fontMetrics().horizontalAdvance(price) <= label->width();
+        if (const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS"); !shots.isEmpty()) {
+            submission.show();
+            submission.grab().save(shots + "/submission-gluecksspirale-" + QString::number(shot++) + ".png");
+            submission.hide();
+        }
+        return int(QDialog::Rejected);
+    });
+    w.form->OnlineTippClick();
+    // One tip at 1,00 € on both days with the fee of 1,00 €, and the Glücksspirale once: 8,00 €.
+    QCOMPARE(price, QString("8,00 € (1 Tipp zu je 1,00 €, Glücksspirale 1×)"));
+    QVERIFY(hint.contains("nur samstags"));
+    QVERIFY(fits);
+    // Twelve tips, in every language (the shipped files): the line still fits.
+    QDir(w.home()).mkpath("land");
+    const QDir shipped(QUINTORA_SOURCE_DIR "/data/land");
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QVERIFY(QFile::copy(shipped.filePath(name), w.home() + "land/" + name) ||
+                QFile::exists(w.home() + "land/" + name));
+    for (int row = 2; row <= 12; ++row)
+        w.form->setRowCells(row, {"3", "11", "17", "28", "40", "49"});
+    for (int language = 0; language <= 8; ++language) {
+        w.form->chooseLanguage(language);
+        fits = false;
+        w.form->OnlineTippClick();
+        QVERIFY2(price.startsWith("30,00 € (12 Tipps") && price.contains("Glücksspirale"), qPrintable(price));
+        QVERIFY2(language == 0 || !hint.contains("samstags"), qPrintable(hint)); // the hint in the language
+        QVERIFY2(fits, qPrintable(price));
+    }
 }
 
 QTEST_MAIN(TestForm1HandOver)

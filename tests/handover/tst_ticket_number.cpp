@@ -38,6 +38,8 @@ private slots:
     void search();
     void prices_data();
     void prices();
+    void gluecksspiraleOnceAWeek_data();
+    void gluecksspiraleOnceAWeek();
     void presetDays_data();
     void presetDays();
 };
@@ -168,9 +170,12 @@ void TestTicketNumber::prices_data() {
     QTest::newRow("no day when shown")
         << 2 << false << false << false << QDate(2015, 4, 25) << false << "2,50 €";
     QTest::newRow("before May 2013") << 4 << false << true << false << QDate(2013, 5, 2) << true << "3,50 €";
-    QTest::newRow("the last day at 1,00 €") << 3 << false << true << false << QDate(2020, 9, 22) << true << "3,50 €";
-    QTest::newRow("from 23.09.2020 at 1,20 €") << 3 << false << true << false << QDate(2020, 9, 23) << true << "4,10 €";
-    QTest::newRow("before the euro") << 3 << false << true << false << QDate(2001, 12, 31) << true << "unknown";
+    QTest::newRow("the last day at 1,00 €")
+        << 3 << false << true << false << QDate(2020, 9, 22) << true << "3,50 €";
+    QTest::newRow("from 23.09.2020 at 1,20 €")
+        << 3 << false << true << false << QDate(2020, 9, 23) << true << "4,10 €";
+    QTest::newRow("before the euro") << 3 << false << true << false << QDate(2001, 12, 31) << true
+                                     << "unknown";
 }
 
 void TestTicketNumber::prices() {
@@ -181,10 +186,12 @@ void TestTicketNumber::prices() {
     QFETCH(QDate, today);
     QFETCH(bool, zeroWithoutDay);
     QFETCH(QString, shown);
-    const std::optional<double> euros = price(tips, spiel77, false, false, saturday, wednesday, 0.5, 1.0, today, zeroWithoutDay);
+    const std::optional<double> euros =
+        price(tips, spiel77, false, false, saturday, wednesday, 0.5, 1.0, today, zeroWithoutDay);
     if (shown == "unknown") {
         QVERIFY(!euros); // no price is guessed
-        QCOMPARE(priceLine(euros, tips, today), QString("Preis am %1 nicht bekannt").arg(today.toString("dd.MM.yyyy")));
+        QCOMPARE(priceLine(euros, tips, today),
+                 QString("Preis am %1 nicht bekannt").arg(today.toString("dd.MM.yyyy")));
         return;
     }
     QVERIFY(euros);
@@ -193,6 +200,42 @@ void TestTicketNumber::prices() {
     if (*euros > 0)
         QCOMPARE(priceLine(euros, tips, today),
                  QString("%1 (%2 Tipps zu je %3)").arg(shown).arg(tips).arg(priceText(*tipPrice(today))));
+}
+
+void TestTicketNumber::gluecksspiraleOnceAWeek_data() {
+    QTest::addColumn<int>("tips");
+    QTest::addColumn<bool>("gluecksspirale");
+    QTest::addColumn<bool>("saturday");
+    QTest::addColumn<bool>("wednesday");
+    QTest::addColumn<QString>("shown");
+    // On 01.03.2025: 1,20 € per tip, fees 0,50 € for one day and 1,00 € for both.
+    QTest::newRow("without, Saturday") << 1 << false << true << false << "1,70 €";
+    QTest::newRow("without, both days") << 1 << false << true << true << "3,40 €";
+    QTest::newRow("Saturday") << 1 << true << true << false << "6,70 €";
+    QTest::newRow("Wednesday") << 1 << true << false << true << "6,70 €";
+    QTest::newRow("both days: once") << 1 << true << true << true << "8,40 €";
+    QTest::newRow("two tips, both days: once") << 2 << true << true << true << "10,80 €";
+}
+
+void TestTicketNumber::gluecksspiraleOnceAWeek() {
+    QFETCH(int, tips);
+    QFETCH(bool, gluecksspirale);
+    QFETCH(bool, saturday);
+    QFETCH(bool, wednesday);
+    QFETCH(QString, shown);
+    const QDate today(2025, 3, 1);
+    const std::optional<double> euros =
+        price(tips, false, false, gluecksspirale, saturday, wednesday, 0.5, 1.0, today, true);
+    QVERIFY(euros);
+    QCOMPARE(priceText(*euros), shown);
+    // With both days the line says that the Glücksspirale counts once.
+    const bool once = gluecksspirale && saturday && wednesday;
+    const QString tipsText = tips == 1 ? "Tipp" : "Tipps";
+    QCOMPARE(
+        priceLine(euros, tips, today, once),
+        once
+            ? QString("%1 (%2 %3 zu je 1,20 €, Glücksspirale 1×)").arg(shown).arg(tips).arg(tipsText)
+            : QString("%1 (%2 %3 zu je 1,20 €)").arg(shown).arg(tips).arg(tipsText));
 }
 
 void TestTicketNumber::presetDays_data() {

@@ -20,6 +20,9 @@ private slots:
     void aStepIsUndoneAndRedoneAsAWhole();
     void aCancelledStepLeavesEverythingAsItWas();
     void undoKeepsWhatChangedOutsideTheStep();
+    void theUsersActsWhileAStepRuns_data();
+    void theUsersActsWhileAStepRuns();
+    void aLockOutsideAStepIsNoStep();
     void typingIntoOneCellIsOneStep();
     void tidyingBelongsToTheLatestStep();
     void sortingAfterAnUndoDoesNotStopTheRedo();
@@ -99,14 +102,104 @@ void TestTipSheetModel::undoKeepsWhatChangedOutsideTheStep() {
         model.setRow(1, second);
         model.setRow(2, second);
     }
-    // Locking a row and changing the ticket are no steps; undoing the calculation keeps them.
+    // Locking a row and changing the ticket are no steps; undoing the calculation keeps them, and the
+    // row locked since keeps the numbers the calculation gave it.
     model.setLocked(2, true);
     model.setTicketNumber("1111111");
     model.undo();
     QCOMPARE(model.row(1), first);
-    QCOMPARE(model.row(2), Row{});
+    QCOMPARE(model.row(2), second);
     QVERIFY(model.isLocked(2));
     QCOMPARE(model.ticketNumber(), QString("1111111"));
+    // Redone, the unlocked row takes the step's numbers again.
+    model.redo();
+    QCOMPARE(model.row(1), second);
+    QCOMPARE(model.row(2), second);
+}
+
+void TestTipSheetModel::theUsersActsWhileAStepRuns_data() {
+    QTest::addColumn<QString>("end"); // how the running step ends
+    QTest::newRow("cancelled") << "cancel";
+    QTest::newRow("kept, then undone") << "undo";
+}
+
+// A calculation runs (rows 1 and 2 filled); meanwhile the user locks row 3, types into row 13 and edits
+// row 5 with the number dialog. Each of them is an entry of its own that stays when the calculation is
+// cancelled or undone.
+void TestTipSheetModel::theUsersActsWhileAStepRuns() {
+    QFETCH(QString, end);
+    TipSheetModel model;
+    model.setRow(1, first);
+    model.setRow(3, second);
+    model.setRow(5, second);
+    model.setRow(13, first);
+    const TipSheetModel::State before = model.state();
+    {
+        TipSheetModel::Step calculation(model, "Tipps berechnen");
+        model.clearUnlocked();
+        model.setRow(1, second);
+        model.setLockedByUser(3, true, "Tipp sperren");
+        model.typeNumber(13, 1, 4, "Eingabe");
+        model.typeNumber(13, 1, 44, "Eingabe"); // typing on in the same cell: the same entry
+        {
+            TipSheetModel::Step dialog(model, "Tipp bearbeiten", true);
+            model.setRow(5, {2, 4, 6, 8, 10, 12});
+        }
+        model.setRow(2, first);
+        if (end == "cancel")
+            calculation.cancel();
+    }
+    const Row typed = {44, 0, 0, 0, 0, 0};
+    const Row edited = {2, 4, 6, 8, 10, 12};
+    if (end == "cancel") {
+        QCOMPARE(model.row(1), first);
+        QCOMPARE(model.row(2), Row{});
+        QCOMPARE(model.historySize(), 3);
+    } else {
+        QCOMPARE(model.row(1), second);
+        QCOMPARE(model.row(2), first);
+        QCOMPARE(model.historySize(), 4);
+        QCOMPARE(model.undoName(), QString("Tipps berechnen"));
+        model.undo();
+        QCOMPARE(model.row(1), first);
+        QCOMPARE(model.row(2), Row{});
+    }
+    // Row 3 was cleared before the lock came: as the user's act came before the calculation, the row
+    // holds what it held before.
+    QCOMPARE(model.row(3), second);
+    QVERIFY(model.isLocked(3));
+    QCOMPARE(model.row(13), typed);
+    QCOMPARE(model.row(5), edited);
+
+    // Then the user's acts, one by one, last first.
+    QCOMPARE(model.undoName(), QString("Tipp bearbeiten"));
+    model.undo();
+    QCOMPARE(model.row(5), second);
+    QCOMPARE(model.row(13), typed);
+    QCOMPARE(model.undoName(), QString("Eingabe"));
+    model.undo();
+    QCOMPARE(model.row(13), first);
+    QVERIFY(model.isLocked(3));
+    QCOMPARE(model.undoName(), QString("Tipp sperren"));
+    model.undo();
+    QVERIFY(!model.isLocked(3));
+    QCOMPARE(model.state(), before);
+    QVERIFY(!model.canUndo());
+}
+
+void TestTipSheetModel::aLockOutsideAStepIsNoStep() {
+    TipSheetModel model;
+    model.setLockedByUser(4, true, "Tipp sperren");
+    QVERIFY(model.isLocked(4));
+    QCOMPARE(model.historySize(), 0);
+    // The number dialog outside a running step is a step as always.
+    {
+        TipSheetModel::Step dialog(model, "Tipp bearbeiten", true);
+        model.setRow(4, first);
+    }
+    QCOMPARE(model.historySize(), 1);
+    model.undo();
+    QCOMPARE(model.row(4), Row{});
 }
 
 void TestTipSheetModel::typingIntoOneCellIsOneStep() {
