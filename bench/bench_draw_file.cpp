@@ -48,10 +48,8 @@ BENCHMARK(readAndFilter)->Arg(6000);
 // Rewriting the file through a temporary file, as the manual entry and the deletion do.
 void rewrite(benchmark::State& state) {
     HistoryFile history(static_cast<int>(state.range(0)));
-    const QString temporary = history.path + "~";
     for (auto _ : state)
-        rewriteThroughTemporary(history.path, temporary,
-                                [](const DrawRecord& r, DrawFile& out) { out.write(r); });
+        rewriteThroughTemporary(history.path, [](const DrawRecord& r, DrawFile& out) { out.write(r); });
 }
 BENCHMARK(rewrite)->Arg(6000);
 
