@@ -76,6 +76,7 @@ private slots:
     void addAndDeleteDraws();
     void anOverfullFileCanBeCheckedAndRepaired();
     void importAndUpdateFromTheArchive();
+    void unknownValuesStayUnknown();
     void refusedInputSaysWhy();
     void valuesOutsideTheirRangeAreRefused_data();
     void valuesOutsideTheirRangeAreRefused();
@@ -593,6 +594,44 @@ void TestCli::anOverfullFileCanBeCheckedAndRepaired() {
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(int(readAllDraws(path).size()), 1);
     QCOMPARE(runCli({"--home", dir.path(), "draws", "--check"}).exitCode, 0);
+}
+
+// An archive draw without its Superzahl is checked without it, never as Superzahl 0; "-" enters a value
+// as unknown; a day without a draw is refused.
+void TestCli::unknownValuesStayUnknown() {
+    QTemporaryDir dir;
+    writeDrawFile(dir.filePath("Zahlen08.dat"), {{"22.07.2026", {7, 8, 9, 10, 11, 12}, 0, 4, "1234567", "234567"}});
+    const QString archive = dir.filePath("archiv.json");
+    QFile file(archive);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"data":[{"date":"25.07.2026","Lottozahl":[1,2,3,4,5,6]}]})");
+    file.close();
+    CliRun run = runCli({"--home", dir.path(), "import", archive});
+    QCOMPARE(run.exitCode, 0);
+    run = runCli({"--home", dir.path(), "--end", "25.07.2026", "check", "--losnr", "1234560", "1,2,3,4,5,6"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject check = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    QVERIFY(check["draw"].toObject()["superzahl"].isNull());
+    const QJsonObject row = check["rows"].toArray().first().toObject();
+    QCOMPARE(row["label"].toString(), QString("6"));
+    QCOMPARE(row["class"].toInt(), 2);
+    QCOMPARE(row["classNote"].toString(), QString("ohne Superzahl geprüft"));
+
+    run = runCli({"--home", dir.path(), "draws", "add", "29.07.2026", "1", "2", "3", "4", "5", "6", "0", "-",
+                  "1234567", "-"});
+    QCOMPARE(run.exitCode, 0);
+    run = runCli({"--home", dir.path(), "draws"});
+    const QJsonObject entered =
+        QJsonDocument::fromJson(run.out.split('\n', Qt::SkipEmptyParts).last().toUtf8()).object();
+    QVERIFY(entered["superzahl"].isNull() && entered["zusatzzahl"].isNull() && entered["super6"].isNull());
+    QCOMPARE(entered["spiel77"].toArray().size(), 7);
+
+    run = runCli({"--home", dir.path(), "draws", "add", "28.07.2026", "1", "2", "3", "4", "5", "6", "0", "1",
+                  "1234567", "123456"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("28.07.2026 ist ein Dienstag: an diesem Tag gibt es keine Ziehung."),
+             qPrintable(run.err));
+    QCOMPARE(int(readAllDraws(dir.filePath("Zahlen08.dat")).size()), 3);
 }
 
 void TestCli::importAndUpdateFromTheArchive() {
