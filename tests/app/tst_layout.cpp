@@ -157,7 +157,10 @@ void TestLayout::dialogs() {
     TForm5 submission(random, desktop);
     TForm8 positions;
     TQCSForm chooser;
-    entry.setDraw(recordFromRow({"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2, "1234567", "123456"}));
+    // A draw whose Superzahl and Spiel 77 number nobody knows: shown as "–" and empty digits.
+    DrawRecord partlyKnown = recordFromRow({"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2, "0000000", "123456"});
+    partlyKnown.setSuperzahl(std::nullopt);
+    entry.setDraw(partlyKnown);
     const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
     QStringList problems;
     for (QDialog* dialog :
