@@ -2,6 +2,7 @@
 // starting history is read from it.
 #include "draws/archive_import.h"
 #include "draws/bundled_history.h"
+#include "draws/draw_calendar.h"
 #include "draws/draw_check.h"
 #include "fuzz_input.h"
 #include "platform/io_error.h"
@@ -19,7 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         const Archive::Content content = Archive::parse(input, QStringLiteral("fuzz"));
         for (std::size_t i = 0; i < content.draws.size(); ++i) {
-            if (recordDamage(content.draws[i].record))
+            const DrawRecord& record = content.draws[i].record;
+            // A sound draw on a draw day; the archive never knows the add-on games.
+            if (recordDamage(record) || !DrawCalendar::isDrawDay(record.date()) || record.knowsSpiel77() ||
+                record.knowsSuper6())
                 std::abort();
             if (i > 0 && !(content.draws[i - 1].record.date() < content.draws[i].record.date()))
                 std::abort(); // one draw per date, in date order

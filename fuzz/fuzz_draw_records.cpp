@@ -1,8 +1,8 @@
 // Records of a draw file as every reader takes them: the date, the texts, the damage check, the
 // statistics over all of them, the current draw and the browser's step.
-#include "core/formats.h"
 #include "calc/draw_history.h"
 #include "check/tip_check.h"
+#include "core/formats.h"
 #include "draws/current_draw.h"
 #include "draws/draw_browser.h"
 #include "draws/draw_check.h"
@@ -19,8 +19,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const DrawRecord& record : records) {
         (void)Formats::drawDate(record.date());
         (void)Formats::date(record.date());
-        (void)resultLine(record);
-        (void)recordDamage(record);
+        // Written again, a record reads back as it was; a sound one goes through the draw server's line
+        // knowing what it knew.
+        char bytes[DrawRecord::Size];
+        record.serialize(bytes);
+        if (!(DrawRecord::deserialize(bytes) == record))
+            std::abort();
+        if (!recordDamage(record) && record.date().isValid()) {
+            const std::optional<ParsedResult> sent = parseResultLine(resultLine(record), record.date());
+            if (!sent || sent->record.knowsZusatzzahl() != record.knowsZusatzzahl() ||
+                sent->record.knowsSuperzahl() != record.knowsSuperzahl() ||
+                sent->record.knowsSpiel77() != record.knowsSpiel77() ||
+                sent->record.knowsSuper6() != record.knowsSuper6() || !sameDraw(sent->record, record))
+                std::abort();
+        }
     }
     (void)damagedRecords(records);
     if (!records.empty()) {

@@ -12,7 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // What the update stores is always a sound draw of the requested date.
             if (recordDamage(result.record) || result.record.date() != QDate(2015, 4, 18))
                 std::abort();
-            (void)resultLine(result.record);
+            // The line the draw server writes for it reads back as the same draw, knowing the same.
+            const std::optional<ParsedResult> again =
+                parseResultLine(resultLine(result.record), result.record.date());
+            const DrawRecord& stored = result.record;
+            if (!again || !sameDraw(again->record, stored) ||
+                again->record.knowsZusatzzahl() != stored.knowsZusatzzahl() ||
+                again->record.knowsSuperzahl() != stored.knowsSuperzahl() ||
+                again->record.knowsSpiel77() != stored.knowsSpiel77() ||
+                again->record.knowsSuper6() != stored.knowsSuper6())
+                std::abort();
         }
     }
     return 0;

@@ -113,9 +113,10 @@ bool allZero(const DrawRecord& record, int first, int count) {
 bool DrawRecord::knows(Field field) const {
     switch (field) {
     case Field::Zusatzzahl:
-        if (!hasZusatzzahl(date()))
+        // A Zusatzzahl of 0 is none, whatever the flags say.
+        if (!hasZusatzzahl(date()) || zusatzzahl() == 0)
             return false;
-        return hasKnownFlags() ? (known & bit(field)) != 0 : zusatzzahl() != 0;
+        return hasKnownFlags() ? (known & bit(field)) != 0 : true;
     case Field::Superzahl:
         if (date() < superzahlFirstDrawn())
             return false;
