@@ -365,3 +365,6 @@ Ustawienia nie zostały zapisane
 Zablokuj zakład
 Odblokuj zakład
 Glücksspirale losowana jest tylko w soboty: także przy obu dniach losowania kosztuje jeden raz 5,00 €.
+Zaproponowano bez porównania z wylosowanymi liczbami.
+Nigdy nie wylosowano jako Spiel 77 ani Super 6 %1
+Sprawdzenie proponowanego numeru losu

@@ -365,3 +365,6 @@ Configuración no guardada
 Bloquear apuesta
 Desbloquear apuesta
 La Glücksspirale solo se sortea los sábados: también con los dos días de sorteo cuesta 5,00 € una sola vez.
+Propuesto sin comparar con los números sorteados.
+Nunca sorteado en Spiel 77 ni Super 6 %1
+Comprobación del número de boleto propuesto

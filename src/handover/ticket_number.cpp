@@ -133,8 +133,24 @@ Proposal propose(int superzahl, int level, const std::vector<DrawRecord>& draws,
     return proposal;
 }
 
+QString neverDrawnReach(const std::vector<DrawRecord>& draws) {
+    QDate lastKnown;
+    for (const DrawRecord& record : draws) {
+        if (record.knowsSpiel77() || record.knowsSuper6())
+            lastKnown = std::max(lastKnown, record.date());
+    }
+    if (!lastKnown.isValid())
+        return OwnText::tr("(keine gespeicherte Ziehung kennt Spiel 77 oder Super 6)");
+    return OwnText::tr("(geprüft bis zum %1)").arg(Formats::date(lastKnown));
+}
+
+QString proposalNote(const Proposal& proposal, const std::vector<DrawRecord>& draws) {
+    if (proposal.level <= 0)
+        return OwnText::tr("Ohne Vergleich mit den gezogenen Zahlen vorgeschlagen.");
+    return OwnText::tr("Nie als Spiel 77 oder Super 6 gezogen %1").arg(neverDrawnReach(draws));
+}
+
 QString searchMessage(const Digits& digits, const std::vector<DrawRecord>& draws) {
-    QDate lastKnown; // the newest draw with digits to compare: how far "never" reaches
     for (const DrawRecord& record : draws) {
         const bool spiel =
             record.knowsSpiel77() && std::equal(digits.begin(), digits.end(), record.spiel77().begin());
@@ -145,14 +161,9 @@ QString searchMessage(const Digits& digits, const std::vector<DrawRecord>& draws
             return (super ? OwnText::tr("LosNr. wurde am %1 bei der Super 6 gezogen")
                           : OwnText::tr("LosNr. wurde am %1 im Spiel 77 gezogen"))
                 .arg(record.date().toString(QStringLiteral("dd.MM.yyyy")));
-        if (record.knowsSpiel77() || record.knowsSuper6())
-            lastKnown = std::max(lastKnown, record.date());
     }
-    const QString never = OwnText::tr("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen");
-    if (!lastKnown.isValid())
-        return never + QLatin1Char(' ') +
-               OwnText::tr("(keine gespeicherte Ziehung kennt Spiel 77 oder Super 6)");
-    return never + QLatin1Char(' ') + OwnText::tr("(geprüft bis zum %1)").arg(Formats::date(lastKnown));
+    return OwnText::tr("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen") + QLatin1Char(' ') +
+           neverDrawnReach(draws);
 }
 
 std::optional<double> tipPrice(const QDate& day) {

@@ -48,6 +48,12 @@ Proposal propose(int superzahl, int level, const std::vector<DrawRecord>& draws,
 // Whether the number matches the record at the test level.
 bool matches(const Digits& digits, const DrawRecord& record, int level);
 
+// How far a "never drawn" check can look: "(geprüft bis zum 22.07.2026)", the newest draw that knows its
+// Spiel 77 or Super 6 digits, or that no stored draw knows them.
+QString neverDrawnReach(const std::vector<DrawRecord>& draws);
+// What a proposal passed, for the dialog: not drawn up to that date, or proposed without a check (level 0).
+QString proposalNote(const Proposal& proposal, const std::vector<DrawRecord>& draws);
+
 // The first draw whose Spiel 77 digits equal digits 1 to 7 or whose Super 6 digits equal digits 2 to 7,
 // and the message that answers the search.
 QString searchMessage(const Digits& digits, const std::vector<DrawRecord>& draws);

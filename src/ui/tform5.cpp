@@ -41,6 +41,9 @@ TForm5::TForm5(SeededRandom& random, Desktop& desktop, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TForm5>()), random_(random), desktop_(desktop) {
     ui->setupUi(this);
     digits_ = {ui->UpDown3, ui->UpDown4, ui->UpDown5, ui->UpDown6, ui->UpDown7, ui->UpDown8, ui->UpDown9};
+    // What a proposal passed holds for that number only: a digit changed by hand clears it.
+    for (QSpinBox* digit : digits_)
+        connect(digit, &QSpinBox::valueChanged, ui->LosnummerStand, &QLabel::clear);
     for (std::size_t i = 0; i < digits_.size(); ++i)
         digits_[i]->findChild<QLineEdit*>()->setObjectName(QStringLiteral("Edit%1").arg(i + 3));
     stateLotteries_ = new QButtonGroup(this);
@@ -162,6 +165,7 @@ void TForm5::SpeedButton2Click() {
     const TicketNumber::Proposal proposal = TicketNumber::propose(ss, L, draws(), random_);
     L = proposal.level; // a lowered level stays for later proposals
     setDigits(proposal.digits);
+    ui->LosnummerStand->setText(TicketNumber::proposalNote(proposal, draws()));
 }
 
 void TForm5::SpeedButton3Click() {
@@ -279,4 +283,5 @@ void TForm5::BitBtn4Click() {
 void TForm5::showOwnTexts() {
     for (std::size_t i = 0; i < digits_.size(); ++i)
         digits_[i]->setAccessibleName(OwnText::tr("Losnummer, Ziffer %1").arg(i + 1));
+    ui->LosnummerStand->setAccessibleName(OwnText::tr("Prüfung der vorgeschlagenen Losnummer"));
 }

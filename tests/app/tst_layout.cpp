@@ -161,6 +161,10 @@ void TestLayout::dialogs() {
     DrawRecord partlyKnown = recordFromRow({"18.04.2015", {7, 8, 9, 10, 11, 12}, 0, 2, "0000000", "123456"});
     partlyKnown.setSuperzahl(std::nullopt);
     entry.setDraw(partlyKnown);
+    // The submission dialog after a proposal: what it was checked against stands under the number.
+    submission.setDrawSource([] { return recordsFromRows({{"22.07.2026", {1, 2, 3, 4, 5, 6}, 0, 1, "1234567", "123456"}}); });
+    submission.SpeedButton2Click();
+    QVERIFY(submission.findChild<QLabel*>("LosnummerStand")->text().endsWith("(geprüft bis zum 22.07.2026)"));
     const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
     QStringList problems;
     for (QDialog* dialog :

@@ -153,6 +153,11 @@ void TestTicketNumber::search() {
              QString("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen (keine gespeicherte Ziehung "
                      "kennt Spiel 77 oder Super 6)"));
     QVERIFY(!matches(digits("7654321"), unknownDigits.front(), 1));
+    // A proposal says what it was checked against.
+    QCOMPARE(proposalNote(Proposal{digits("5555555"), 2}, draws),
+             QString("Nie als Spiel 77 oder Super 6 gezogen (geprüft bis zum 23.05.2015)"));
+    QCOMPARE(proposalNote(Proposal{digits("5555555"), 0}, draws),
+             QString("Ohne Vergleich mit den gezogenen Zahlen vorgeschlagen."));
 }
 
 void TestTicketNumber::prices_data() {
