@@ -188,16 +188,9 @@ void TipSheetModel::typeNumber(int row, int position, int number, const QString&
     if (stepDepth_ > 0) {
         // Typing while a step runs: the user's own entry, one per cell as always.
         const std::size_t r = index(row);
-        if (typingCell_ == cell && index_ == int(steps_.size()) && index_ > 0 &&
-            steps_.back().after == stepBefore_) {
+        if (typingContinues(cell, stepBefore_)) {
             stepBefore_.rows[r] = state_.rows[r];
-            steps_.back().after = stepBefore_;
-            if (steps_.back().after == steps_.back().before) {
-                steps_.pop_back();
-                index_ = int(steps_.size());
-                typingCell_ = -1;
-                emit historyChanged();
-            }
+            extendLatestStep(stepBefore_);
             return;
         }
         recordOwnAct(stepName, before);
@@ -205,18 +198,26 @@ void TipSheetModel::typeNumber(int row, int position, int number, const QString&
         return;
     }
     // Typing on in the same cell extends the latest step, as long as that step is the typing itself.
-    if (typingCell_ == cell && index_ == int(steps_.size()) && index_ > 0 && steps_.back().after == before) {
-        steps_.back().after = state_;
-        if (steps_.back().after == steps_.back().before) {
-            steps_.pop_back();
-            index_ = int(steps_.size());
-            typingCell_ = -1;
-            emit historyChanged();
-        }
+    if (typingContinues(cell, before)) {
+        extendLatestStep(state_);
         return;
     }
     record(stepName, before);
     typingCell_ = cell;
+}
+
+bool TipSheetModel::typingContinues(int cell, const State& state) const {
+    return typingCell_ == cell && index_ == int(steps_.size()) && index_ > 0 && steps_.back().after == state;
+}
+
+void TipSheetModel::extendLatestStep(const State& after) {
+    steps_.back().after = after;
+    if (steps_.back().after == steps_.back().before) {
+        steps_.pop_back();
+        index_ = int(steps_.size());
+        typingCell_ = -1;
+        emit historyChanged();
+    }
 }
 
 void TipSheetModel::tidyLatestStep(const std::function<void()>& tidy) {

@@ -117,6 +117,10 @@ private:
     void record(const QString& name, const State& before);
     void push(const QString& name, const State& before, const State& after);
     void recordOwnAct(const QString& name, const State& before);
+    // Whether the latest step is the typing into `cell` that ended in `state`.
+    bool typingContinues(int cell, const State& state) const;
+    // The latest step now ends in `after`; a step that no longer changes anything goes.
+    void extendLatestStep(const State& after);
     void setLockedQuietly(int row, bool locked);
 
     State state_;
