@@ -77,6 +77,8 @@ private slots:
     void anOverfullFileCanBeCheckedAndRepaired();
     void importAndUpdateFromTheArchive();
     void unknownValuesStayUnknown();
+    void importFromAnAddressWhoseAnswerBreaksOff_data();
+    void importFromAnAddressWhoseAnswerBreaksOff();
     void refusedInputSaysWhy();
     void valuesOutsideTheirRangeAreRefused_data();
     void valuesOutsideTheirRangeAreRefused();
@@ -676,6 +678,36 @@ void TestCli::importAndUpdateFromTheArchive() {
     QVERIFY2(run.err.contains("Der Server antwortet 404 Not Found; nichts wurde gespeichert."),
              qPrintable(run.err));
     QCOMPARE(int(readAllDraws(path).size()), 3);
+}
+
+void TestCli::importFromAnAddressWhoseAnswerBreaksOff_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("fewer bytes than announced") << "cut";
+    QTest::newRow("connection reset") << "reset";
+}
+
+void TestCli::importFromAnAddressWhoseAnswerBreaksOff() {
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Zahlen08.dat");
+    writeDrawFile(path, {{"18.04.2015", {1, 2, 3, 4, 5, 6}, 0, 2}});
+    const QByteArray csv = "date,n1,n2,n3,n4,n5,n6,sz\n22.04.2015,3,14,19,27,33,45,8\n";
+    ScriptedHttpServer server;
+    ScriptedHttpServer::Reply reply = ScriptedHttpServer::Reply::ok(csv);
+    if (fault == "cut") {
+        reply.cutShort = true;
+    } else {
+        reply.body = csv + QByteArray(4000, '\n') + csv; // the reset comes after the first half
+        reply.reset = true;
+    }
+    server.replies[""] = reply;
+    const CliRun run = runCliServing({"--home", dir.path(), "import", server.baseUrl() + "/archiv.csv"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("Der Server 127.0.0.1:" + QString::number(server.serverPort()) +
+                              " hat die Verbindung vorzeitig beendet; nichts wurde gespeichert."),
+             qPrintable(run.err));
+    QVERIFY2(!run.err.contains("leer"), qPrintable(run.err));
+    QCOMPARE(int(readAllDraws(path).size()), 1);
 }
 
 void TestCli::refusedInputSaysWhy() {
