@@ -21,6 +21,8 @@
 UpdateHost::~UpdateHost() = default;
 
 QDate nextDrawDate(const QDate& date) {
+    if (!date.isValid())
+        return {};
     switch (date.dayOfWeek()) {
     case Qt::Sunday:
     case Qt::Wednesday:
@@ -294,7 +296,11 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
     qint64 records = 0;
     DrawRecord block[1000];
     while (const int count = file.readBlock(block, 1000)) {
-        newest = block[count - 1].date();
+        // A damaged record's date that is no day is passed over, never taken as the newest.
+        for (int i = 0; i < count; ++i) {
+            if (const QDate day = block[i].date(); day.isValid())
+                newest = std::max(newest, day);
+        }
         records += count;
     }
 
@@ -304,12 +310,12 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
 
     // Only days with a draw are asked (no Wednesday before the first Wednesday draw).
     const auto drawDayFrom = [](QDate day) {
-        for (int steps = 0; !DrawCalendar::isDrawDay(day) && steps < 20000; ++steps)
+        for (int steps = 0; day.isValid() && !DrawCalendar::isDrawDay(day) && steps < 20000; ++steps)
             day = nextDrawDate(day);
         return day;
     };
     date = drawDayFrom(date);
-    while (date <= settings.today && !host.stopRequested()) {
+    while (date.isValid() && date <= settings.today && !host.stopRequested()) {
         host.requesting(date);
         HttpClient::Options options;
         // The proxy port is read before every request, with or without a proxy host.
@@ -410,7 +416,7 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
     std::erase_if(open, [&](const QDate& day) { return !newestNow.isValid() || day >= newestNow; });
     writeOpenDates(drawPath, open);
     result.open = open;
-    result.stopped = !result.failed && date <= settings.today;
+    result.stopped = !result.failed && date.isValid() && date <= settings.today;
     result.lastDate = date;
     return result;
 }

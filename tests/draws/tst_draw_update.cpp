@@ -65,6 +65,7 @@ private slots:
     void nextDrawDates();
     void requestsTheDatesUpToToday();
     void newestDrawOfTodayAsksNothing();
+    void onlyDrawDaysAreAsked();
     void resultLines();
     void twoLinesAndEmptyBodies();
     void unreadableBodyEndsTheRun();
@@ -120,6 +121,21 @@ void TestDrawUpdate::newestDrawOfTodayAsksNothing() {
     Update update({{"25.04.2015", {1, 2, 3, 4, 5, 6}, 0, 1}});
     update.run();
     QVERIFY(update.server.requestedDates.isEmpty());
+}
+
+// A damaged record whose date is no day is never the newest draw, and a day without a draw (an open
+// date someone put in the list) is never asked.
+void TestDrawUpdate::onlyDrawDaysAreAsked() {
+    Update update;
+    std::vector<DrawRecord> records = update.draws();
+    records.push_back(records.front());
+    records.back().dayCount = std::numeric_limits<double>::quiet_NaN();
+    writeDrawFileAtomically(update.path, records);
+    TextFile::write(openDatesPath(update.path), {"21.04.2015"}); // a Tuesday
+    const UpdateResult result = update.run();
+    QCOMPARE(update.server.requestedDates, (QStringList{"20150422", "20150425"}));
+    QVERIFY(!result.stopped);
+    QVERIFY(!QFileInfo::exists(openDatesPath(update.path)));
 }
 
 void TestDrawUpdate::resultLines() {
