@@ -368,3 +368,6 @@ Glücksspirale losowana jest tylko w soboty: także przy obu dniach losowania ko
 Zaproponowano bez porównania z wylosowanymi liczbami.
 Nigdy nie wylosowano jako Spiel 77 ani Super 6 %1
 Sprawdzenie proponowanego numeru losu
+"%1" nie jest datą.
+typ
+typy

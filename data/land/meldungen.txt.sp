@@ -368,3 +368,6 @@ La Glücksspirale solo se sortea los sábados: también con los dos días de sor
 Propuesto sin comparar con los números sorteados.
 Nunca sorteado en Spiel 77 ni Super 6 %1
 Comprobación del número de boleto propuesto
+"%1" no es una fecha.
+apuesta
+apuestas

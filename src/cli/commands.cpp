@@ -108,7 +108,8 @@ QString drawSummaryJson(const CurrentDraw& draw) {
     });
 }
 
-QString rowCheckJson(const RowCheck& row) {
+// "zusatz" and "super" are null where the draw (or the ticket number) leaves them unknown.
+QString rowCheckJson(const RowCheck& row, const CurrentDraw& draw, const QString& losNr) {
     QStringList marks;
     for (const CellMark mark : row.marks)
         marks << QString::number(mark == CellMark::Hit          ? 1
@@ -119,8 +120,9 @@ QString rowCheckJson(const RowCheck& row) {
         {QStringLiteral("numbers"), Json::intArray(row.numbers)},
         {QStringLiteral("hits"), Json::number(row.result.Gewinn)},
         {QStringLiteral("marks"), Json::array(marks)},
-        {QStringLiteral("zusatz"), Json::boolean(row.result.Zusatz)},
-        {QStringLiteral("super"), Json::boolean(row.result.Super)},
+        {QStringLiteral("zusatz"), zusatzzahlKnown(draw) ? Json::boolean(row.result.Zusatz) : Json::null()},
+        {QStringLiteral("super"),
+         superzahlKnown(draw, losNr) ? Json::boolean(row.result.Super) : Json::null()},
         {QStringLiteral("wins"), Json::boolean(row.wins)},
         {QStringLiteral("label"), Json::string(row.hitLabel)},
         {QStringLiteral("class"), row.prize.number ? Json::number(*row.prize.number) : Json::null()},
@@ -309,7 +311,7 @@ int runCheckCommand(const CliOptions& options, QTextStream& out) {
 
     QStringList rows;
     for (const auto& tip : input.rows)
-        rows << rowCheckJson(checkRow(tip, draw, input.losNr));
+        rows << rowCheckJson(checkRow(tip, draw, input.losNr), draw, input.losNr);
     if (input.fromFile)
         out << Json::object({{QStringLiteral("draw"), drawSummaryJson(draw)},
                              {QStringLiteral("rows"), Json::array(rows)},
@@ -562,9 +564,14 @@ int runDrawsAdd(const CliOptions& options, QTextStream& out) {
             return std::nullopt;
         bool ok = false;
         const int value = a.at(k).toInt(&ok);
+        const QString field = k == 7   ? QStringLiteral("Zusatzzahl")
+                              : k == 8 ? QStringLiteral("Superzahl")
+                                       : QStringLiteral("Gewinnzahl %1").arg(k);
         if (!ok || value < low || value > high)
-            throw UsageError(
-                QStringLiteral("\"%1\" ist keine Zahl von %2 bis %3.").arg(a.at(k)).arg(low).arg(high));
+            throw UsageError(QStringLiteral("%1: \"%2\" ist keine Zahl von %3 bis %4.")
+                                 .arg(field, Formats::shown(a.at(k)))
+                                 .arg(low)
+                                 .arg(high));
         return value;
     };
     for (int k = 1; k <= 6; ++k)
@@ -572,23 +579,25 @@ int runDrawsAdd(const CliOptions& options, QTextStream& out) {
     const std::optional<int> zusatzzahl = number(7, 0, 49);
     record.setZusatzzahl(zusatzzahl && *zusatzzahl > 0 ? zusatzzahl : std::nullopt); // 0: none
     record.setSuperzahl(number(8, 0, 9));
-    const auto digits = [&](const QString& text, int count) -> std::optional<std::array<int, 7>> {
+    const auto digits = [&](const QString& text, int count,
+                            const QString& game) -> std::optional<std::array<int, 7>> {
         if (unknown(text))
             return std::nullopt;
         std::array<int, 7> result{};
-        const std::optional<int> first = text.size() == count ? enteredDigit(text.left(1)) : std::nullopt;
-        if (!first)
-            throw UsageError(QStringLiteral("\"%1\" sind nicht %2 Ziffern.").arg(text).arg(count));
-        for (int i = 0; i < count; ++i) {
+        bool whole = text.size() == count;
+        for (int i = 0; whole && i < count; ++i) {
             const std::optional<int> digit = enteredDigit(text.mid(i, 1));
-            if (!digit)
-                throw UsageError(QStringLiteral("\"%1\" sind nicht %2 Ziffern.").arg(text).arg(count));
-            result[std::size_t(i)] = *digit;
+            whole = digit.has_value();
+            result[std::size_t(i)] = digit.value_or(0);
         }
+        if (!whole)
+            throw UsageError(QStringLiteral("%1: \"%2\" sind nicht %3 Ziffern (oder \"-\" für unbekannt).")
+                                 .arg(game, Formats::shown(text))
+                                 .arg(count));
         return result;
     };
-    record.setSpiel77(digits(a.at(9), 7));
-    if (const std::optional<std::array<int, 7>> six = digits(a.at(10), 6))
+    record.setSpiel77(digits(a.at(9), 7, QStringLiteral("Spiel 77")));
+    if (const std::optional<std::array<int, 7>> six = digits(a.at(10), 6, QStringLiteral("Super 6")))
         record.setSuper6(
             std::array<int, 6>{(*six)[0], (*six)[1], (*six)[2], (*six)[3], (*six)[4], (*six)[5]});
     else

@@ -90,14 +90,12 @@ std::variant<Draw, QString> checked(const Raw& raw) {
         return OwnText::tr("kein Datum.");
     const std::optional<QDate> date = parseArchiveDate(raw.dateText);
     if (!date)
-        return QStringLiteral("\"%1\" ist kein Datum.").arg(raw.dateText);
+        return OwnText::tr("\"%1\" ist kein Datum.").arg(cutLine(raw.dateText));
     if (*date < QDate(1955, 10, 9) || *date > Clock::today())
         return OwnText::tr("das Datum %1 liegt nicht zwischen dem 09.10.1955 und heute.")
             .arg(Formats::date(*date));
-    if (const std::optional<QString> noDraw = DrawCalendar::noDrawReason(*date)) {
-        QString reason = *noDraw;
-        return reason;
-    }
+    if (const std::optional<QString> noDraw = DrawCalendar::noDrawReason(*date))
+        return *noDraw;
     if (raw.numbers.size() != 6)
         return OwnText::tr("%1 statt sechs Gewinnzahlen.").arg(raw.numbers.size());
     Draw draw;

@@ -87,11 +87,14 @@ std::optional<ParsedResult> parseResultLine(const QString& line, const QDate& da
     if (!takeUntil(rest, QLatin1Char(',')))
         return std::nullopt;
     std::array<int, 7> values{};
-    for (int& value : values) {
-        const std::optional<int> number = integer(takeUntil(rest, QLatin1Char(',')));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::optional<QString> field = takeUntil(rest, QLatin1Char(','));
+        // A Zusatzzahl of "-" is unknown, as 0 is (the draw server sends it so for a draw that lacks it).
+        const bool unknown = i == 6 && field && field->trimmed() == QLatin1String("-");
+        const std::optional<int> number = unknown ? std::optional<int>(0) : integer(field);
         if (!number)
             return std::nullopt;
-        value = *number;
+        values[i] = *number;
     }
     // A Superzahl of "-" is unknown (the draw server sends it so for a draw whose Superzahl it lacks).
     const std::optional<QString> superzahlText = takeUntil(rest, QLatin1Char(';'), false);
@@ -164,12 +167,15 @@ std::optional<ParsedResult> parseResultLine(const QString& line, const QDate& da
 }
 
 QString resultLine(const DrawRecord& record) {
-    // An unknown Zusatzzahl goes out as 0 (none), an unknown Superzahl as "-", unknown add-on numbers as
+    // An unknown Zusatzzahl or Superzahl goes out as "-" (0 for a draw that has no Zusatzzahl), unknown
+    // add-on numbers as
     // "-------" and "------", which a reader takes as unknown.
     QString line = Formats::date(record.date());
     for (int k = 1; k <= 6; ++k)
         line += QLatin1Char(',') + QString::number(record.byte(k));
-    line += QLatin1Char(',') + QString::number(record.knownZusatzzahl().value_or(0));
+    const bool zusatzzahlLacking = !record.knowsZusatzzahl() && hasZusatzzahl(record.date());
+    line += QLatin1Char(',') +
+            (zusatzzahlLacking ? QStringLiteral("-") : QString::number(record.knownZusatzzahl().value_or(0)));
     const bool superzahlLacking = !record.knowsSuperzahl() && record.date() >= superzahlFirstDrawn();
     line += QLatin1Char(',') + (superzahlLacking ? QStringLiteral("-") : QString::number(record.byte(8))) +
             QLatin1Char(';');
@@ -241,6 +247,20 @@ void writeOpenDates(const QString& drawPath, const std::vector<QDate>& dates) {
 
 namespace {
 
+// The one draw the lines of an answer give: the same draw repeated, its numbers in another order or a value
+// one line lacks, is one draw with what any line knows; nullopt for no line or lines that disagree.
+std::optional<DrawRecord> oneDrawOf(const std::vector<ParsedResult>& results) {
+    if (results.empty())
+        return std::nullopt;
+    DrawRecord draw = results.front().record;
+    for (const ParsedResult& result : results) {
+        if (!sameDraw(draw, result.record))
+            return std::nullopt;
+        draw = filledDraw(draw, result.record);
+    }
+    return draw;
+}
+
 // Asks again for the dates an earlier update got no draw for; a draw that comes now is put in its place.
 void askOpenDates(const QString& drawPath, const UpdateSettings& settings, UpdateHost& host,
                   const HttpClient::Options& options, UpdateResult& result, std::vector<QDate>& stillOpen) {
@@ -257,15 +277,13 @@ void askOpenDates(const QString& drawPath, const UpdateSettings& settings, Updat
         const UpdateAnswer answer =
             response.ok && response.status == 200 ? parseUpdateAnswer(response.body, date) : UpdateAnswer{};
         const std::vector<ParsedResult> results = answer.results.value_or(std::vector<ParsedResult>{});
-        const bool oneDraw = !results.empty() &&
-                             std::all_of(results.begin(), results.end(),
-                                         [&](const auto& r) { return r.record == results.front().record; });
-        if (!response.ok || !oneDraw) {
+        const std::optional<DrawRecord> draw = oneDrawOf(results);
+        if (!response.ok || !draw) {
             stillOpen.push_back(date);
             host.requested(date, response, 0);
             continue;
         }
-        storeEnteredDraw(drawPath, results.front().record);
+        storeEnteredDraw(drawPath, *draw);
         ++result.stored;
         host.stored(results.front());
         host.requested(date, response, 1);
@@ -369,16 +387,15 @@ UpdateResult runDrawUpdate(const QString& drawPath, const UpdateSettings& settin
             // One draw per date: the same line twice is stored once; two different draws for one date are
             // refused, and nothing of that date is stored.
             std::vector<ParsedResult> kept;
-            for (const ParsedResult& parsed : results) {
-                if (kept.empty())
-                    kept.push_back(parsed);
-                else if (!(parsed.record == kept.front().record) && !result.failed) {
-                    result.failed = true;
-                    result.failure = OwnText::tr("Die Antwort für den %1 nennt %2 verschiedene Ziehungen; "
-                                                 "keine davon wurde gespeichert.")
-                                         .arg(Formats::date(date))
-                                         .arg(results.size());
-                }
+            if (const std::optional<DrawRecord> draw = oneDrawOf(results)) {
+                kept.push_back(results.front());
+                kept.front().record = *draw;
+            } else if (!results.empty() && !result.failed) {
+                result.failed = true;
+                result.failure = OwnText::tr("Die Antwort für den %1 nennt %2 verschiedene Ziehungen; "
+                                             "keine davon wurde gespeichert.")
+                                     .arg(Formats::date(date))
+                                     .arg(results.size());
             }
             if (result.failed)
                 kept.clear();

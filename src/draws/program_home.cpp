@@ -120,6 +120,19 @@ QStringList removeWritersLeftovers(const QString& home) {
          {QString(), QStringLiteral("Tipps/"), QStringLiteral("Script/"), QStringLiteral("land/")}) {
         for (const QString& name : SafeFile::removeLeftovers(home + folder))
             removed << folder + name;
+        // A file of Home that is a link is written beside its target: what a killed write left there goes
+        // too.
+        const QDir dir(home + folder);
+        for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (!entry.isSymLink())
+                continue;
+            const QFileInfo target(entry.canonicalFilePath());
+            if (target.filePath().isEmpty() ||
+                target.absolutePath() == QFileInfo(dir.absolutePath()).canonicalFilePath())
+                continue;
+            for (const QString& name : SafeFile::removeLeftovers(target.absolutePath(), target.fileName()))
+                removed << QDir(target.absolutePath()).filePath(name);
+        }
     }
     return removed;
 }

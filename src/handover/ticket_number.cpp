@@ -202,7 +202,7 @@ QString priceLine(const std::optional<double>& euros, int tips, const QDate& tod
     const std::optional<double> perTip = tipPrice(today);
     if (*euros == 0.0 || !perTip)
         return priceText(*euros);
-    const QString tipsText = tips == 1 ? QStringLiteral("Tipp") : QStringLiteral("Tipps");
+    const QString tipsText = tips == 1 ? OwnText::tr("Tipp") : OwnText::tr("Tipps");
     if (gluecksspiraleOnBothDays)
         return OwnText::tr("%1 (%2 %3 zu je %4, Glücksspirale 1×)")
             .arg(priceText(*euros))

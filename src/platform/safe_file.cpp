@@ -118,10 +118,12 @@ std::optional<qint64> temporaryFileOwner(const QString& fileName) {
     return match.captured(1).toLongLong();
 }
 
-QStringList removeLeftovers(const QString& directory) {
+QStringList removeLeftovers(const QString& directory, const QString& onlyFor) {
     QStringList removed;
     const QDir dir(directory);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!onlyFor.isEmpty() && !name.startsWith(QLatin1Char('.') + onlyFor + QStringLiteral(".~")))
+            continue;
         const std::optional<qint64> owner = temporaryFileOwner(name);
         if (!owner || *owner <= 0 || *owner > 0x7fffffff || *owner == ::getpid())
             continue;

@@ -37,6 +37,8 @@ std::optional<qint64> temporaryFileOwner(const QString& fileName);
 
 // Removes from `directory` (not its subdirectories) the temporary files of these writers whose process
 // is no longer running: what a run that was killed in the middle of a write left. Returns their names.
-QStringList removeLeftovers(const QString& directory);
+// With `onlyFor` ("z.dat"), only the leftovers of that file's writes go (beside a link's target, in a
+// folder that is not the program's).
+QStringList removeLeftovers(const QString& directory, const QString& onlyFor = QString());
 
 } // namespace SafeFile

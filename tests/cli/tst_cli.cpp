@@ -628,6 +628,15 @@ void TestCli::unknownValuesStayUnknown() {
     QVERIFY(entered["superzahl"].isNull() && entered["zusatzzahl"].isNull() && entered["super6"].isNull());
     QCOMPARE(entered["spiel77"].toArray().size(), 7);
 
+    // A refusal names the field and the value as given.
+    run = runCli({"--home", dir.path(), "draws", "add", "29.07.2026", "1", "2", "3", "4", "5", "6", "-", "10",
+                  "1234567", "-"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("Superzahl: \"10\" ist keine Zahl von 0 bis 9."), qPrintable(run.err));
+    run = runCli({"--home", dir.path(), "draws", "add", "29.07.2026", "1", "2", "3", "4", "5", "6", "-", "1",
+                  "12345", "-"});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.startsWith("Spiel 77: \"12345\" sind nicht 7 Ziffern"), qPrintable(run.err));
     run = runCli({"--home", dir.path(), "draws", "add", "28.07.2026", "1", "2", "3", "4", "5", "6", "0", "1",
                   "1234567", "123456"});
     QCOMPARE(run.exitCode, 2);

@@ -66,6 +66,7 @@ private slots:
     void requestsTheDatesUpToToday();
     void newestDrawOfTodayAsksNothing();
     void onlyDrawDaysAreAsked();
+    void theSameDrawTwiceIsOne();
     void resultLines();
     void twoLinesAndEmptyBodies();
     void unreadableBodyEndsTheRun();
@@ -136,6 +137,23 @@ void TestDrawUpdate::onlyDrawDaysAreAsked() {
     QCOMPARE(update.server.requestedDates, (QStringList{"20150422", "20150425"}));
     QVERIFY(!result.stopped);
     QVERIFY(!QFileInfo::exists(openDatesPath(update.path)));
+}
+
+// Two lines of one draw, its numbers in another order and each knowing one add-on game, are one draw
+// that knows both; lines that disagree on a value both know store nothing.
+void TestDrawUpdate::theSameDrawTwiceIsOne() {
+    Update update;
+    update.server.replies["20150422"] = body("x,1,2,3,4,5,6,0,3;1234567;------;\r\nx,6,5,4,3,2,1,0,3;-------;123456;\r\n");
+    update.server.replies["20150425"] = body("x,1,2,3,4,5,6,0,3;\r\nx,1,2,3,4,5,6,0,4;\r\n");
+    const UpdateResult result = update.run();
+    QCOMPARE(result.stored, 1);
+    QVERIFY(result.failed);
+    QVERIFY2(result.failure.contains("nennt 2 verschiedene Ziehungen"), qPrintable(result.failure));
+    const DrawRecord stored = update.draws().back();
+    QCOMPARE(stored.date(), QDate(2015, 4, 22));
+    QCOMPARE(stored.numbers(), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(stored.spiel77Text(), QString("1234567"));
+    QCOMPARE(stored.super6Text(), QString("123456"));
 }
 
 void TestDrawUpdate::resultLines() {

@@ -258,6 +258,24 @@ void TestFileSafety::leftoversOfAKilledWriteGoAtTheNextStart() {
     expected.sort();
     QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     QVERIFY(QDir(home + "Tipps").isEmpty());
+
+    // A draw file that is a link is written beside its target: a leftover there goes, others' files stay.
+    QTemporaryDir elsewhere;
+    QFile target(elsewhere.filePath("z.dat"));
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    target.close();
+    QVERIFY(QFile::remove(home + "Zahlen08.dat"));
+    QVERIFY(QFile::link(target.fileName(), home + "Zahlen08.dat"));
+    const QString besideTarget = QString(".z.dat.~%1-q1W2e3").arg(deadPid);
+    const QString notOurs = QString(".other.dat.~%1-q1W2e3").arg(deadPid);
+    for (const QString& name : {besideTarget, notOurs}) {
+        QFile file(elsewhere.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(removeWritersLeftovers(home), QStringList{QDir(elsewhere.path()).filePath(besideTarget)});
+    QVERIFY(QFileInfo::exists(elsewhere.filePath(notOurs)));
+    QVERIFY(QFileInfo(home + "Zahlen08.dat").isSymLink());
+
     // A temporary file of this program's writers has that form.
     QVERIFY(SafeFile::temporaryFileOwner(
                 QFileInfo(SafeFile::temporaryPathBeside(home + "Zahlen08.dat")).fileName()) ==
