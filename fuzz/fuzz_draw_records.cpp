@@ -10,6 +10,7 @@
 #include "fuzz_input.h"
 #include "stats/statistics.h"
 
+#include <cstring>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,9 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)Formats::date(record.date());
         // Written again, a record reads back as it was; a sound one goes through the draw server's line
         // knowing what it knew.
-        char bytes[DrawRecord::Size];
+        // (compared byte for byte: a date that is NaN equals nothing)
+        char bytes[DrawRecord::Size], again[DrawRecord::Size];
         record.serialize(bytes);
-        if (!(DrawRecord::deserialize(bytes) == record))
+        DrawRecord::deserialize(bytes).serialize(again);
+        if (std::memcmp(bytes, again, sizeof bytes) != 0)
             std::abort();
         if (!recordDamage(record) && record.date().isValid()) {
             const std::optional<ParsedResult> sent = parseResultLine(resultLine(record), record.date());
