@@ -335,7 +335,6 @@ Nie można utworzyć pliku.
 %1 %2 nie jest liczbą całkowitą od %3 do %4.
 liczba wygrywająca
 liczba Superzahl
-Superzahl %1 dnia %2, przed pierwszą Superzahl z %3.
 liczba dodatkowa
 (brak)
 Dane dotyczące: %1

@@ -335,7 +335,6 @@ No se puede crear el archivo.
 %1 %2 no es un número entero de %3 a %4.
 el número ganador
 el Superzahl
-un Superzahl %1 el %2, antes del primer Superzahl del %3.
 el número complementario
 (falta)
 Datos sobre %1

@@ -118,10 +118,9 @@ std::variant<Draw, QString> checked(const Raw& raw) {
             wholeIn(*raw.superzahl, OwnText::tr("die Superzahl"), 0, 9);
         if (const QString* why = std::get_if<QString>(&superzahl))
             return *why;
-        if (*date < superzahlFirstDrawn())
-            return OwnText::tr("eine Superzahl %1 am %2, vor der ersten Superzahl am %3.")
-                .arg(raw.superzahl->shown, Formats::date(*date), Formats::date(superzahlFirstDrawn()));
-        draw.record.setSuperzahl(std::get<int>(superzahl));
+        // Before the first Superzahl a table may hold one (often 0); the draw had none: it stays unknown.
+        if (*date >= superzahlFirstDrawn())
+            draw.record.setSuperzahl(std::get<int>(superzahl));
     }
     if (raw.zusatzzahl) {
         const std::variant<int, QString> zusatzzahl =

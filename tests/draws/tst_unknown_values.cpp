@@ -60,6 +60,7 @@ private slots:
     void drawDays_data();
     void drawDays();
     void aHostileArchiveAddsOnlyDrawDays();
+    void aSuperzahlBeforeItExistedStaysUnknown();
 };
 
 void TestUnknownValues::everyPath_data() {
@@ -275,6 +276,17 @@ void TestUnknownValues::aHostileArchiveAddsOnlyDrawDays() {
     QVERIFY(std::all_of(stored.begin(), stored.end(),
                         [](const DrawRecord& record) { return DrawCalendar::isDrawDay(record.date()); }));
     QVERIFY(Archive::summary(result, 3).contains(QString("%1 abgelehnt").arg(100000 - drawDays)));
+}
+
+// A table's Superzahl before 07.12.1991 (often 0) names no draw's value: the draw is taken, its Superzahl
+// unknown; from then on a 0 is a drawn 0.
+void TestUnknownValues::aSuperzahlBeforeItExistedStaysUnknown() {
+    const Archive::Content content =
+        Archive::parse("date;n1;n2;n3;n4;n5;n6;sz\n30.11.1991;1;2;3;4;5;6;0\n07.12.1991;1;2;3;4;5;6;0\n", "archive");
+    QVERIFY(content.refused.empty());
+    QCOMPARE(int(content.draws.size()), 2);
+    QCOMPARE(content.draws[0].record.knownSuperzahl(), std::optional<int>());
+    QCOMPARE(content.draws[1].record.knownSuperzahl(), std::optional<int>(0));
 }
 
 QTEST_GUILESS_MAIN(TestUnknownValues)
