@@ -21,7 +21,8 @@ void drawServerRequests(benchmark::State& state) {
     HttpRequest request;
     request.method = "GET";
     const QDate date = draws[draws.size() / 2].date();
-    request.target = "/zahlen/lotto_neu.asp?Programm=VodivER&Datum=" + date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    request.target = "/zahlen/lotto_neu.asp?Programm=VodivER&Datum=" +
+                     date.toString(QStringLiteral("yyyyMMdd")).toLatin1();
     request.url = QUrl(QString::fromLatin1(request.target));
     for (auto _ : state) {
         const HttpResponse response = answerDrawServerRequest(content, request);
@@ -29,7 +30,8 @@ void drawServerRequests(benchmark::State& state) {
             state.SkipWithError("no draw line");
         benchmark::DoNotOptimize(response);
     }
-    state.counters["requests/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["requests/s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(drawServerRequests)->Arg(1000)->Arg(50000);
 

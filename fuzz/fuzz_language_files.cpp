@@ -19,13 +19,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (records.size() != std::size_t(list.size() / 5))
         std::abort();
     Languages::RecordMatcher matcher(records);
-    static const char* const walk[][2] = {{"Form1", "Aktualisieren1"}, {"Form1", "BitBtn4"}, {"Form1", "Label28"},
-                                          {"Form5", "BitBtn1"},        {"Form3", "BitBtn1"}, {"Form1", "TabSheet4"}};
+    static const char* const walk[][2] = {{"Form1", "Aktualisieren1"}, {"Form1", "BitBtn4"},
+                                          {"Form1", "Label28"},        {"Form5", "BitBtn1"},
+                                          {"Form3", "BitBtn1"},        {"Form1", "TabSheet4"}};
     for (const auto& [owner, name] : walk) {
         if (const std::optional<int> i = matcher.match(QString::fromLatin1(owner), QString::fromLatin1(name)))
             (void)Languages::textsFor(records, *i, translations);
     }
-    const QStringList catalogue = Languages::catalogueFrom(translations.value_or(list), MessageCatalogue::designTexts());
+    const QStringList catalogue =
+        Languages::catalogueFrom(translations.value_or(list), MessageCatalogue::designTexts());
     if (catalogue.size() != MessageCatalogue::entryCount())
         std::abort();
     (void)Languages::componentListLines(records);

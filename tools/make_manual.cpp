@@ -12,8 +12,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextStream>
 #include <QTextTable>
@@ -38,7 +38,8 @@ QTextStream& err() {
 }
 
 // Every picture the Markdown names, loaded beside it and scaled to at most the text's width.
-bool addPictures(QTextDocument& document, const QString& markdown, const QString& directory, double textWidth) {
+bool addPictures(QTextDocument& document, const QString& markdown, const QString& directory,
+                 double textWidth) {
     static const QRegularExpression picture(QStringLiteral(R"(!\[[^\]]*\]\(([^)\s]+)\))"));
     bool complete = true;
     for (auto it = picture.globalMatch(markdown); it.hasNext();) {
@@ -58,7 +59,8 @@ bool addPictures(QTextDocument& document, const QString& markdown, const QString
             if (!format.isImageFormat())
                 continue;
             QTextImageFormat imageFormat = format.toImageFormat();
-            const QImage image = document.resource(QTextDocument::ImageResource, QUrl(imageFormat.name())).value<QImage>();
+            const QImage image =
+                document.resource(QTextDocument::ImageResource, QUrl(imageFormat.name())).value<QImage>();
             if (image.isNull())
                 continue;
             const double width = std::min<double>(textWidth * 0.8, image.width() * Resolution / 96.0 * 0.8);
@@ -66,7 +68,8 @@ bool addPictures(QTextDocument& document, const QString& markdown, const QString
             imageFormat.setHeight(width * image.height() / image.width());
             QTextCursor cursor(&document);
             cursor.setPosition(fragment.fragment().position());
-            cursor.setPosition(fragment.fragment().position() + fragment.fragment().length(), QTextCursor::KeepAnchor);
+            cursor.setPosition(fragment.fragment().position() + fragment.fragment().length(),
+                               QTextCursor::KeepAnchor);
             cursor.setCharFormat(imageFormat);
             QTextBlockFormat centred = block.blockFormat();
             centred.setAlignment(Qt::AlignHCenter);

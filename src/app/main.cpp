@@ -1,6 +1,6 @@
 #include "ui/form1.h"
-#include "ui/qt_translations.h"
 #include "ui/qt_desktop.h"
+#include "ui/qt_translations.h"
 
 #include <QApplication>
 

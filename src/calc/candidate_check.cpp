@@ -29,9 +29,10 @@ bool dreierodervierer(const std::array<int, 6>& tip, int x, int n, const CalcSet
 
 bool Secheroderfuenfer(const std::array<int, 6>& tip, const CalcSettings& settings,
                        const DrawHistory& history) {
-    return history.fewerHitsThan(tipMask(tip), settings.rules.neverInWindowHits, dayCountFromDate(settings.start),
-                                 dayCountFromDate(settings.end), settings.rules.weekendDraws,
-                                 settings.rules.wednesdayDraws, settings.rules.zusatzzahlCounts);
+    return history.fewerHitsThan(tipMask(tip), settings.rules.neverInWindowHits,
+                                 dayCountFromDate(settings.start), dayCountFromDate(settings.end),
+                                 settings.rules.weekendDraws, settings.rules.wednesdayDraws,
+                                 settings.rules.zusatzzahlCounts);
 }
 
 bool CandidateCheck(const std::array<int, 6>& tip, int crossSum, const std::vector<std::array<int, 6>>& rows,
@@ -77,9 +78,10 @@ bool CandidateCheck(const std::array<int, 6>& tip, int crossSum, const std::vect
         return false;
 
     // 4. to 6. The last three draws.
-    const std::array<std::pair<bool, int>, 3> limits = {{{rules.limitLastDraw, rules.lastDrawLimit},
-                                                         {rules.limitSecondLastDraw, rules.secondLastDrawLimit},
-                                                         {rules.limitThirdLastDraw, rules.thirdLastDrawLimit}}};
+    const std::array<std::pair<bool, int>, 3> limits = {
+        {{rules.limitLastDraw, rules.lastDrawLimit},
+         {rules.limitSecondLastDraw, rules.secondLastDrawLimit},
+         {rules.limitThirdLastDraw, rules.thirdLastDrawLimit}}};
     for (std::size_t d = 0; d < 3; ++d) {
         const auto [limited, limit] = limits[d];
         if (limited && limit > 0 && hitsIn(candidate, last.values[d], m) > limit)

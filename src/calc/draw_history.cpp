@@ -22,8 +22,7 @@ constexpr int MostNumbers = 7;
 
 // Calls `visit` with every `x`-number subset of `mask` (at most seven numbers) as a mask, until it
 // returns false; false then.
-template <class Visit>
-bool everySubset(quint64 mask, int x, Visit&& visit) {
+template <class Visit> bool everySubset(quint64 mask, int x, Visit&& visit) {
     std::array<int, 64> numbers{};
     int n = 0;
     for (quint64 rest = mask; rest; rest &= rest - 1)
@@ -78,7 +77,8 @@ struct DrawHistory::SubsetIndex {
     struct Slot {
         quint64 key = 0; // the subset; 0 marks a free slot (a subset is never empty)
         quint32 begin = 0;
-        std::array<quint32, Classes> end{}; // class c's days are days[end[c - 1] .. end[c]), class 0's from begin
+        std::array<quint32, Classes>
+            end{}; // class c's days are days[end[c - 1] .. end[c]), class 0's from begin
     };
     std::vector<Slot> table;
     std::size_t slotMask = 0;
@@ -101,7 +101,8 @@ struct DrawHistory::Indexes {
     std::array<std::array<SubsetIndex, MostNumbers + 1>, 2> built;
 };
 
-DrawHistory::DrawHistory() : indexes_(std::make_shared<Indexes>()) {}
+DrawHistory::DrawHistory() : indexes_(std::make_shared<Indexes>()) {
+}
 
 DrawHistory::DrawHistory(const std::vector<DrawRecord>& draws) : indexes_(std::make_shared<Indexes>()) {
     const QDate cutover = zusatzzahlCutover();
@@ -221,8 +222,8 @@ DrawHistory::fewerHitsThanByScan(quint64 tipMask, int x, double startDay, double
     return true;
 }
 
-bool DrawHistory::reaches(std::size_t i, quint64 tipMask, int x, double startDay, double endDay, bool weekendDraws,
-                          bool wednesdayDraws, bool countZusatzzahl) const {
+bool DrawHistory::reaches(std::size_t i, quint64 tipMask, int x, double startDay, double endDay,
+                          bool weekendDraws, bool wednesdayDraws, bool countZusatzzahl) const {
     if (!(days_[i] > startDay && days_[i] <= endDay))
         return false;
     const bool anyWeekday = weekendDraws && wednesdayDraws;
@@ -240,13 +241,15 @@ bool DrawHistory::fewerHitsThan(quint64 tipMask, int x, double startDay, double 
     // A file out of date order, a threshold no draw's numbers can reach or every draw reaches, and a
     // tip of more than seven numbers are answered by the scan.
     if (!ascending_ || x < 1 || x > MostNumbers || std::popcount(tipMask) > MostNumbers)
-        return fewerHitsThanByScan(tipMask, x, startDay, endDay, weekendDraws, wednesdayDraws, countZusatzzahl);
+        return fewerHitsThanByScan(tipMask, x, startDay, endDay, weekendDraws, wednesdayDraws,
+                                   countZusatzzahl);
     // A window of a few draws (the recent draws' tests) is read faster than the index is looked up: its
     // draws lie side by side, a lookup lands anywhere in memory.
     const auto first = std::upper_bound(days_.begin(), days_.end(), startDay);
     const auto last = std::upper_bound(first, days_.end(), endDay);
     if (last - first <= ScanPerLookup * subsetCount(std::popcount(tipMask), x))
-        return fewerHitsThanByScan(tipMask, x, startDay, endDay, weekendDraws, wednesdayDraws, countZusatzzahl);
+        return fewerHitsThanByScan(tipMask, x, startDay, endDay, weekendDraws, wednesdayDraws,
+                                   countZusatzzahl);
     const SubsetIndex& index = subsetIndex(x, countZusatzzahl);
     // Class 0 (another weekday) passes only when both kinds of draw do, as in the scan.
     const std::array<bool, Classes> passes = {weekendDraws && wednesdayDraws, weekendDraws, wednesdayDraws};

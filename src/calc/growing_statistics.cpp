@@ -19,7 +19,8 @@ bool GrowingStatistics::grow(Track& track, PoolStatistic kind, const DrawWindow&
     const bool sameWindow = track.started && track.window.start == window.start &&
                             track.window.startInclusive == window.startInclusive &&
                             track.window.weekendDraws == window.weekendDraws &&
-                            track.window.wednesdayDraws == window.wednesdayDraws && track.window.end <= window.end;
+                            track.window.wednesdayDraws == window.wednesdayDraws &&
+                            track.window.end <= window.end;
     if (!sameWindow) {
         track = Track{};
         track.started = true;

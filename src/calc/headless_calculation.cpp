@@ -34,16 +34,17 @@ HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& 
       history_(*ownHistory_) {
 }
 
-HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& draws, const DrawHistory& history,
-                                                 ControlSettings& controls, const QDate& end,
-                                                 const MessageCatalogue& texts)
+HeadlessCalculationHost::HeadlessCalculationHost(const std::vector<DrawRecord>& draws,
+                                                 const DrawHistory& history, ControlSettings& controls,
+                                                 const QDate& end, const MessageCatalogue& texts)
     : draws_(draws), controls_(controls), end_(end), texts_(texts),
       settings_(CalcSettings::fromControls(controls, end)), history_(history) {
 }
 
 void HeadlessCalculationHost::relax(const CalcRuleRow& rule, int value) {
     if (rule.valueIn(settings_.rules) == value && rule.valueIn(controls_.rules()) == value) {
-        relaxations << QStringLiteral("%1=%2").arg(rule.controlName()).arg(value); // as it was: nothing to read again
+        relaxations
+            << QStringLiteral("%1=%2").arg(rule.controlName()).arg(value); // as it was: nothing to read again
         return;
     }
     if (rule.kind == CalcRuleRow::Kind::CheckBox)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/control_settings.h"
 #include "calc/draw_history.h"
 #include "calc/growing_statistics.h"
 #include "calc/tip_generation.h"
+#include "core/control_settings.h"
 #include "draws/draw_browser.h"
 #include "draws/draw_record.h"
 

@@ -126,9 +126,10 @@ NumberPool buildNumberPool(const CalcSettings& settings, const LastDraws& last, 
         const char* rareMaxLabel;
     };
     const CalcRules& rules = settings.rules;
-    const RunFamily families[] = {{rules.preferPairs, rules.rarestPairs, 18, 2, PoolStatistic::Pairs, "  Max: "},
-                                  {rules.preferTriples, rules.rarestTriples, 19, 3, PoolStatistic::Triples, "  Max: "},
-                                  {rules.preferQuads, rules.rarestQuads, 20, 4, PoolStatistic::Quads, " Max: "}};
+    const RunFamily families[] = {
+        {rules.preferPairs, rules.rarestPairs, 18, 2, PoolStatistic::Pairs, "  Max: "},
+        {rules.preferTriples, rules.rarestTriples, 19, 3, PoolStatistic::Triples, "  Max: "},
+        {rules.preferQuads, rules.rarestQuads, 20, 4, PoolStatistic::Quads, " Max: "}};
     for (const RunFamily& family : families) {
         Bars bars;
         if (family.frequent || family.rarest)
@@ -191,9 +192,10 @@ NumberPool buildNumberPool(const CalcSettings& settings, const LastDraws& last, 
     }
 
     // The numbers of the last draws whose limit is 0.
-    const std::array<std::pair<bool, int>, 3> limits = {{{rules.limitLastDraw, rules.lastDrawLimit},
-                                                         {rules.limitSecondLastDraw, rules.secondLastDrawLimit},
-                                                         {rules.limitThirdLastDraw, rules.thirdLastDrawLimit}}};
+    const std::array<std::pair<bool, int>, 3> limits = {
+        {{rules.limitLastDraw, rules.lastDrawLimit},
+         {rules.limitSecondLastDraw, rules.secondLastDrawLimit},
+         {rules.limitThirdLastDraw, rules.thirdLastDrawLimit}}};
     for (std::size_t d = 0; d < 3; ++d) {
         if (limits[d].first && limits[d].second == 0)
             removeDrawValues(pool, last.values[d]);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/message_catalogue.h"
 #include "calc/calc_settings.h"
 #include "calc/candidate_check.h"
+#include "core/message_catalogue.h"
 #include "stats/chart_data.h"
 
 #include <QString>

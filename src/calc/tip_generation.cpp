@@ -61,7 +61,9 @@ CalculationResult calculateTips(const CalculationInput& input, CalculationHost& 
     host.generationStarting();
     bool historyTestsSeen = false;
     // The budget and the tip count follow their up-downs, which may change while the run lasts.
-    const auto laufMax = [&] { return static_cast<long long>(host.settings().rules.attemptsInThousands) * 1000; };
+    const auto laufMax = [&] {
+        return static_cast<long long>(host.settings().rules.attemptsInThousands) * 1000;
+    };
     long long& attempts = result.attempts;
     const auto spent = [&] { return attempts >= laufMax() || !poolUsable; };
     std::vector<std::array<int, 6>> binding; // the done rows that bind later candidates

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/message_catalogue.h"
 #include "calc/candidate_check.h"
 #include "calc/number_pool.h"
 #include "calc/seeded_random.h"
+#include "core/message_catalogue.h"
 
 #include <QString>
 

@@ -101,14 +101,14 @@ public:
         std::array<long long, 7> exactly{};
         for (int h = 0; h <= 6; ++h) {
             for (int k = h; k <= 6; ++k)
-                exactly[std::size_t(h)] += ((k - h) % 2 ? -1 : 1) * binomial(k, h) * withSubsets[std::size_t(k)];
+                exactly[std::size_t(h)] +=
+                    ((k - h) % 2 ? -1 : 1) * binomial(k, h) * withSubsets[std::size_t(k)];
         }
         return exactly;
     }
 
 private:
-    template <class Visit>
-    static void everySubset(quint64 mask, Visit&& visit) {
+    template <class Visit> static void everySubset(quint64 mask, Visit&& visit) {
         // Every submask, the empty one included.
         for (quint64 subset = mask;; subset = (subset - 1) & mask) {
             visit(subset);
@@ -260,7 +260,8 @@ QStringList parameterTestReport(const ParameterTestResult& result, const Message
     for (std::size_t hits = 0; hits <= 6; ++hits) {
         lines << line(QStringLiteral("%1x").arg(hits), result.weekend[hits][0], result.other[hits][0]);
         if (hits <= 5)
-            lines << line(QStringLiteral("%1x + ZZ").arg(hits), result.weekend[hits][1], result.other[hits][1]);
+            lines << line(QStringLiteral("%1x + ZZ").arg(hits), result.weekend[hits][1],
+                          result.other[hits][1]);
     }
     lines << QString() << QStringLiteral("%1 %2").arg(result.draws).arg(texts.text(1));
     return lines;
@@ -293,7 +294,8 @@ DrawStudyResult runDrawStudy(const std::vector<DrawRecord>& draws, const DrawStu
     const qint64 lastDay = days.back();
     for (int position = choice->position;;) {
         const int following = next(position);
-        if (days[std::size_t(following)] <= days[std::size_t(position)] || days[std::size_t(following)] >= lastDay)
+        if (days[std::size_t(following)] <= days[std::size_t(position)] ||
+            days[std::size_t(following)] >= lastDay)
             break;
         rounds.push_back(following);
         position = following;
@@ -307,7 +309,8 @@ DrawStudyResult runDrawStudy(const std::vector<DrawRecord>& draws, const DrawStu
         if (days[j] != NoDay && days[j] >= windowStart)
             byDay.push_back(j);
     }
-    std::stable_sort(byDay.begin(), byDay.end(), [&](std::size_t a, std::size_t b) { return days[a] < days[b]; });
+    std::stable_sort(byDay.begin(), byDay.end(),
+                     [&](std::size_t a, std::size_t b) { return days[a] < days[b]; });
     SubsetTally tally;
     std::size_t tallied = 0;
     for (std::size_t r = 0; r < rounds.size(); ++r) {

@@ -47,9 +47,9 @@ struct ParameterTestResult {
     bool stopped = false;
     HitTable weekend{}; // draws dated Saturday or Sunday
     HitTable other{};
-    int draws = 0;      // evaluated draws (the last one twice)
+    int draws = 0;                                     // evaluated draws (the last one twice)
     std::array<std::array<QString, 6>, 14> lastTips{}; // the tip sheet after the last calculation
-    QDate lastDate;     // DateTimePicker1 at the end
+    QDate lastDate;                                    // DateTimePicker1 at the end
 };
 
 ParameterTestResult runParameterTest(const std::vector<DrawRecord>& draws, const ParameterTestInput& input,
@@ -73,7 +73,7 @@ struct DrawStudyResult {
     bool stopped = false; // stopped, or the question answered No: no report
     std::array<int, 7> earlier{};
     std::array<int, 7> next1{}, next2{}, next3{};
-    int draws = 0; // draws compared
+    int draws = 0;         // draws compared
     int lastPosition = -1; // the draw the study ended on
 };
 

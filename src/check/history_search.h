@@ -52,12 +52,12 @@ public:
 };
 
 struct Result {
-    std::vector<Stop> stops;    // in the order asked
-    std::array<int, 7> tally{}; // per hit count 0..6: how many comparisons of a complete row reached it
+    std::vector<Stop> stops;       // in the order asked
+    std::array<int, 7> tally{};    // per hit count 0..6: how many comparisons of a complete row reached it
     std::array<int, 10> classes{}; // per prize class 1..9 (index 0 unused): comparisons of a complete row
     int classUnknown = 0;          // comparisons with hits whose class the draw's era does not establish
-    int searched = 0;           // draws compared
-    bool ended = false;         // ended by "No"
+    int searched = 0;              // draws compared
+    bool ended = false;            // ended by "No"
 };
 
 // Searches the rows through the draws in file order (labels and stops are as the tip check gives

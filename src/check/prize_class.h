@@ -9,8 +9,8 @@
 // date.
 struct PrizeClass {
     std::optional<int> number; // 1 (highest) to 9; nullopt: no prize, or none known for the era
-    QString note;              // "ohne Superzahl geprüft", "ohne Zusatzzahl geprüft", or why no class is known
-    bool known = true;         // false when the era's classes are not established for these hits
+    QString note;      // "ohne Superzahl geprüft", "ohne Zusatzzahl geprüft", or why no class is known
+    bool known = true; // false when the era's classes are not established for these hits
 
     // "Gewinnklasse 8: 3 Richtige" (with the note in brackets), or the note alone.
     QString describe(int hits, bool zusatzzahl, bool superzahl) const;

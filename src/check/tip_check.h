@@ -25,7 +25,6 @@ struct CheckResult {
 // before it have been compared, and only with that first number.
 CheckResult Zettelcheck(const std::array<QString, 6>& tip, const CurrentDraw& draw, const QString& LosNr);
 
-
 // Repeated: the cell's number stands more than once in the row (an input error).
 enum class CellMark { None, Hit, Zusatzzahl, Repeated };
 
@@ -38,8 +37,8 @@ struct RowCheck {
     std::array<CellMark, 6> marks{};
     bool repeated = false; // a number stands more than once: the row never wins
     bool wins = false;
-    QString hitLabel; // "3", "3 + Z", "2 + S", "5 + Z + S"
-    PrizeClass prize; // by the rules of the draw's date; no class for a row with a repeated number
+    QString hitLabel;  // "3", "3 + Z", "2 + S", "5 + Z + S"
+    PrizeClass prize;  // by the rules of the draw's date; no class for a row with a repeated number
     QString prizeText; // "Gewinnklasse 8: 3 Richtige", with a note where a value was unknown
 };
 

@@ -1,8 +1,8 @@
-#include "core/formats.h"
-#include "core/calc_rules.h"
 #include "check/historical_analysis.h"
 #include "cli/commands.h"
 #include "cli/json.h"
+#include "core/calc_rules.h"
+#include "core/formats.h"
 #include "draws/draw_file.h"
 #include "platform/clock.h"
 

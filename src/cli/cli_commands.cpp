@@ -37,8 +37,10 @@ std::vector<CliCommand> makeCommands() {
         {u("draws add"),
          u("DATUM Z1 Z2 Z3 Z4 Z5 Z6 ZZ SZ SPIEL77 SUPER6"),
          u("trägt eine Ziehung ein oder korrigiert sie"),
-         u("Trägt eine Ziehung ein oder korrigiert die Ziehung des Datums (nur ein Tag, an dem gezogen wurde): "
-           "sechs Zahlen, Zusatzzahl (0 ab dem 04.05.2013), Superzahl, die sieben Ziffern von Spiel 77 und die "
+         u("Trägt eine Ziehung ein oder korrigiert die Ziehung des Datums (nur ein Tag, an dem gezogen "
+           "wurde): "
+           "sechs Zahlen, Zusatzzahl (0 ab dem 04.05.2013), Superzahl, die sieben Ziffern von Spiel 77 und "
+           "die "
            "sechs von Super 6; \"-\" für Zusatzzahl, Superzahl, Spiel 77 oder Super 6, die unbekannt sind."),
          {},
          runDrawsAdd},
@@ -60,7 +62,8 @@ std::vector<CliCommand> makeCommands() {
          u("DATEI|URL"),
          u("übernimmt die Ziehungen eines Archivs"),
          u("Übernimmt die Ziehungen eines Archivs (JSON, Tidy-JSON oder CSV; eine Datei oder eine http(s)-"
-           "Adresse) in die Ziehungsdatei und gibt {\"added\",\"kept\",\"filled\",\"refused\"} aus; Exit 1, wenn etwas "
+           "Adresse) in die Ziehungsdatei und gibt {\"added\",\"kept\",\"filled\",\"refused\"} aus; Exit 1, "
+           "wenn etwas "
            "abgelehnt wurde."),
          {},
          runImportCommand},

@@ -16,7 +16,9 @@ public:
 
     bool isRunning(Activity activity) const { return entry(activity).running; }
     bool isIdle() const; // nothing runs
-    bool isAnalysing() const { return isRunning(Activity::AnalysingParameters) || isRunning(Activity::AnalysingDraws); }
+    bool isAnalysing() const {
+        return isRunning(Activity::AnalysingParameters) || isRunning(Activity::AnalysingDraws);
+    }
     // Starts `activity` with no stop asked and no progress; false, changing nothing, when it runs already.
     bool begin(Activity activity);
     void end(Activity activity);
@@ -32,7 +34,8 @@ public:
     // Begins an activity for as long as it lives (when it could begin: see `began`).
     class Run {
     public:
-        Run(ActivityState& state, Activity activity) : state_(state), activity_(activity), began_(state.begin(activity)) {}
+        Run(ActivityState& state, Activity activity)
+            : state_(state), activity_(activity), began_(state.begin(activity)) {}
         ~Run() {
             if (began_)
                 state_.end(activity_);

@@ -73,13 +73,13 @@ const std::array<CalcRuleRow, 55> table = {{
 }};
 
 const CalcRuleRow* find(Kind kind, int number) {
-    const auto it = std::find_if(table.begin(), table.end(),
-                                 [&](const CalcRuleRow& row) { return row.kind == kind && row.number == number; });
+    const auto it = std::find_if(table.begin(), table.end(), [&](const CalcRuleRow& row) {
+        return row.kind == kind && row.number == number;
+    });
     return it == table.end() ? nullptr : &*it;
 }
 
-template <typename Member>
-const CalcRuleRow& findRule(Member rule) {
+template <typename Member> const CalcRuleRow& findRule(Member rule) {
     for (const CalcRuleRow& row : table) {
         if (const Member* member = std::get_if<Member>(&row.rule); member && *member == rule)
             return row;

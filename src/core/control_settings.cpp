@@ -95,7 +95,8 @@ CalcRules ControlSettings::rules() const {
     if (!rules_) {
         CalcRules rules;
         for (const CalcRuleRow& row : calcRuleTable())
-            row.setIn(rules, row.kind == CalcRuleRow::Kind::CheckBox ? int(checkBox(row.number)) : upDown(row.number));
+            row.setIn(rules, row.kind == CalcRuleRow::Kind::CheckBox ? int(checkBox(row.number))
+                                                                     : upDown(row.number));
         rules_ = rules;
     }
     return *rules_;
@@ -128,9 +129,11 @@ void ControlSettings::set(const QString& name, const QString& text) {
         const int value = text.trimmed().toInt(&ok);
         if (!ok)
             fail("eine ganze Zahl");
-        if (name == QLatin1String("Ziehungsquelle") && value != DrawSourceArchive && value != DrawSourceServer)
+        if (name == QLatin1String("Ziehungsquelle") && value != DrawSourceArchive &&
+            value != DrawSourceServer)
             throw std::invalid_argument(
-                OwnText::tr("Ziehungsquelle erwartet %1 (Öffentliches Archiv) oder %2 (Update-Server), nicht \"%3\"")
+                OwnText::tr(
+                    "Ziehungsquelle erwartet %1 (Öffentliches Archiv) oder %2 (Update-Server), nicht \"%3\"")
                     .arg(DrawSourceArchive)
                     .arg(DrawSourceServer)
                     .arg(text)
@@ -138,13 +141,12 @@ void ControlSettings::set(const QString& name, const QString& text) {
         if (name.startsWith(QLatin1String("UpDown"))) {
             const auto [minimum, maximum] = upDownRange(name.mid(6).toInt());
             if (value < minimum || value > maximum)
-                throw std::invalid_argument(
-                    OwnText::tr("%1 erwartet eine Zahl von %2 bis %3, nicht \"%4\"")
-                        .arg(name)
-                        .arg(minimum)
-                        .arg(maximum)
-                        .arg(text)
-                        .toStdString());
+                throw std::invalid_argument(OwnText::tr("%1 erwartet eine Zahl von %2 bis %3, nicht \"%4\"")
+                                                .arg(name)
+                                                .arg(minimum)
+                                                .arg(maximum)
+                                                .arg(text)
+                                                .toStdString());
         }
         slot(name) = value;
         break;

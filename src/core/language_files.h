@@ -28,8 +28,8 @@ QString path(const QString& home, const QString& name, const QString& code = QSt
 
 // One record of the component list: five lines.
 struct ComponentRecord {
-    QString owner;   // the window's name, e.g. "Form1"
-    QString name;    // the component's name, e.g. "BitBtn4"
+    QString owner; // the window's name, e.g. "Form1"
+    QString name;  // the component's name, e.g. "BitBtn4"
     QString caption;
     QString hint;
     QString charSet; // the font character set as a decimal integer

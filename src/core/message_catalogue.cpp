@@ -67,34 +67,34 @@ QStringList MessageCatalogue::designTexts() {
                        "Zugriffsrechte des Programmes oder starten Sie als Administrator"), // 55
         // The program's own texts after the design's: the names of the steps that can be undone, and
         // what the user reads about them.
-        QStringLiteral("Tipps berechnen"),                                                     // 56
-        QStringLiteral("Tippdatei laden"),                                                     // 57
-        QStringLiteral("Alle Tipps löschen"),                                                  // 58
-        QStringLiteral("Tipp bearbeiten"),                                                     // 59
-        QStringLiteral("Eingabe"),                                                             // 60
-        QStringLiteral("Historische Analyse"),                                                 // 61
-        QStringLiteral("Losnummer eingeben"),                                                  // 62
+        QStringLiteral("Tipps berechnen"),     // 56
+        QStringLiteral("Tippdatei laden"),     // 57
+        QStringLiteral("Alle Tipps löschen"),  // 58
+        QStringLiteral("Tipp bearbeiten"),     // 59
+        QStringLiteral("Eingabe"),             // 60
+        QStringLiteral("Historische Analyse"), // 61
+        QStringLiteral("Losnummer eingeben"),  // 62
         QStringLiteral("Die Analyse hat die Tipps ersetzt. Bearbeiten → Rückgängig (Strg+Z) holt Ihre "
-                       "Tipps zurück."),                                                       // 63
-        QStringLiteral("Berechnung abgebrochen: die Tipps sind unverändert."),                 // 64
+                       "Tipps zurück."),                                       // 63
+        QStringLiteral("Berechnung abgebrochen: die Tipps sind unverändert."), // 64
         QStringLiteral("Sollen die gefundenen Tipps trotzdem übernommen werden? Mit \"Nein\" bleiben die "
-                       "Tipps von vorher."),                                                   // 65
-        QStringLiteral("Die Tipps von vorher sind geblieben."),                                // 66
+                       "Tipps von vorher."),                    // 65
+        QStringLiteral("Die Tipps von vorher sind geblieben."), // 66
         QStringLiteral("Das Teilergebnis wurde übernommen; Bearbeiten → Rückgängig (Strg+Z) holt die "
-                       "Tipps von vorher zurück."),                                            // 67
-        QStringLiteral("Kein gültiges Datum (TT.MM.JJJJ)"),                                    // 68
+                       "Tipps von vorher zurück."),         // 67
+        QStringLiteral("Kein gültiges Datum (TT.MM.JJJJ)"), // 68
         QStringLiteral("Kein Schlüsselbund des Desktops erreichbar: das Kennwort wird in der nur für Sie "
-                       "lesbaren Einstellungsdatei gespeichert."),                             // 69
+                       "lesbaren Einstellungsdatei gespeichert."),                                     // 69
         QStringLiteral("Für diesen Tag ist schon eine Ziehung gespeichert. Soll sie ersetzt werden?"), // 70
-        QStringLiteral("Ziehung ersetzen?"),                                                   // 71
+        QStringLiteral("Ziehung ersetzen?"),                                                           // 71
         QStringLiteral("Das Kennwort wurde nicht gespeichert: der Schlüsselbund des Desktops hat es "
-                       "abgelehnt."),                                                          // 72
-        QStringLiteral("Archiv importieren"),                                                  // 73
+                       "abgelehnt."),                                                                // 72
+        QStringLiteral("Archiv importieren"),                                                        // 73
         QStringLiteral("Ziehungen seit dem %1 fehlen (%2 Ziehungstage) – Aktualisieren mit Strg+A"), // 74
-        QStringLiteral("%1 Ziehungstage fehlen"),                                              // 75
-        QStringLiteral("Öffentliches Archiv"),                                                 // 76
-        QStringLiteral("Update-Server"),                                                       // 77
-        // From here on the program's own texts by their wording (OwnText::tr).
+        QStringLiteral("%1 Ziehungstage fehlen"),                                                    // 75
+        QStringLiteral("Öffentliches Archiv"),                                                       // 76
+        QStringLiteral("Update-Server"),                                                             // 77
+    // From here on the program's own texts by their wording (OwnText::tr).
 #include "core/own_texts.inc"
     };
 }

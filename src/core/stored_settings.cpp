@@ -154,7 +154,8 @@ void loadStoredSettings(const SettingsStore& store, ControlSettings& values, con
     guarded([&] {
         if (store.exists(QStringLiteral("Ziehungsquelle")))
             read(QStringLiteral("Ziehungsquelle"));
-        else if (values.text(QStringLiteral("UpdateServer")) != ControlSettings().text(QStringLiteral("UpdateServer")))
+        else if (values.text(QStringLiteral("UpdateServer")) !=
+                 ControlSettings().text(QStringLiteral("UpdateServer")))
             values.setInteger(QStringLiteral("Ziehungsquelle"), ControlSettings::DrawSourceServer);
     });
     if (const int source = values.integer(QStringLiteral("Ziehungsquelle"));
@@ -209,10 +210,9 @@ void writeStoredSettings(SettingsStore& store, const ControlSettings& values, bo
         if (ControlSettings::isTipCell(n))
             write(numbered("Edit", n));
     }
-    for (const char* name :
-         {"ZWEIPREIS", "EINPREIS", "Browser", "URLEdit", "ProxyHostEdit", "ProxyPortEdit", "UpdateServer",
-          "ProductServer", "Ziehungsquelle", "ArchiveUrl", "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja",
-          "GlueckJa"})
+    for (const char* name : {"ZWEIPREIS", "EINPREIS", "Browser", "URLEdit", "ProxyHostEdit", "ProxyPortEdit",
+                             "UpdateServer", "ProductServer", "Ziehungsquelle", "ArchiveUrl",
+                             "DateTimePicker2", "Land", "Spiel77Ja", "Super6Ja", "GlueckJa"})
         write(QString::fromLatin1(name));
     for (int n = 1; n <= 23; ++n)
         write(numbered("Edit", n, "F8"));

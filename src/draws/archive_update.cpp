@@ -34,8 +34,10 @@ ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdat
     }
     if (!response.ok) {
         result.failed = true;
-        result.failure = response.status >= 300 ? OwnText::tr("Der Server antwortet %1 %2").arg(response.status).arg(response.reason)
-                                                 : response.reason;
+        result.failure =
+            response.status >= 300
+                ? OwnText::tr("Der Server antwortet %1 %2").arg(response.status).arg(response.reason)
+                : response.reason;
         return result;
     }
     Archive::Content content;
@@ -43,7 +45,8 @@ ArchiveUpdateResult runArchiveUpdate(const QString& drawPath, const ArchiveUpdat
         content = Archive::parse(response.body, url.toDisplayString());
     } catch (const IoError& error) {
         result.failed = true;
-        result.failure = OwnText::tr("Die Antwort von %1 ist kein lesbares Archiv: %2").arg(url.host(), error.reason());
+        result.failure =
+            OwnText::tr("Die Antwort von %1 ist kein lesbares Archiv: %2").arg(url.host(), error.reason());
         return result;
     }
     result.import = Archive::merge(drawPath, content); // a failing draw file is the caller's to report
@@ -61,6 +64,7 @@ QString archiveUpdateSummary(const ArchiveUpdateResult& result) {
         return OwnText::tr("Aktualisierung angehalten: nichts wurde gespeichert.");
     if (result.import.added == 0 && result.import.filled == 0 && result.import.refused.empty())
         return OwnText::tr("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand (%1).")
-            .arg(result.import.newest.isValid() ? Formats::drawDate(result.import.newest) : QStringLiteral("leer"));
+            .arg(result.import.newest.isValid() ? Formats::drawDate(result.import.newest)
+                                                : QStringLiteral("leer"));
     return Archive::summary(result.import, 3);
 }

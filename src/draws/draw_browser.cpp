@@ -52,8 +52,8 @@ struct OnOrAfter {
     qint64 day;
 };
 
-std::optional<DrawChoice> chooseFrom(const std::vector<DrawRecord>& draws, std::size_t from, const QDate& target,
-                                     std::size_t* found) {
+std::optional<DrawChoice> chooseFrom(const std::vector<DrawRecord>& draws, std::size_t from,
+                                     const QDate& target, std::size_t* found) {
     if (draws.empty())
         return std::nullopt;
     const OnOrAfter onOrAfter(target);

@@ -15,7 +15,8 @@ void DrawStore::setPath(const QString& path) {
 
 DrawStore::Draws DrawStore::draws() {
     QByteArray bytes;
-    if (QFile file(path_); file.open(QIODevice::ReadOnly) && file.size() <= DrawFile::ReadableRecords * DrawRecord::Size)
+    if (QFile file(path_);
+        file.open(QIODevice::ReadOnly) && file.size() <= DrawFile::ReadableRecords * DrawRecord::Size)
         bytes = file.readAll();
     if (draws_ && !bytes.isEmpty() && bytes == bytes_)
         return draws_;

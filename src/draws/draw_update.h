@@ -77,7 +77,7 @@ struct UpdateResult {
     QString failure;            // what went wrong, in words for the user
     int stored = 0;
     int requests = 0;
-    QDate lastDate; // the date after the run (the first one not asked for)
+    QDate lastDate;          // the date after the run (the first one not asked for)
     std::vector<QDate> open; // dates still without a draw that later dates have (asked again next time)
 };
 

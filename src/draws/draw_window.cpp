@@ -51,4 +51,3 @@ DrawWindow::Days DrawWindow::days() const {
     days.last = qint64(dayCountFromDate(end));
     return days;
 }
-

@@ -29,7 +29,7 @@ public:
         qint64 maxBodyBytes = 1 << 20; // a longer answer is cut off and counts as failed
         int maxRedirects = 15;
         std::function<void(qint64 received)> progress; // while the body arrives
-        std::function<bool()> stopRequested;          // asked about every 100 ms; true ends the request
+        std::function<bool()> stopRequested;           // asked about every 100 ms; true ends the request
     };
 
     Response get(const QUrl& url, const Options& options);

@@ -48,7 +48,8 @@ void write(const QString& path, const QStringList& lines) {
 }
 
 void writeKeepingEveryCharacter(const QString& path, const QStringList& lines) {
-    const QString text = lines.join(QStringLiteral("\r\n")) + (lines.isEmpty() ? QString() : QStringLiteral("\r\n"));
+    const QString text =
+        lines.join(QStringLiteral("\r\n")) + (lines.isEmpty() ? QString() : QStringLiteral("\r\n"));
     QStringEncoder ansi("windows-1252");
     QByteArray data = ansi.encode(text);
     QStringDecoder check("windows-1252");
@@ -111,7 +112,7 @@ void writeInEncoding(const QString& path, const QStringList& lines, EncodedText:
         QStringDecoder check("windows-1252");
         if (ansi.hasError() || QString(check.decode(data)) != text)
             throw IoError(path, OwnText::tr("Der Text enthält Zeichen, die die Kodierung der Vorlage "
-                                               "(Windows-1252) nicht kennt."));
+                                            "(Windows-1252) nicht kennt."));
         break;
     }
     case Encoding::Utf8:

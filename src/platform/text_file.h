@@ -34,7 +34,13 @@ QStringList decode(const QByteArray& data);
 // plain ASCII, otherwise the ANSI code page.
 struct EncodedText {
     QStringList lines;
-    enum class Encoding { Ansi, Utf8, Utf8WithMark, Utf16LeWithMark, Utf16BeWithMark } encoding = Encoding::Ansi;
+    enum class Encoding {
+        Ansi,
+        Utf8,
+        Utf8WithMark,
+        Utf16LeWithMark,
+        Utf16BeWithMark
+    } encoding = Encoding::Ansi;
 };
 EncodedText decodeKeepingEncoding(const QByteArray& data);
 EncodedText readKeepingEncoding(const QString& path);

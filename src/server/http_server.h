@@ -35,24 +35,24 @@ struct HttpResponse {
 
 // What one client may take of the server.
 struct HttpServerLimits {
-    int requestMs = 10000;       // a request must arrive whole within this time from its first byte
-    int idleMs = 30000;          // a kept-alive connection without a request closes after this time
+    int requestMs = 10000; // a request must arrive whole within this time from its first byte
+    int idleMs = 30000;    // a kept-alive connection without a request closes after this time
     // At the limit the oldest idle connection (of the address holding the most) is closed for a newcomer;
     // when every connection is busy with a request, newcomers wait in the listen queue until one closes.
     int maxConnections = 256;
     // One address holds at most this many: beyond it, its own oldest idle connection makes room, or the
     // newcomer is closed when all of its connections are busy.
     int maxConnectionsPerAddress = 32;
-    int maxHeaderBytes = 16384;  // request line and header lines together
-    int maxBodyBytes = 65536;    // a request body (GET and HEAD have none; it is read and dropped)
-    int closeGraceMs = 5000;     // a closing connection whose answer is not taken is cut off after this time
+    int maxHeaderBytes = 16384; // request line and header lines together
+    int maxBodyBytes = 65536;   // a request body (GET and HEAD have none; it is read and dropped)
+    int closeGraceMs = 5000;    // a closing connection whose answer is not taken is cut off after this time
 };
 
 // Reading one request from the start of what a connection sent so far.
 struct HttpParse {
     enum class Outcome { Incomplete, Request, Refused };
     Outcome outcome = Outcome::Incomplete;
-    HttpRequest request;   // for Request; for Refused as far as it was read ("-" for what was not)
+    HttpRequest request;    // for Request; for Refused as far as it was read ("-" for what was not)
     qsizetype consumed = 0; // bytes of the request, body included (Request)
     bool keepAlive = false; // what the client asked for (Request)
     int status = 0;         // the answer to a refused request

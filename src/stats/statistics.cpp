@@ -56,8 +56,8 @@ ChartData frequencyChart(const FrequencyCounts& counts, const MessageCatalogue& 
     chart.pointText = OwnText::tr("Zahl %1: %2-mal gezogen");
     if (counts.draws > 0) {
         chart.title = texts.text(0) + QStringLiteral("     ") + texts.text(1) + QStringLiteral(": ") +
-                      QString::number(roundHalfEven(double(counts.draws))) + QStringLiteral("    ") + texts.text(2) +
-                      QStringLiteral(": ") +
+                      QString::number(roundHalfEven(double(counts.draws))) + QStringLiteral("    ") +
+                      texts.text(2) + QStringLiteral(": ") +
                       QString::number(roundHalfEven(double(counts.crossSumTotal) / double(counts.draws)));
     }
     return chart;
@@ -137,8 +137,9 @@ ChartData crossSumStatistic(const std::vector<DrawRecord>& draws, const DrawWind
         chart.points.push_back({x, double(counters[std::size_t(x)]), BarColour::Series});
     if (drawCount > 0) {
         chart.title = texts.text(13) + QStringLiteral("     ") + texts.text(1) + QStringLiteral(": ") +
-                      QString::number(roundHalfEven(double(drawCount))) + QStringLiteral("    ") + texts.text(14) +
-                      QStringLiteral(": ") + QString::number(roundHalfEven(double(total) / double(drawCount)));
+                      QString::number(roundHalfEven(double(drawCount))) + QStringLiteral("    ") +
+                      texts.text(14) + QStringLiteral(": ") +
+                      QString::number(roundHalfEven(double(total) / double(drawCount)));
     }
     return chart;
 }
@@ -149,7 +150,8 @@ ChartData perDrawStatistic(NumberKind kind, const std::vector<DrawRecord>& draws
     // Which byte values the statistic counts, each of the six numbers on its own.
     std::array<int, 256> counted{};
     for (int v = 0; v < 256; ++v)
-        counted[std::size_t(v)] = kind == NumberKind::Primes ? isPrime(v) : (v % 2 == 1) == (kind == NumberKind::Odd);
+        counted[std::size_t(v)] =
+            kind == NumberKind::Primes ? isPrime(v) : (v % 2 == 1) == (kind == NumberKind::Odd);
     std::array<int, 7> counters{};
     int drawCount = 0;
     for (const DrawRecord& record : draws) {

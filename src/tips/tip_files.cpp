@@ -69,7 +69,8 @@ LoadedTips readTipFile(const QStringList& lines) {
 bool isTipText(const QStringList& lines) {
     for (const QString& line : lines) {
         for (const QChar c : line) {
-            if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f || c == QChar::ReplacementCharacter)
+            if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f ||
+                c == QChar::ReplacementCharacter)
                 return false;
         }
     }

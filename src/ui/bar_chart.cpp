@@ -70,8 +70,8 @@ QString wrappedTitle(const QString& title, const QFontMetrics& metrics, int widt
     QStringList lines;
     QString line;
     const auto finish = [&] {
-        for (const QString& part : metrics.horizontalAdvance(line) > width ? wrappedWords(line, metrics, width)
-                                                                           : QStringList{line})
+        for (const QString& part :
+             metrics.horizontalAdvance(line) > width ? wrappedWords(line, metrics, width) : QStringList{line})
             lines << rich(part);
     };
     for (const QString& part : title.split(gap, Qt::SkipEmptyParts)) {
@@ -128,9 +128,10 @@ void BarChart::placeCategoryLabels() {
         for (QGraphicsItem* item : view_->scene()->items()) {
             if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
                 text && text->toPlainText() == presentation_.valueAxisTitle)
-                text->setToolTip(OwnText::tr("Die Balken beginnen bei %1, nicht bei 0, damit kleine Unterschiede "
-                                             "zu sehen sind; der genaue Wert jedes Balkens steht in seinem Hinweis.")
-                                     .arg(presentation_.low));
+                text->setToolTip(
+                    OwnText::tr("Die Balken beginnen bei %1, nicht bei 0, damit kleine Unterschiede "
+                                "zu sehen sind; der genaue Wert jedes Balkens steht in seinem Hinweis.")
+                        .arg(presentation_.low));
         }
     }
     const QRectF plot = view_->chart()->plotArea();

@@ -100,19 +100,24 @@ void CalcRulesView::showOwnTexts() {
     // The rules the design left without a hint, in plain words.
     const QString pairs = OwnText::tr("Zahlen, die oft als Paar nebeneinander gezogen wurden (wie 7 und 8), "
                                       "kommen öfter in die Tipps.");
-    const QString triples = OwnText::tr("Zahlen, die oft als Dreierreihe gezogen wurden (wie 7, 8, 9), kommen "
-                                        "öfter in die Tipps.");
+    const QString triples =
+        OwnText::tr("Zahlen, die oft als Dreierreihe gezogen wurden (wie 7, 8, 9), kommen "
+                    "öfter in die Tipps.");
     const QString quads = OwnText::tr("Zahlen, die oft als Viererreihe gezogen wurden (wie 7, 8, 9, 10), "
                                       "kommen öfter in die Tipps.");
     const QString rarest = OwnText::tr("Statt der häufigsten Reihen die seltensten bevorzugen.");
-    const QString mostShared = OwnText::tr("Höchstens so viele Zahlen darf ein Tipp mit den schon berechneten "
-                                           "Tipps gemeinsam haben.");
-    const QString leastShared = OwnText::tr("Mindestens so viele Zahlen muss ein Tipp mit den schon berechneten "
-                                            "Tipps gemeinsam haben.");
-    const QString lastDraws = OwnText::tr("Höchstens so viele Zahlen dieser Ziehung darf ein Tipp enthalten (0: "
-                                          "keine).");
-    const QString crossSum = OwnText::tr("Die Summe der sechs Zahlen jedes Tipps liegt zwischen diesen Grenzen "
-                                         "(21 bis 279).");
+    const QString mostShared =
+        OwnText::tr("Höchstens so viele Zahlen darf ein Tipp mit den schon berechneten "
+                    "Tipps gemeinsam haben.");
+    const QString leastShared =
+        OwnText::tr("Mindestens so viele Zahlen muss ein Tipp mit den schon berechneten "
+                    "Tipps gemeinsam haben.");
+    const QString lastDraws =
+        OwnText::tr("Höchstens so viele Zahlen dieser Ziehung darf ein Tipp enthalten (0: "
+                    "keine).");
+    const QString crossSum =
+        OwnText::tr("Die Summe der sechs Zahlen jedes Tipps liegt zwischen diesen Grenzen "
+                    "(21 bis 279).");
     const std::pair<QWidget*, QString> rules[] = {
         {ui_.CheckBox1, pairs},
         {ui_.CheckBox6, triples},
@@ -120,13 +125,16 @@ void CalcRulesView::showOwnTexts() {
         {ui_.CheckBox11, rarest},
         {ui_.CheckBox12, rarest},
         {ui_.CheckBox13, rarest},
-        {ui_.CheckBox19, OwnText::tr("Die Nachbarn der Zahlen der letzten Ziehung (eins kleiner, eins größer) "
-                                     "kommen öfter in die Tipps.")},
+        {ui_.CheckBox19,
+         OwnText::tr("Die Nachbarn der Zahlen der letzten Ziehung (eins kleiner, eins größer) "
+                     "kommen öfter in die Tipps.")},
         {ui_.CheckBox29, OwnText::tr("Die Zahlen 1 bis 12 kommen in keinen Tipp: viele tippen Geburtstage, "
                                      "ein Gewinn mit ihnen wird mit mehr Spielern geteilt.")},
-        {ui_.CheckBox30, OwnText::tr("Die Zahlen 1 bis 31 (Tage eines Datums) kommen seltener in die Tipps.")},
-        {ui_.CheckBox35, OwnText::tr("Bei den Prüfungen gegen frühere Ziehungen zählt die Zusatzzahl als Treffer "
-                                     "mit (nur für Ziehungen vor dem 04.05.2013).")},
+        {ui_.CheckBox30,
+         OwnText::tr("Die Zahlen 1 bis 31 (Tage eines Datums) kommen seltener in die Tipps.")},
+        {ui_.CheckBox35,
+         OwnText::tr("Bei den Prüfungen gegen frühere Ziehungen zählt die Zusatzzahl als Treffer "
+                     "mit (nur für Ziehungen vor dem 04.05.2013).")},
         {ui_.CheckBox3, mostShared},
         {ui_.UpDown3, mostShared},
         {ui_.CheckBox24, leastShared},
@@ -138,22 +146,26 @@ void CalcRulesView::showOwnTexts() {
         {ui_.UpDown11, lastDraws},
         {ui_.UpDown1, crossSum},
         {ui_.UpDown2, crossSum},
-        {ui_.CheckBox22, OwnText::tr("Jeder Tipp enthält mindestens so viele Primzahlen (2, 3, 5, 7, 11 …).")},
+        {ui_.CheckBox22,
+         OwnText::tr("Jeder Tipp enthält mindestens so viele Primzahlen (2, 3, 5, 7, 11 …).")},
         {ui_.UpDown10, OwnText::tr("Jeder Tipp enthält mindestens so viele Primzahlen (2, 3, 5, 7, 11 …).")},
         {ui_.CheckBox25, OwnText::tr("Jeder Tipp enthält mindestens so viele gerade Zahlen.")},
         {ui_.UpDown15, OwnText::tr("Jeder Tipp enthält mindestens so viele gerade Zahlen.")},
         {ui_.CheckBox26, OwnText::tr("Jeder Tipp enthält mindestens so viele ungerade Zahlen.")},
         {ui_.UpDown16, OwnText::tr("Jeder Tipp enthält mindestens so viele ungerade Zahlen.")},
         {ui_.CheckBox8, OwnText::tr("Jeder Tipp enthält zwei aufeinanderfolgende Zahlen (wie 7 und 8).")},
-        {ui_.CheckBox18, OwnText::tr("Kein Tipp enthält drei oder mehr aufeinanderfolgende Zahlen (wie 7, 8, 9).")},
-        {ui_.CheckBox15, OwnText::tr("Nur die nach den Regeln der Seite \"Statistisch\" bevorzugten Zahlen "
-                                     "kommen in die Tipps; sonst hat jede Zahl von 1 bis 49 eine Grundchance.")},
-        {ui_.CheckBox20, OwnText::tr("Zeigt vor der Berechnung die Zahlen mit ihrer Gewichtung; Sie können sie "
-                                     "dort ändern.")},
-        {ui_.UpDown7, OwnText::tr("So viele Tausend Versuche macht die Berechnung höchstens, um Tipps zu finden, "
-                                  "die alle Regeln erfüllen.")},
+        {ui_.CheckBox18,
+         OwnText::tr("Kein Tipp enthält drei oder mehr aufeinanderfolgende Zahlen (wie 7, 8, 9).")},
+        {ui_.CheckBox15,
+         OwnText::tr("Nur die nach den Regeln der Seite \"Statistisch\" bevorzugten Zahlen "
+                     "kommen in die Tipps; sonst hat jede Zahl von 1 bis 49 eine Grundchance.")},
+        {ui_.CheckBox20,
+         OwnText::tr("Zeigt vor der Berechnung die Zahlen mit ihrer Gewichtung; Sie können sie "
+                     "dort ändern.")},
+        {ui_.UpDown7,
+         OwnText::tr("So viele Tausend Versuche macht die Berechnung höchstens, um Tipps zu finden, "
+                     "die alle Regeln erfüllen.")},
     };
     for (const auto& [control, hint] : rules)
         setOwnToolTip(control, hint);
 }
-

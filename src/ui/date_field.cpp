@@ -7,8 +7,8 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QResizeEvent>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QToolTip>
@@ -133,7 +133,8 @@ void DateField::focusInEvent(QFocusEvent* event) {
 }
 
 void DateField::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier)) {
+    if (event->key() == Qt::Key_F4 ||
+        (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier)) {
         openCalendar();
         return;
     }

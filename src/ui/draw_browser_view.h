@@ -37,8 +37,8 @@ signals:
     void stepRequested(StepDirection direction);
     void chosenDrawRequested(); // the draw on or after the chosen date
 private:
-    QLabel* drawLine_;      // "Datenbank"
-    QLabel* tipSheetLine_;  // the tip sheet's draw bar
+    QLabel* drawLine_;     // "Datenbank"
+    QLabel* tipSheetLine_; // the tip sheet's draw bar
     QLabel* crossSum_;
     QLabel* super6Digits_;
     QLabel* spiel77Digits_;

@@ -1,12 +1,12 @@
 // The historical analyses of the main window: the parameter test and the draw study.
-#include "ui/form1.h"
-#include "platform/own_text.h"
-#include "core/formats.h"
 #include "check/historical_analysis.h"
+#include "core/formats.h"
 #include "draws/draw_file.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "platform/own_text.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
 #include "ui_form1.h"
 
 #include <QApplication>
@@ -89,8 +89,8 @@ public:
     }
     bool stopRequested() override { return form_.activity_.stopRequested(kind_); }
     bool continueAfterMatch(const QDate& matchDate) override {
-        return form_.desktop_.askYesNo(form_.catalogue.text(6) + Formats::date(matchDate) + QStringLiteral("  ") +
-                                           form_.catalogue.text(7),
+        return form_.desktop_.askYesNo(form_.catalogue.text(6) + Formats::date(matchDate) +
+                                           QStringLiteral("  ") + form_.catalogue.text(7),
                                        form_.catalogue.text(8));
     }
 
@@ -110,7 +110,8 @@ void TForm1::stopAnalysis() {
     activity_.requestStop(ActivityState::Activity::AnalysingDraws);
 }
 
-void TForm1::runAnalysis(ActivityState::Activity kind, QAbstractButton* button, const std::function<void()>& work) {
+void TForm1::runAnalysis(ActivityState::Activity kind, QAbstractButton* button,
+                         const std::function<void()>& work) {
     ActivityState::Run running(activity_, kind);
     const QString caption = button->text();
     button->setText(QStringLiteral("&Anhalten"));

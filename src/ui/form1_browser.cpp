@@ -1,12 +1,11 @@
 // Draw browser handlers of the main window.
-#include "ui/form1.h"
-#include "platform/own_text.h"
 #include "draws/draw_check.h"
 #include "draws/draw_file.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "platform/own_text.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
 #include "ui_form1.h"
-
 
 void TForm1::setupBrowser() {
     browser_ = std::make_unique<DrawBrowserView>(*ui);

@@ -1,22 +1,22 @@
 // Calculation handlers of the main window.
-#include "ui/caption_flow.h"
-#include "platform/own_text.h"
-#include "ui/form1.h"
-#include "ui/accessible_names.h"
-#include "ui/status_hints.h"
-#include "ui/tform6.h"
 #include "calc/tip_generation.h"
 #include "draws/draw_file.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
+#include "platform/own_text.h"
+#include "ui/accessible_names.h"
 #include "ui/bar_chart.h"
+#include "ui/caption_flow.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
+#include "ui/status_hints.h"
+#include "ui/tform6.h"
 #include "ui_form1.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -52,7 +52,9 @@ public:
         }
     }
 
-    bool stopRequested() override { return form_.activity_.stopRequested(ActivityState::Activity::Calculating); }
+    bool stopRequested() override {
+        return form_.activity_.stopRequested(ActivityState::Activity::Calculating);
+    }
 
     ListResult numberList(NumberPool& pool) override {
         TForm6& dialog = *form_.form6_;
@@ -105,8 +107,7 @@ public:
         form_.ui->PageControl1->setCurrentWidget(form_.ui->TabSheet5);
         form_.repaint();
         if (!form_.statistics_->lastStatisticOk())
-            throw IoError(form_.drawFilePath(),
-                          OwnText::tr("Die Statistik konnte nicht berechnet werden."));
+            throw IoError(form_.drawFilePath(), OwnText::tr("Die Statistik konnte nicht berechnet werden."));
         return form_.lastChart();
     }
 
@@ -114,17 +115,19 @@ public:
 
     // A calculation that takes a while says how far it is and how fast it goes.
     void attemptsMade(long long attempts, long long budget, qint64 elapsedMs) override {
-        form_.activity_.setProgress(ActivityState::Activity::Calculating, int(std::min<long long>(attempts, INT_MAX)),
+        form_.activity_.setProgress(ActivityState::Activity::Calculating,
+                                    int(std::min<long long>(attempts, INT_MAX)),
                                     int(std::min<long long>(budget, INT_MAX)));
         if (elapsedMs < ShowProgressAfterMs)
             return;
         const long long perSecond = elapsedMs > 0 ? attempts * 1000 / elapsedMs : 0;
         const long long percent = budget > 0 ? attempts * 100 / budget : 0;
         // Short for the narrow panel ("9 % · 6.380.562/s"), in words in its hint.
-        form_.setStatusPanelText(0, QStringLiteral("%1 % · %2/s").arg(percent).arg(QLocale().toString(perSecond)),
-                                 OwnText::tr("%1 von %2 Versuchen, %3 je Sekunde")
-                                     .arg(QLocale().toString(attempts), QLocale().toString(budget),
-                                          QLocale().toString(perSecond)));
+        form_.setStatusPanelText(
+            0, QStringLiteral("%1 % · %2/s").arg(percent).arg(QLocale().toString(perSecond)),
+            OwnText::tr("%1 von %2 Versuchen, %3 je Sekunde")
+                .arg(QLocale().toString(attempts), QLocale().toString(budget),
+                     QLocale().toString(perSecond)));
     }
 
     std::optional<std::array<QString, 6>> lockedRow(int row, const CalculationInput&) override {
@@ -271,8 +274,8 @@ void TForm1::Label28Click() {
     if (gaveUp) {
         // Not every row found a tip: the partial result only when the user wants it.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-        const bool keep = desktop_.askYesNo(*gaveUp + QStringLiteral("\n\n") + catalogue.text(65),
-                                            catalogue.text(56));
+        const bool keep =
+            desktop_.askYesNo(*gaveUp + QStringLiteral("\n\n") + catalogue.text(65), catalogue.text(56));
         QApplication::restoreOverrideCursor();
         if (!keep) {
             step->cancel();

@@ -1,9 +1,9 @@
 // Tip check handlers of the main window.
-#include "ui/form1.h"
+#include "draws/draw_file.h"
 #include "platform/own_text.h"
 #include "ui/accessible_names.h"
-#include "draws/draw_file.h"
 #include "ui/desktop.h"
+#include "ui/form1.h"
 #include "ui_form1.h"
 
 #include <QLabel>
@@ -36,8 +36,8 @@ void TForm1::Komplettcheck() {
             desktop_.playSound(fields.Home + fields.SoundName);
     }
 
-    if (const std::optional<TicketLabel> label = ticketLabel(losNr(), current, ticket.SPiel77Ja == 1,
-                                                             ticket.Super6Ja == 1, catalogue.text(12)))
+    if (const std::optional<TicketLabel> label =
+            ticketLabel(losNr(), current, ticket.SPiel77Ja == 1, ticket.Super6Ja == 1, catalogue.text(12)))
         tipSheetView_->showTicketLabel(label->caption, label->red);
 }
 

@@ -1,17 +1,17 @@
 // The interface languages of the main window: the menu, the choice, the export.
-#include "ui/form1.h"
+#include "core/language_files.h"
+#include "platform/safe_file.h"
+#include "platform/text_file.h"
 #include "ui/accessible_names.h"
 #include "ui/date_field.h"
 #include "ui/desktop.h"
+#include "ui/form1.h"
 #include "ui/interface_languages.h"
 #include "ui/tform3.h"
 #include "ui/tform5.h"
 #include "ui/tform6.h"
 #include "ui/tform8.h"
 #include "ui/tqcsform.h"
-#include "core/language_files.h"
-#include "platform/safe_file.h"
-#include "platform/text_file.h"
 #include "ui_form1.h"
 
 #include <QAction>
@@ -25,7 +25,9 @@ const char* const RadioGroups[] = {"RadioGroup1", "RadioGroup2", "RadioGroup3", 
 } // namespace
 
 InterfaceLanguages::Windows TForm1::liveLanguageWindows() {
-    return {{QStringLiteral("Form1"), this}, {QStringLiteral("Form5"), form5_.get()}, {QStringLiteral("Form6"), form6_.get()}};
+    return {{QStringLiteral("Form1"), this},
+            {QStringLiteral("Form5"), form5_.get()},
+            {QStringLiteral("Form6"), form6_.get()}};
 }
 
 void TForm1::setupLanguages() {
@@ -63,12 +65,10 @@ void TForm1::setupLanguages() {
             TQCSForm qcsForm{nullptr};
         };
         auto made = std::make_shared<Made>();
-        InterfaceLanguages::Windows windows = {{QStringLiteral("Form1"), this},
-                                               {QStringLiteral("Form5"), form5_.get()},
-                                               {QStringLiteral("Form3"), &made->form3},
-                                               {QStringLiteral("Form6"), form6_.get()},
-                                               {QStringLiteral("Form8"), &made->form8},
-                                               {QStringLiteral("QCSForm"), &made->qcsForm}};
+        InterfaceLanguages::Windows windows = {
+            {QStringLiteral("Form1"), this},         {QStringLiteral("Form5"), form5_.get()},
+            {QStringLiteral("Form3"), &made->form3}, {QStringLiteral("Form6"), form6_.get()},
+            {QStringLiteral("Form8"), &made->form8}, {QStringLiteral("QCSForm"), &made->qcsForm}};
         return std::pair(windows, std::shared_ptr<void>(made));
     };
     std::array<QButtonGroup*, 4> radioGroups{};
@@ -97,7 +97,7 @@ void TForm1::chooseLanguage(int index) {
     showOwnTexts();
     for (const auto& [owner, window] : liveLanguageWindows())
         renameControls(window); // descriptions taken from the own hints, in the new language
-    scaler_.fitTexts(); // the new captions at the current scale
+    scaler_.fitTexts();         // the new captions at the current scale
     Komplettcheck();
 }
 
@@ -115,13 +115,15 @@ TForm1::LanguageExport TForm1::exportLanguage() {
 }
 
 void TForm1::Export1Click() {
-    const QString fileName = desktop_.saveFileName(QString(), fields.Home, QStringLiteral("*.txt"), QStringLiteral("txt"));
+    const QString fileName =
+        desktop_.saveFileName(QString(), fields.Home, QStringLiteral("*.txt"), QStringLiteral("txt"));
     if (fileName.isEmpty())
         return;
     const LanguageExport exported = exportLanguage();
     runAction([&] {
         TextFile::writeKeepingEveryCharacter(fileName, exported.componentList);
-        // The translators' copy: caption and hint of each record, UTF-16 little-endian with a byte-order mark.
+        // The translators' copy: caption and hint of each record, UTF-16 little-endian with a byte-order
+        // mark.
         QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
         QByteArray data;
         for (const QString& line : exported.translation)

@@ -1,12 +1,12 @@
 // The search of the tips through the draw history: handler of the main window.
-#include "ui/form1.h"
-#include "platform/own_text.h"
-#include "core/formats.h"
 #include "check/history_search.h"
+#include "core/formats.h"
 #include "draws/current_draw.h"
 #include "draws/draw_file.h"
-#include "ui/desktop.h"
+#include "platform/own_text.h"
 #include "ui/bar_chart.h"
+#include "ui/desktop.h"
+#include "ui/form1.h"
 #include "ui_form1.h"
 
 #include <QApplication>
@@ -46,8 +46,9 @@ void TForm1::setupSearch() {
 }
 
 std::optional<int> TForm1::askThreshold(int promptEntry) {
-    const QString text = desktop_.inputBox(catalogue.text(4), catalogue.text(promptEntry), QStringLiteral("6"))
-                             .value_or(QStringLiteral("6"));
+    const QString text =
+        desktop_.inputBox(catalogue.text(4), catalogue.text(promptEntry), QStringLiteral("6"))
+            .value_or(QStringLiteral("6"));
     bool ok = false;
     const int threshold = text.trimmed().toInt(&ok);
     if (!ok) {
@@ -96,11 +97,13 @@ void TForm1::SpeedButton4Click() {
             if (const int count = result.classes[std::size_t(klass)])
                 classes << QStringLiteral("%1 × GK %2").arg(count).arg(klass);
         }
-        setStatusPanelText(1, OwnText::tr("%1 Ziehungen durchsucht, %2-mal mindestens %3 Richtige.")
-                                      .arg(result.searched)
-                                      .arg(result.stops.size())
-                                      .arg(*threshold) +
-                                  (classes.isEmpty() ? QString()
-                                                     : OwnText::tr(" Gewinnklassen: %1.").arg(classes.join(QStringLiteral(", ")))));
+        setStatusPanelText(
+            1, OwnText::tr("%1 Ziehungen durchsucht, %2-mal mindestens %3 Richtige.")
+                       .arg(result.searched)
+                       .arg(result.stops.size())
+                       .arg(*threshold) +
+                   (classes.isEmpty()
+                        ? QString()
+                        : OwnText::tr(" Gewinnklassen: %1.").arg(classes.join(QStringLiteral(", ")))));
     });
 }

@@ -1,7 +1,7 @@
 // Statistics handlers of the main window.
-#include "ui/form1.h"
 #include "platform/own_text.h"
 #include "stats/statistics.h"
+#include "ui/form1.h"
 #include "ui_form1.h"
 
 #include <QPushButton>
@@ -54,7 +54,8 @@ QString TForm1::chart1Title() const {
     return statistics_->title();
 }
 
-bool TForm1::showStatistic(int animationTag, bool startInclusive, const StatisticsPage::Statistic& statistic) {
+bool TForm1::showStatistic(int animationTag, bool startInclusive,
+                           const StatisticsPage::Statistic& statistic) {
     return statistics_->show(animationTag, startInclusive, statistic);
 }
 

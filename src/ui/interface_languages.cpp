@@ -26,7 +26,18 @@
 
 namespace {
 
-enum class Kind { MenuItem, Label, Panel, SpeedButton, Button, CheckBox, RadioButton, TabPage, RadioGroup, TextEdit };
+enum class Kind {
+    MenuItem,
+    Label,
+    Panel,
+    SpeedButton,
+    Button,
+    CheckBox,
+    RadioButton,
+    TabPage,
+    RadioGroup,
+    TextEdit
+};
 
 // One component as the languages see it: its owner window's name, its own name and its class.
 struct Component {
@@ -126,19 +137,23 @@ QString captionOf(const Component& c) {
         if (auto* menu = qobject_cast<QMenu*>(c.object))
             return menu->title();
         return static_cast<QAction*>(c.object)->text();
-    case Kind::Label: return static_cast<QLabel*>(c.object)->text();
+    case Kind::Label:
+        return static_cast<QLabel*>(c.object)->text();
     case Kind::SpeedButton:
     case Kind::Button:
     case Kind::CheckBox:
-    case Kind::RadioButton: return static_cast<QAbstractButton*>(c.object)->text();
+    case Kind::RadioButton:
+        return static_cast<QAbstractButton*>(c.object)->text();
     case Kind::TabPage: {
         auto* page = static_cast<QWidget*>(c.object);
         QTabWidget* tabs = tabsOfPage(page);
         return tabs->tabText(tabs->indexOf(page));
     }
-    case Kind::RadioGroup: return static_cast<QGroupBox*>(c.object)->title();
+    case Kind::RadioGroup:
+        return static_cast<QGroupBox*>(c.object)->title();
     case Kind::Panel:
-    case Kind::TextEdit: return {};
+    case Kind::TextEdit:
+        return {};
     }
     return {};
 }
@@ -167,20 +182,27 @@ void setCaption(const Component& c, const QString& caption) {
         else
             static_cast<QAction*>(c.object)->setText(caption);
         return;
-    case Kind::Label: static_cast<QLabel*>(c.object)->setText(caption); return;
+    case Kind::Label:
+        static_cast<QLabel*>(c.object)->setText(caption);
+        return;
     case Kind::SpeedButton:
     case Kind::Button:
     case Kind::CheckBox:
-    case Kind::RadioButton: static_cast<QAbstractButton*>(c.object)->setText(caption); return;
+    case Kind::RadioButton:
+        static_cast<QAbstractButton*>(c.object)->setText(caption);
+        return;
     case Kind::TabPage: {
         auto* page = static_cast<QWidget*>(c.object);
         QTabWidget* tabs = tabsOfPage(page);
         tabs->setTabText(tabs->indexOf(page), caption);
         return;
     }
-    case Kind::RadioGroup: static_cast<QGroupBox*>(c.object)->setTitle(caption); return;
+    case Kind::RadioGroup:
+        static_cast<QGroupBox*>(c.object)->setTitle(caption);
+        return;
     case Kind::Panel:
-    case Kind::TextEdit: return; // a panel shows no caption, an edit's text is its content
+    case Kind::TextEdit:
+        return; // a panel shows no caption, an edit's text is its content
     }
 }
 
@@ -239,7 +261,8 @@ void InterfaceLanguages::keepTexts(QWidget* widget) {
 InterfaceLanguages::InterfaceLanguages(std::function<Windows()> liveWindows,
                                        std::function<std::pair<Windows, std::shared_ptr<void>>()> everyWindow,
                                        std::array<QButtonGroup*, 4> radioGroups)
-    : liveWindows_(std::move(liveWindows)), everyWindow_(std::move(everyWindow)), radioGroups_(radioGroups) {}
+    : liveWindows_(std::move(liveWindows)), everyWindow_(std::move(everyWindow)), radioGroups_(radioGroups) {
+}
 
 InterfaceLanguages::~InterfaceLanguages() = default;
 
@@ -264,13 +287,15 @@ void InterfaceLanguages::showRadioItems() {
         setRadioItems(radioGroups_[group], languageRadioItems_[group]);
 }
 
-std::optional<QStringList> InterfaceLanguages::load(const QString& home, const QString& Dateiname, const QString& Sprache) {
+std::optional<QStringList> InterfaceLanguages::load(const QString& home, const QString& Dateiname,
+                                                    const QString& Sprache) {
     std::vector<Languages::ComponentRecord> records;
     std::optional<QStringList> translations;
     if (QFileInfo::exists(Dateiname)) {
         try {
             records = Languages::parseComponentList(TextFile::read(Dateiname));
-            if (const QString translated = Dateiname + QLatin1Char('.') + Sprache; QFileInfo::exists(translated))
+            if (const QString translated = Dateiname + QLatin1Char('.') + Sprache;
+                QFileInfo::exists(translated))
                 translations = TextFile::read(translated);
         } catch (const IoError&) {
             records.clear(); // an unreadable file is as good as a missing one
@@ -355,8 +380,9 @@ InterfaceLanguages::Export InterfaceLanguages::exportTexts() const {
             bool written = false;
             switch (c.kind) {
             case Kind::MenuItem:
-                written = qobject_cast<QMenu*>(c.object) ? static_cast<QMenu*>(c.object)->menuAction()->isVisible()
-                                                         : static_cast<QAction*>(c.object)->isVisible();
+                written = qobject_cast<QMenu*>(c.object)
+                              ? static_cast<QMenu*>(c.object)->menuAction()->isVisible()
+                              : static_cast<QAction*>(c.object)->isVisible();
                 charSet = QStringLiteral("1");
                 break;
             case Kind::Label:

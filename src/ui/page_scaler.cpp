@@ -6,8 +6,8 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
-#include <QRadioButton>
 #include <QLayout>
+#include <QRadioButton>
 #include <QStyle>
 
 #include <algorithm>
@@ -29,7 +29,8 @@ void PageScaler::collect(QWidget* widget, bool positioned, QTabWidget* page, int
             QWidget* tabPage = tabs->widget(i);
             entries_.push_back({tabPage, tabPage->geometry(), false, tabPage->font(), nullptr, 0});
             for (QObject* child : tabPage->children()) {
-                if (auto* childWidget = qobject_cast<QWidget*>(child); childWidget && !childWidget->isWindow())
+                if (auto* childWidget = qobject_cast<QWidget*>(child);
+                    childWidget && !childWidget->isWindow())
                     collect(childWidget, tabPage->layout() == nullptr, tabs, designWidth);
             }
         }
@@ -66,7 +67,8 @@ void PageScaler::place(const Entry& entry) const {
     // Edges are scaled rather than sizes, so a control that ends where its parent ends still does.
     const int left = scaled(g.x());
     const int top = scaled(g.y());
-    entry.widget->setGeometry(offset + left, top, scaled(g.x() + g.width()) - left, scaled(g.y() + g.height()) - top);
+    entry.widget->setGeometry(offset + left, top, scaled(g.x() + g.width()) - left,
+                              scaled(g.y() + g.height()) - top);
 }
 
 void PageScaler::scaleTo(double scale) {
@@ -120,7 +122,8 @@ void PageScaler::fitTexts() {
             const int needed = captionWidth(entry.widget);
             if (needed <= entry.widget->width() || font.pointSizeF() - 0.1 < entry.font.pointSizeF())
                 break;
-            font.setPointSizeF(std::max(entry.font.pointSizeF(), font.pointSizeF() * entry.widget->width() / needed - 0.1));
+            font.setPointSizeF(
+                std::max(entry.font.pointSizeF(), font.pointSizeF() * entry.widget->width() / needed - 0.1));
             entry.widget->setFont(font);
         }
     }

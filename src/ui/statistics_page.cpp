@@ -17,7 +17,8 @@ namespace {
 constexpr int ReplayTickMs = 150;
 } // namespace
 
-StatisticsPage::StatisticsPage(Ui::TForm1& ui, const MessageCatalogue& catalogue, Window window, QObject* parent)
+StatisticsPage::StatisticsPage(Ui::TForm1& ui, const MessageCatalogue& catalogue, Window window,
+                               QObject* parent)
     : QObject(parent), ui_(ui), catalogue_(catalogue), window_(std::move(window)),
       chart1_(std::make_unique<BarChart>(ui.Chart1)), chart2_(std::make_unique<BarChart>(ui.Chart2)),
       chart3_(std::make_unique<BarChart>(ui.Chart3)) {
@@ -56,16 +57,23 @@ void StatisticsPage::showOwnTexts() {
     // The chart page's short captions in plain words.
     const std::pair<QToolButton*, QString> charts[] = {
         {ui_.SpeedButton900, OwnText::tr("QS (Quersumme): wie oft jede Summe der sechs Gewinnzahlen vorkam")},
-        {ui_.SpeedButton1, OwnText::tr("Paare: wie oft zwei aufeinanderfolgende Zahlen (wie 7 und 8) zusammen gezogen wurden")},
-        {ui_.SpeedButton3, OwnText::tr("Dreier: wie oft drei aufeinanderfolgende Zahlen (wie 7, 8, 9) zusammen gezogen wurden")},
-        {ui_.SpeedButton2, OwnText::tr("Vierer: wie oft vier aufeinanderfolgende Zahlen (wie 7, 8, 9, 10) zusammen gezogen wurden")},
-        {ui_.SpeedButton9, OwnText::tr("Ausstehende: seit wie vielen Ziehungen jede Zahl nicht mehr gezogen wurde")},
+        {ui_.SpeedButton1,
+         OwnText::tr("Paare: wie oft zwei aufeinanderfolgende Zahlen (wie 7 und 8) zusammen gezogen wurden")},
+        {ui_.SpeedButton3,
+         OwnText::tr(
+             "Dreier: wie oft drei aufeinanderfolgende Zahlen (wie 7, 8, 9) zusammen gezogen wurden")},
+        {ui_.SpeedButton2,
+         OwnText::tr(
+             "Vierer: wie oft vier aufeinanderfolgende Zahlen (wie 7, 8, 9, 10) zusammen gezogen wurden")},
+        {ui_.SpeedButton9,
+         OwnText::tr("Ausstehende: seit wie vielen Ziehungen jede Zahl nicht mehr gezogen wurde")},
         {ui_.SpeedButton33, OwnText::tr("Superzahl: wie oft jede Superzahl (0 bis 9) gezogen wurde")}};
     for (const auto& [button, hint] : charts)
         setOwnToolTip(button, hint);
     // The period label's texts are the program's own in every language (the language files leave it).
     ui_.AblaufStand->setToolTip(OwnText::tr("Das Enddatum, bis zu dem das Diagramm die Ziehungen zählt"));
-    setOwnToolTip(ui_.AblaufSchritt, OwnText::tr("Um wie viel das Enddatum bei jedem Schritt des Ablaufs weiterrückt"));
+    setOwnToolTip(ui_.AblaufSchritt,
+                  OwnText::tr("Um wie viel das Enddatum bei jedem Schritt des Ablaufs weiterrückt"));
     const QString stepNames[] = {OwnText::tr("1 Tag"), OwnText::tr("1 Woche"), OwnText::tr("1 Monat"),
                                  OwnText::tr("1 Jahr")};
     for (int i = 0; i < ui_.AblaufSchritt->count() && i < int(std::size(stepNames)); ++i)
@@ -91,7 +99,9 @@ bool StatisticsPage::show(int replayTag, bool startInclusive, const Statistic& s
     if (replayTag != 0)
         replayTag_ = replayTag;
     // Drawn again in another language, for the same period.
-    redrawChart1_ = [this, replayTag, startInclusive, statistic] { show(replayTag, startInclusive, statistic); };
+    redrawChart1_ = [this, replayTag, startInclusive, statistic] {
+        show(replayTag, startInclusive, statistic);
+    };
     const bool done = window_.runAction([&] {
         const DrawWindow period = window_.drawWindow(startInclusive);
         lastChart_ = statistic(*window_.draws(), period);

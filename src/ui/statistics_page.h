@@ -38,7 +38,8 @@ public:
         std::function<void(const QDate&)> startMoved;
     };
 
-    StatisticsPage(Ui::TForm1& ui, const MessageCatalogue& catalogue, Window window, QObject* parent = nullptr);
+    StatisticsPage(Ui::TForm1& ui, const MessageCatalogue& catalogue, Window window,
+                   QObject* parent = nullptr);
     ~StatisticsPage() override;
 
     // Shows `statistic` over the period on "Diagramm"; false when the draws could not be read.
@@ -60,9 +61,9 @@ public:
     // The replay: the end date walks from the period's start to where it stood, one step per tick,
     // and the window shows the replayed statistic again at each (replayRequested).
     void startReplay();
-    void stopReplay();        // back to where it stood
-    void replayStep();        // one tick
-    void endReplay();         // stops where it is (another page was chosen)
+    void stopReplay(); // back to where it stood
+    void replayStep(); // one tick
+    void endReplay();  // stops where it is (another page was chosen)
     QTimer& replayTimer() { return timer_; }
     // 1 frequency, 2 cross sums, 3 overdue, 4 Superzahl frequency, 5 Superzahl overdue, 0 none yet.
     int replayTag() const { return replayTag_; }

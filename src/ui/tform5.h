@@ -45,7 +45,7 @@ public:
     std::function<void()> SpeedButton1Click;
     // A state lottery was chosen (the print-positioning window keeps its own choice only for 1 and 14).
     std::function<void(int item)> stateLotteryChosen;
-    int stateLottery() const; // the chosen state lottery, 0 to 15
+    int stateLottery() const;       // the chosen state lottery, 0 to 15
     void setStateLottery(int item); // nothing for an item outside 0 to 15
     // Where the tips stand on the printed ticket ("TippTop", "TippLeft").
     QPoint tipPosition() const;
@@ -96,7 +96,7 @@ private:
     bool handedOver_ = false;
     std::function<std::vector<DrawRecord>()> readDraws_;
     std::optional<std::vector<DrawRecord>> draws_;
-    std::array<QSpinBox*, 7> digits_{};     // the ticket number's digits, UpDown3 .. UpDown9
+    std::array<QSpinBox*, 7> digits_{};      // the ticket number's digits, UpDown3 .. UpDown9
     QButtonGroup* stateLotteries_ = nullptr; // RadioGroup1: item n has the id n
     QButtonGroup* handOverWays_ = nullptr;   // RadioGroup2: item n has the id n
 };

@@ -1,20 +1,20 @@
 #include "ui/tform6.h"
 #include "platform/own_text.h"
 
-#include "ui/accessible_names.h"
 #include "calc/number_pool.h"
 #include "calc/seeded_random.h"
 #include "platform/clock.h"
-#include "ui/desktop.h"
 #include "platform/io_error.h"
 #include "platform/text_file.h"
+#include "ui/accessible_names.h"
+#include "ui/desktop.h"
 #include "ui_tform6.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
 #include <QDir>
 #include <QEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
 
@@ -133,8 +133,7 @@ void TForm6::CheckBox1Click(int number) {
     if (tipMode_ && target->isChecked() && int(checkedNumbers().size()) > MaxTipp) {
         target->setChecked(false);
         ui->StatusBar1->showMessage(
-            OwnText::tr("Ein Tipp hat %1 Zahlen: nehmen Sie zuerst eine andere Zahl heraus.")
-                .arg(MaxTipp));
+            OwnText::tr("Ein Tipp hat %1 Zahlen: nehmen Sie zuerst eine andere Zahl heraus.").arg(MaxTipp));
         return;
     }
     if (target->isChecked()) {

@@ -52,10 +52,10 @@ public:
     static QString hitHint(const QString& prizeText);
 
 signals:
-    void cellLeft();                    // the focus went from a cell to another control
-    void rowLabelClicked(int row);      // a left click on a row's label
-    void editRowRequested(int row);     // the row's edit button
-    void clearRequested();              // the sheet's "Clear" button
+    void cellLeft();                // the focus went from a cell to another control
+    void rowLabelClicked(int row);  // a left click on a row's label
+    void editRowRequested(int row); // the row's edit button
+    void clearRequested();          // the sheet's "Clear" button
     void undoRequested();
     void redoRequested();
 

@@ -18,8 +18,9 @@ TQCSForm::TQCSForm(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::T
     setOwnToolTip(ui->LabeledEdit3, number.arg(QStringLiteral("ZAHL2")));
     setOwnToolTip(ui->LabeledEdit4, OwnText::tr("Ein Text, den das Klick-Script als Parameter TEXT1 bekommt, "
                                                 "etwa Ihr Anmeldename beim Portal."));
-    setOwnToolTip(ui->LabeledEdit5, OwnText::tr("Ein Text, den das Klick-Script als Parameter TEXT2 bekommt, "
-                                                "etwa Ihr Kennwort beim Portal (nur für Sie lesbar gespeichert)."));
+    setOwnToolTip(ui->LabeledEdit5,
+                  OwnText::tr("Ein Text, den das Klick-Script als Parameter TEXT2 bekommt, "
+                              "etwa Ihr Kennwort beim Portal (nur für Sie lesbar gespeichert)."));
     connect(ui->BitBtn1, &QToolButton::clicked, this, [this] {
         if (!browse)
             return;

@@ -54,11 +54,11 @@ int main(int argc, char* argv[]) {
     auto* outer = w.child<QTabWidget>(QStringLiteral("PageControl1"));
     auto* inner = w.child<QTabWidget>(QStringLiteral("PageControl2"));
     const std::pair<const char*, const char*> pages[] = {
-        {"TabSheet1", "lottotipp"},     {"TabSheet5", "diagramm"},  {"TabSheet4", "datenbank"},
-        {"TabSheet11", "super6"},       {"TabSheet12", "spiel77"},  {"TabSheet3", "internet-optionen"},
+        {"TabSheet1", "lottotipp"}, {"TabSheet5", "diagramm"}, {"TabSheet4", "datenbank"},
+        {"TabSheet11", "super6"},   {"TabSheet12", "spiel77"}, {"TabSheet3", "internet-optionen"},
     };
     const std::pair<const char*, const char*> calculationPages[] = {
-        {"TabSheet2", "berechnung-statistisch"}, {"TabSheet7", "berechnung-schein-optimierung"},
+        {"TabSheet2", "berechnung-statistisch"},  {"TabSheet7", "berechnung-schein-optimierung"},
         {"TabSheet8", "berechnung-mathematisch"}, {"TabSheet9", "berechnung-superzahl"},
         {"TabSheet10", "berechnung-allgemein"},
     };

@@ -1,9 +1,9 @@
 // Every date field takes a date as a user types it, key by key, and refuses one that cannot be.
+#include "support/draw_fixture.h"
+#include "support/main_window.h"
 #include "ui/date_field.h"
 #include "ui/form1.h"
 #include "ui/tform3.h"
-#include "support/draw_fixture.h"
-#include "support/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -85,11 +85,12 @@ void TestDateFields::typedDates_data() {
     }
     // Pasted as other programs write dates.
     for (const QString field : {"end", "entry"}) {
-        QTest::addRow("%s, paste, ISO", qPrintable(field)) << field << int(Way::Paste) << "2019-03-05"
-                                                          << QDate(2019, 3, 5);
-        QTest::addRow("%s, paste, blanks", qPrintable(field)) << field << int(Way::Paste) << " 05.03.2019 "
-                                                             << QDate(2019, 3, 5);
-        QTest::addRow("%s, paste, words", qPrintable(field)) << field << int(Way::Paste) << "morgen" << QDate();
+        QTest::addRow("%s, paste, ISO", qPrintable(field))
+            << field << int(Way::Paste) << "2019-03-05" << QDate(2019, 3, 5);
+        QTest::addRow("%s, paste, blanks", qPrintable(field))
+            << field << int(Way::Paste) << " 05.03.2019 " << QDate(2019, 3, 5);
+        QTest::addRow("%s, paste, words", qPrintable(field))
+            << field << int(Way::Paste) << "morgen" << QDate();
     }
 }
 

@@ -2,20 +2,21 @@
 // files shipped in data/land: complete, and every text fits its control.
 // QUINTORA_LANGUAGE=code limits the shipped-file checks to one language (for translators);
 // QUINTORA_WRITE_LANGUAGE_EXPORT=DIR writes the program's export ("bezeich.txt" and its ".trans" lines).
-#include "ui/form1.h"
 #include "core/language_files.h"
-#include "ui/tform6.h"
-#include "ui/tform3.h"
-#include "ui/tform5.h"
-#include "ui/tform8.h"
-#include "ui/tqcsform.h"
 #include "platform/text_file.h"
 #include "support/layout_checks.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"
+#include "ui/form1.h"
+#include "ui/tform3.h"
+#include "ui/tform5.h"
+#include "ui/tform6.h"
+#include "ui/tform8.h"
+#include "ui/tqcsform.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +27,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -77,14 +77,15 @@ struct LanguageWindow : MainWindow {
 // has no records for the hints of the calculation's spin boxes and the date fields, for the dialogs'
 // titles, nor for the print layout's two choices.
 QStringList translatableTextsOn(QWidget* window) {
-    static const QStringList designOnly{"UpDown6",  "UpDown12", "UpDown13", "UpDown14",       "UpDown17",
-                                        "UpDown18", "UpDown19", "UpDown20", "UpDown21",       "DateTimePicker1",
-                                        "DateTimePicker2", "TForm3", "TForm6", "TQCSForm"};
+    static const QStringList designOnly{
+        "UpDown6",  "UpDown12", "UpDown13",        "UpDown14",        "UpDown17", "UpDown18", "UpDown19",
+        "UpDown20", "UpDown21", "DateTimePicker1", "DateTimePicker2", "TForm3",   "TForm6",   "TQCSForm"};
     static const QStringList printLayoutChoices{"RadioGroup1Item0", "RadioGroup1Item1"};
     QStringList texts;
     for (const QString& text : textsOn(window)) {
         const QString name = text.section(QLatin1Char(':'), 0, 0);
-        if (!designOnly.contains(name) && !(window->objectName() == "TForm8" && printLayoutChoices.contains(name)))
+        if (!designOnly.contains(name) &&
+            !(window->objectName() == "TForm8" && printLayoutChoices.contains(name)))
             texts << text;
     }
     return texts;
@@ -149,7 +150,7 @@ void TestLanguages::onlyTheComponentList() {
     QCOMPARE(w.text("BitBtn4"), QString("Calculate &tips"));
     QCOMPARE(w.child("BitBtn4")->toolTip(), QString("The tips"));
     QCOMPARE(w.child("BitBtn4")->property("charSet").toInt(), 204);
-    QCOMPARE(w.text("SpeedButton11"), QString("Clear")); // names compared without blanks
+    QCOMPARE(w.text("SpeedButton11"), QString("Clear"));                // names compared without blanks
     QCOMPARE(w.child("SpeedButton11")->property("charSet").toInt(), 0); // no number: unchanged
     QCOMPARE(w.text("RadioGroup1Item0"), radioBefore);
     QCOMPARE(w.form->messages().entries(), MessageCatalogue::designTexts());
@@ -162,8 +163,9 @@ void TestLanguages::translationsRadioGroupsAndCatalogue() {
                                                {"Form1", "TabSheet4", "Datenbank", "", "0"},
                                                {"Form5", "BitBtn1", "Abbrechen", "", "0"},
                                                {"Form3", "BitBtn1", "Abbrechen", "", "0"}})},
-                      {"bezeich.txt.en", {"English", "", "Calculate &tips", "Calculates the tips", "Database",
-                                          "The draws", "Cancel", "", "Cancel", ""}},
+                      {"bezeich.txt.en",
+                       {"English", "", "Calculate &tips", "Calculates the tips", "Database", "The draws",
+                        "Cancel", "", "Cancel", ""}},
                       {"Radio3.txt.en", {"how often", "overdue"}},
                       {"meldungen.txt.en", {"Error in line ", "Draws"}}});
     w.child<QAction>("Englisch1")->trigger();
@@ -214,7 +216,8 @@ void TestLanguages::searchWindowOfElevenRecords() {
         shortened.push_back({"Form1", "BitBtn1", "Update the draws", "", "0"});
         LanguageWindow v({{"bezeich.txt", Languages::componentListLines(shortened)}});
         v.child<QAction>("Englisch1")->trigger();
-        QCOMPARE(v.text("BitBtn1"), gap == 9 ? QString("Update the draws") : QString("&Datenbank aktualisieren"));
+        QCOMPARE(v.text("BitBtn1"),
+                 gap == 9 ? QString("Update the draws") : QString("&Datenbank aktualisieren"));
     }
 }
 
@@ -329,7 +332,8 @@ void TestLanguages::shippedComponentListIsTheExport() {
         for (const QString group : {"1", "2", "3"}) {
             QStringList items;
             for (int i = 0;; ++i) {
-                auto* item = w.form->findChild<QRadioButton*>(QString("RadioGroup%1Item%2").arg(group).arg(i));
+                auto* item =
+                    w.form->findChild<QRadioButton*>(QString("RadioGroup%1Item%2").arg(group).arg(i));
                 if (!item)
                     break;
                 items << item->text();
@@ -403,8 +407,9 @@ void TestLanguages::shippedTextsFit() {
             problems << QString("en: the draw source reads \"%1\"").arg(source);
         // A wide screen, half as large again as the design, and the design size (the pages scale
         // their fonts with the window).
-        for (const QSize& size : {QSize(1920, 1200), QSize(TForm1::DesignWidth * 3 / 2, TForm1::DesignHeight * 3 / 2),
-                                  QSize(TForm1::DesignWidth, TForm1::DesignHeight)}) {
+        for (const QSize& size :
+             {QSize(1920, 1200), QSize(TForm1::DesignWidth * 3 / 2, TForm1::DesignHeight * 3 / 2),
+              QSize(TForm1::DesignWidth, TForm1::DesignHeight)}) {
             w.form->resize(size);
             QCoreApplication::processEvents();
             const QString factor = QString("%1x%2").arg(size.width()).arg(size.height());

@@ -1,37 +1,36 @@
 // Every page of the main window at the design size: no visible control overlaps a sibling, and no
 // text is wider than its control. With QUINTORA_SCREENSHOTS=DIR each page is also saved as a picture.
 #include "calc/seeded_random.h"
-#include "ui/tform6.h"
 #include "draws/bundled_history.h"
-#include "ui/tform3.h"
-#include "ui/tform5.h"
-#include "ui/tform8.h"
-#include "ui/tqcsform.h"
 #include "support/draw_fixture.h"
 #include "support/layout_checks.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"
+#include "ui/tform3.h"
+#include "ui/tform5.h"
+#include "ui/tform6.h"
+#include "ui/tform8.h"
+#include "ui/tqcsform.h"
 
+#include "ui/date_field.h"
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include "ui/date_field.h"
 #include <QDir>
 #include <QLabel>
-#include <QMenuBar>
-#include <QStyleOptionButton>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
-
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -51,8 +50,8 @@ void TestLayout::pagesAtTheDesignSize() {
     QStringList problems;
     // The designed window size, half as large again, maximised on a common screen, and a wide screen.
     const QList<QSize> sizes{QSize(TForm1::DesignWidth, TForm1::DesignHeight),
-                             QSize(TForm1::DesignWidth * 3 / 2, TForm1::DesignHeight * 3 / 2), QSize(1280, 1024),
-                             QSize(1920, 1200)};
+                             QSize(TForm1::DesignWidth * 3 / 2, TForm1::DesignHeight * 3 / 2),
+                             QSize(1280, 1024), QSize(1920, 1200)};
     for (const QSize& size : sizes) {
         w.form->resize(size);
         QCoreApplication::processEvents();
@@ -100,11 +99,14 @@ void TestLayout::everyChartIsLegible() {
                                        std::pair(QDate(2026, 7, 20), QDate(2026, 7, 20))}) {
             start->setDate(from);
             end->setDate(to);
-            const QString where =
-                QString("%1x%2, %3 to %4").arg(size.width()).arg(size.height()).arg(from.toString("dd.MM.yyyy"), to.toString("dd.MM.yyyy"));
+            const QString where = QString("%1x%2, %3 to %4")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(from.toString("dd.MM.yyyy"), to.toString("dd.MM.yyyy"));
             const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");
             forEveryChart(*w.form, [&](QAbstractButton* button) {
-                for (const QString& problem : overlappingChartTexts(w.form.get()) + cutChartTexts(w.form.get()))
+                for (const QString& problem :
+                     overlappingChartTexts(w.form.get()) + cutChartTexts(w.form.get()))
                     problems << QString("%1 after %2: %3").arg(where, button->objectName(), problem);
                 if (!shots.isEmpty())
                     w.form->grab().save(QDir(shots).filePath(QString("chart-%1-%2x%3-%4.png")
@@ -162,7 +164,9 @@ void TestLayout::dialogs() {
     partlyKnown.setSuperzahl(std::nullopt);
     entry.setDraw(partlyKnown);
     // The submission dialog after a proposal: what it was checked against stands under the number.
-    submission.setDrawSource([] { return recordsFromRows({{"22.07.2026", {1, 2, 3, 4, 5, 6}, 0, 1, "1234567", "123456"}}); });
+    submission.setDrawSource([] {
+        return recordsFromRows({{"22.07.2026", {1, 2, 3, 4, 5, 6}, 0, 1, "1234567", "123456"}});
+    });
     submission.SpeedButton2Click();
     QVERIFY(submission.findChild<QLabel*>("LosnummerStand")->text().endsWith("(geprüft bis zum 22.07.2026)"));
     const QString shots = qEnvironmentVariable("QUINTORA_SCREENSHOTS");

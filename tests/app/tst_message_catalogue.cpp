@@ -83,9 +83,11 @@ void TestMessageCatalogue::ownTextsFollowTheLoadedCatalogue() {
     CatalogueTranslator translator;
     translator.load(english);
     QCoreApplication::installTranslator(&translator);
-    QCOMPARE(OwnText::tr("Die Datei \"%1\" gibt es nicht.").arg("a.qtf"), QString("The file \"a.qtf\" does not exist."));
+    QCOMPARE(OwnText::tr("Die Datei \"%1\" gibt es nicht.").arg("a.qtf"),
+             QString("The file \"a.qtf\" does not exist."));
     QCOMPARE(OwnText::tr("Tipp %1 bearbeiten"), QString("Tipp %1 bearbeiten"));
-    QCOMPARE(OwnText::tr("ein Text, den der Katalog nicht kennt"), QString("ein Text, den der Katalog nicht kennt"));
+    QCOMPARE(OwnText::tr("ein Text, den der Katalog nicht kennt"),
+             QString("ein Text, den der Katalog nicht kennt"));
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(OwnText::tr("Die Datei \"%1\" gibt es nicht."), german[entry]);
 }
@@ -94,11 +96,13 @@ void TestMessageCatalogue::ownTextsFollowTheLoadedCatalogue() {
 // German in every language: each OwnText::tr in the sources is an entry.
 void TestMessageCatalogue::everyOwnTextIsInTheCatalogue() {
     const QStringList catalogue = MessageCatalogue::designTexts().mid(MessageCatalogue::FirstOwnTextEntry);
-    static const QRegularExpression call(QStringLiteral(R"re(OwnText::tr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re"));
+    static const QRegularExpression call(
+        QStringLiteral(R"re(OwnText::tr\(\s*((?:"(?:[^"\\]|\\.)*"\s*)+)\))re"));
     static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QStringList missing;
     int found = 0;
-    QDirIterator files(QUINTORA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(QUINTORA_SOURCE_DIR "/src", {"*.cpp", "*.h"}, QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         QVERIFY(file.open(QIODevice::ReadOnly));

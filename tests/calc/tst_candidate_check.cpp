@@ -1,6 +1,6 @@
-#include "core/control_settings.h"
 #include "calc/candidate_check.h"
 #include "check/tip_check.h"
+#include "core/control_settings.h"
 #include "support/draw_fixture.h"
 
 #include <QRandomGenerator>
@@ -311,16 +311,25 @@ void TestCandidateCheck::indexAnswersAsTheScan() {
             }
             const quint64 mask = numberMask(tip.data(), 6);
             const int x = random.bounded(0, 9);
-            const double start = first - 10 + random.bounded(0, int(last - first) + 20) + (random.bounded(2) ? 0.5 : 0);
-            const double end = start + random.bounded(0, int(last - first) + 20) + (random.bounded(4) == 0 ? 0.5 : 0);
+            const double start =
+                first - 10 + random.bounded(0, int(last - first) + 20) + (random.bounded(2) ? 0.5 : 0);
+            const double end =
+                start + random.bounded(0, int(last - first) + 20) + (random.bounded(4) == 0 ? 0.5 : 0);
             const bool weekend = random.bounded(3) != 0, wednesday = random.bounded(3) != 0;
             const bool zusatz = random.bounded(2) == 1;
             const bool scan = history.fewerHitsThanByScan(mask, x, start, end, weekend, wednesday, zusatz);
             if (history.fewerHitsThan(mask, x, start, end, weekend, wednesday, zusatz) != scan)
-                QFAIL(qPrintable(QStringLiteral("seed %1 round %2: x %3, window %4..%5, weekend %6, wednesday %7, "
-                                                "Zusatzzahl %8: the index differs from the scan")
-                                     .arg(seed).arg(round).arg(x).arg(start).arg(end).arg(weekend).arg(wednesday)
-                                     .arg(zusatz)));
+                QFAIL(qPrintable(
+                    QStringLiteral("seed %1 round %2: x %3, window %4..%5, weekend %6, wednesday %7, "
+                                   "Zusatzzahl %8: the index differs from the scan")
+                        .arg(seed)
+                        .arg(round)
+                        .arg(x)
+                        .arg(start)
+                        .arg(end)
+                        .arg(weekend)
+                        .arg(wednesday)
+                        .arg(zusatz)));
             ++cases;
             reached += !scan;
         }

@@ -1,11 +1,11 @@
-#include "ui/form1.h"
-#include "ui/tform6.h"
 #include "draws/draw_file.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
 #include "support/synthetic_history.h"
+#include "ui/form1.h"
+#include "ui/tform6.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -155,10 +155,11 @@ void TestForm1Calc::aLongCalculationShowsItsProgress() {
     QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
     // Short in the narrow panel, in words in its hint.
     QVERIFY2(progress.contains(QRegularExpression("^\\d+ % · [\\d.]+/s$")), qPrintable(progress));
-    QVERIFY2(progressInWords.contains(QRegularExpression("^[\\d.]+ von 30.000.000 Versuchen, [\\d.]+ je Sekunde$")),
+    QVERIFY2(progressInWords.contains(
+                 QRegularExpression("^[\\d.]+ von 30.000.000 Versuchen, [\\d.]+ je Sekunde$")),
              qPrintable(progressInWords));
     QVERIFY(doneWhenSeen > 0);
-    QVERIFY(w.form->lastAttempts() < 30000000); // the stop took at once
+    QVERIFY(w.form->lastAttempts() < 30000000);      // the stop took at once
     QCOMPARE(w.form->statusPanelText(0), QString()); // the progress went with its work
 }
 
@@ -174,9 +175,10 @@ void TestForm1Calc::aCalculationThatGivesUpSaysSo() {
 
     // Asked whether to take the partial result; No keeps the tips from before.
     QTest::mouseClick(w.child<QPushButton>("BitBtn4"), Qt::LeftButton);
-    QVERIFY2(w.desktop.log.last().startsWith("question: Tipps berechnen | Die Berechnung hat nach 1.000 Versuchen "
-                                             "aufgegeben: nur 0 von 12 Tipps erfüllen alle Bedingungen."),
-             qPrintable(w.desktop.log.last()));
+    QVERIFY2(
+        w.desktop.log.last().startsWith("question: Tipps berechnen | Die Berechnung hat nach 1.000 Versuchen "
+                                        "aufgegeben: nur 0 von 12 Tipps erfüllen alle Bedingungen."),
+        qPrintable(w.desktop.log.last()));
     QVERIFY(w.desktop.log.last().endsWith("Mit \"Nein\" bleiben die Tipps von vorher."));
     QCOMPARE(w.rows(), before);
     QCOMPARE(w.form->statusPanelText(1), QString("Die Tipps von vorher sind geblieben."));

@@ -1,18 +1,18 @@
-#include "ui/form1.h"
+#include "check/historical_analysis.h"
 #include "core/formats.h"
 #include "draws/draw_file.h"
-#include "check/historical_analysis.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/synthetic_history.h"
+#include "ui/form1.h"
 
-#include <QCheckBox>
 #include "ui/date_field.h"
+#include <QCheckBox>
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,11 +22,11 @@ namespace {
 
 // Records what the analyses report; answers the draw study's questions from a list (then Yes).
 struct RecordingHost : AnalysisHost {
-    QList<QDate> shown;       // the draw of each progress report
-    QList<QDate> calculated;  // the end date of each calculation
-    QList<QDate> questions;   // the dates the draw study asked about
+    QList<QDate> shown;      // the draw of each progress report
+    QList<QDate> calculated; // the end date of each calculation
+    QList<QDate> questions;  // the dates the draw study asked about
     QList<bool> answers;
-    int stopAfter = -1;       // progress reports before a stop is requested (-1: never)
+    int stopAfter = -1; // progress reports before a stop is requested (-1: never)
 
     void progress(int done, int total, const QDate& date) override {
         if (done < total)
@@ -60,10 +60,11 @@ ParameterTestInput designInput(const QDate& start) {
 }
 
 // Five Saturdays; the fourth draw repeats the first.
-const std::vector<DrawRow> handMade = {
-    {"04.01.2014", {1, 2, 3, 4, 5, 6}},     {"11.01.2014", {1, 2, 3, 10, 11, 12}},
-    {"18.01.2014", {1, 2, 20, 21, 22, 23}}, {"25.01.2014", {1, 2, 3, 4, 5, 6}},
-    {"01.02.2014", {30, 31, 32, 33, 34, 35}}};
+const std::vector<DrawRow> handMade = {{"04.01.2014", {1, 2, 3, 4, 5, 6}},
+                                       {"11.01.2014", {1, 2, 3, 10, 11, 12}},
+                                       {"18.01.2014", {1, 2, 20, 21, 22, 23}},
+                                       {"25.01.2014", {1, 2, 3, 4, 5, 6}},
+                                       {"01.02.2014", {30, 31, 32, 33, 34, 35}}};
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -132,8 +133,8 @@ void TestHistoricalAnalysis::parameterTestEvaluatesTheLastDrawTwice() {
     QCOMPARE(host.shown, (QList<QDate>{draws[56].date(), draws[57].date(), draws[58].date(), draws[59].date(),
                                        draws[59].date()}));
     // Each calculation ends with the draw before the one it is checked against.
-    QCOMPARE(host.calculated, (QList<QDate>{start, draws[56].date(), draws[57].date(), draws[58].date(),
-                                            draws[59].date()}));
+    QCOMPARE(host.calculated,
+             (QList<QDate>{start, draws[56].date(), draws[57].date(), draws[58].date(), draws[59].date()}));
 
     // The same seed and settings give the same counts and report again.
     RecordingHost again;
@@ -244,7 +245,8 @@ void TestHistoricalAnalysis::drawStudyAsksAboutARepeatedDraw() {
 }
 
 void TestHistoricalAnalysis::richText() {
-    const QByteArray rtf = richTextDocument({"Wie oft gab es bei der überübernächsten Ziehung", " ", "{a\\b}\tœ€Ω"});
+    const QByteArray rtf =
+        richTextDocument({"Wie oft gab es bei der überübernächsten Ziehung", " ", "{a\\b}\tœ€Ω"});
     QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
     QVERIFY(rtf.trimmed().endsWith('}'));
     QVERIFY(rtf.contains("der \\'fcber\\'fcbern\\'e4chsten Ziehung\\par"));
@@ -268,13 +270,15 @@ void TestHistoricalAnalysis::windowParameterTest() {
     const std::vector<DrawRecord> draws = readAllDraws(w.drawPath());
     auto* listBox = w.child<QCheckBox>("CheckBox20");
     listBox->setChecked(true);
-    QVERIFY(w.named<QCheckBox>("Neuberechnung  nur wenn ein 3er erzielt wurde") == w.child<QCheckBox>("CheckBox31"));
+    QVERIFY(w.named<QCheckBox>("Neuberechnung  nur wenn ein 3er erzielt wurde") ==
+            w.child<QCheckBox>("CheckBox31"));
     w.child<DateField>("DateTimePicker1")->setDate(draws[100].date());
     w.form->setRowCells(4, {"1", "2", "3", "4", "5", "6"});
     const std::array<QString, 6> usersRow = w.form->rowCells(4);
     w.desktop.inputAnswers = {"4711"};
-    QTest::mouseClick(w.named<QPushButton>("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        w.named<QPushButton>("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
+        Qt::LeftButton);
     QVERIFY(listBox->isChecked()); // restored
     // The replay's last tips replaced the user's: said at the end, and one undo brings them back.
     QVERIFY(w.form->rowCells(4) != usersRow);
@@ -295,9 +299,9 @@ void TestHistoricalAnalysis::windowParameterTest() {
     const QByteArray windowReport = fileBytes(w.form->shellFields().Home + "Test.txt");
     QFile::remove(w.form->shellFields().Home + "Test.txt");
     QProcess cli;
-    cli.start(QStringLiteral(QUINTORA_CLI), QStringList{"--home", w.dir.path(), "--end",
-                                                        Formats::date(draws[100].date()), "analyse",
-                                                        "parameters", "--seed", "4711"});
+    cli.start(QStringLiteral(QUINTORA_CLI),
+              QStringList{"--home", w.dir.path(), "--end", Formats::date(draws[100].date()), "analyse",
+                          "parameters", "--seed", "4711"});
     QVERIFY(cli.waitForFinished(120000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(fileBytes(w.form->shellFields().Home + "Test.txt"), windowReport);
@@ -374,7 +378,8 @@ void TestHistoricalAnalysis::drawStudyTallyCountsAsTheScan() {
             std::swap(draws[1], draws[draws.size() / 2]); // out of date order
         DrawStudyInput input;
         input.start = draws[std::size_t(random.bounded(int(draws.size())))].date();
-        input.windowStart = random.bounded(4) == 0 ? QDate() : QDate(2010, 1, 2).addDays(random.bounded(0, 300));
+        input.windowStart =
+            random.bounded(4) == 0 ? QDate() : QDate(2010, 1, 2).addDays(random.bounded(0, 300));
         input.weekendDraws = random.bounded(3) != 0;
         input.wednesdayDraws = random.bounded(3) != 0;
         RecordingHost tallied, scanned;
@@ -403,8 +408,9 @@ void TestHistoricalAnalysis::windowDrawStudy() {
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(w.desktop.log.contains(
         "input: Bei wievielen Zahlen Übereinstellung stoppen? | Ziehungsergebnis vergleichen | 6"));
-    QVERIFY2(w.desktop.log.filter("question: ").join('\n').contains(
-                 "Ziehung gefunden | Ein Treffer gefunden am :04.01.2014  Weiter?"),
+    QVERIFY2(w.desktop.log.filter("question: ")
+                 .join('\n')
+                 .contains("Ziehung gefunden | Ein Treffer gefunden am :04.01.2014  Weiter?"),
              qPrintable(w.desktop.log.join('\n')));
     QVERIFY(!QFile::exists(w.form->shellFields().Home + "Test.rtf"));
 
@@ -420,8 +426,8 @@ void TestHistoricalAnalysis::windowDrawStudy() {
     // The command-line companion writes the same report.
     QFile::remove(w.form->shellFields().Home + "Test.rtf");
     QProcess cli;
-    cli.start(QStringLiteral(QUINTORA_CLI),
-              QStringList{"--home", w.dir.path(), "--end", "04.01.2014", "analyse", "draws", "--threshold", "6"});
+    cli.start(QStringLiteral(QUINTORA_CLI), QStringList{"--home", w.dir.path(), "--end", "04.01.2014",
+                                                        "analyse", "draws", "--threshold", "6"});
     QVERIFY(cli.waitForFinished(60000));
     QCOMPARE(cli.exitCode(), 0);
     QCOMPARE(fileBytes(w.form->shellFields().Home + "Test.rtf"), rtf);

@@ -1,5 +1,5 @@
-#include "core/control_settings.h"
 #include "calc/number_pool.h"
+#include "core/control_settings.h"
 
 #include <QtTest>
 

@@ -246,18 +246,20 @@ void TestTipGeneration::growingStatisticsAsCountedAgain() {
                 end = end.addDays(-random.bounded(1, 40));
             else
                 end = end.addDays(random.bounded(0, 9));
-            for (const PoolStatistic kind : {PoolStatistic::Frequency, PoolStatistic::Overdue, PoolStatistic::Pairs,
-                                             PoolStatistic::Triples, PoolStatistic::Quads}) {
+            for (const PoolStatistic kind :
+                 {PoolStatistic::Frequency, PoolStatistic::Overdue, PoolStatistic::Pairs,
+                  PoolStatistic::Triples, PoolStatistic::Quads}) {
                 if (random.bounded(3) == 0)
                     continue; // not every statistic at every step, as the rules ask for them
                 const DrawWindow window{start, end, kind == PoolStatistic::Frequency, weekend, wednesday};
                 const ChartData expected =
                     kind == PoolStatistic::Frequency ? frequencyStatistic(draws, window, texts)
-                    : kind == PoolStatistic::Overdue ? overdueStatistic(draws, window, texts)
-                    : runStatistic(kind == PoolStatistic::Pairs     ? RunLength::Pairs
-                                   : kind == PoolStatistic::Triples ? RunLength::Triples
-                                                                    : RunLength::Quads,
-                                   draws, window, texts);
+                    : kind == PoolStatistic::Overdue
+                        ? overdueStatistic(draws, window, texts)
+                        : runStatistic(kind == PoolStatistic::Pairs     ? RunLength::Pairs
+                                       : kind == PoolStatistic::Triples ? RunLength::Triples
+                                                                        : RunLength::Quads,
+                                       draws, window, texts);
                 const ChartData counted = growing.statistic(kind, window);
                 QCOMPARE(counted.title, expected.title);
                 QCOMPARE(counted.points.size(), expected.points.size());

@@ -1,11 +1,11 @@
-#include "ui/form1.h"
 #include "check/history_search.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
+#include "ui/form1.h"
 
-#include <QCheckBox>
 #include "ui/date_field.h"
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

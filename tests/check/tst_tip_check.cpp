@@ -204,7 +204,8 @@ void TestTipCheck::ticketLabel() {
     QCOMPARE(label->red, red);
     // Digits nobody knows match nothing: the label names the ticket only.
     draw.spiel77Known = draw.super6Known = false;
-    QCOMPARE(::ticketLabel(losNr, draw, playsSpiel77, playsSuper6, "Schein Nr ")->caption, "Schein Nr : " + losNr);
+    QCOMPARE(::ticketLabel(losNr, draw, playsSpiel77, playsSuper6, "Schein Nr ")->caption,
+             "Schein Nr : " + losNr);
 
     QVERIFY(!::ticketLabel("", draw, true, true, "Schein Nr "));
     draw.Spiel77Zahl.clear();
@@ -249,24 +250,32 @@ void TestTipCheck::prizeClasses_data() {
     QTest::addColumn<int>("klass"); // 0: none
     QTest::addColumn<QString>("text");
     const QDate nine(2013, 5, 4), eight(2000, 1, 8), early(1980, 3, 1);
-    QTest::newRow("6 + SZ since 2013") << nine << 6 << -1 << 1 << 1 << "Gewinnklasse 1: 6 Richtige + Superzahl";
+    QTest::newRow("6 + SZ since 2013")
+        << nine << 6 << -1 << 1 << 1 << "Gewinnklasse 1: 6 Richtige + Superzahl";
     QTest::newRow("6 since 2013") << nine << 6 << -1 << 0 << 2 << "Gewinnklasse 2: 6 Richtige";
     QTest::newRow("3 since 2013") << nine << 3 << -1 << 0 << 8 << "Gewinnklasse 8: 3 Richtige";
-    QTest::newRow("2 + SZ since 2013") << nine << 2 << -1 << 1 << 9 << "Gewinnklasse 9: 2 Richtige + Superzahl";
+    QTest::newRow("2 + SZ since 2013")
+        << nine << 2 << -1 << 1 << 9 << "Gewinnklasse 9: 2 Richtige + Superzahl";
     QTest::newRow("2 since 2013") << nine << 2 << -1 << 0 << 0 << "2 Richtige";
-    QTest::newRow("3, no ticket number") << nine << 3 << -1 << -1 << 8
-                                         << "Gewinnklasse 8: 3 Richtige (ohne Superzahl geprüft)";
-    QTest::newRow("2, no ticket number") << nine << 2 << -1 << -1 << 0 << "2 Richtige (ohne Superzahl geprüft)";
-    QTest::newRow("6 + SZ before 2013") << eight << 6 << 0 << 1 << 1 << "Gewinnklasse 1: 6 Richtige + Superzahl";
-    QTest::newRow("5 + ZZ before 2013") << eight << 5 << 1 << 0 << 3 << "Gewinnklasse 3: 5 Richtige + Zusatzzahl";
-    QTest::newRow("5 + SZ before 2013") << eight << 5 << 0 << 1 << 4 << "Gewinnklasse 4: 5 Richtige + Superzahl";
-    QTest::newRow("3 + ZZ before 2013") << eight << 3 << 1 << 0 << 7 << "Gewinnklasse 7: 3 Richtige + Zusatzzahl";
+    QTest::newRow("3, no ticket number")
+        << nine << 3 << -1 << -1 << 8 << "Gewinnklasse 8: 3 Richtige (ohne Superzahl geprüft)";
+    QTest::newRow("2, no ticket number")
+        << nine << 2 << -1 << -1 << 0 << "2 Richtige (ohne Superzahl geprüft)";
+    QTest::newRow("6 + SZ before 2013")
+        << eight << 6 << 0 << 1 << 1 << "Gewinnklasse 1: 6 Richtige + Superzahl";
+    QTest::newRow("5 + ZZ before 2013")
+        << eight << 5 << 1 << 0 << 3 << "Gewinnklasse 3: 5 Richtige + Zusatzzahl";
+    QTest::newRow("5 + SZ before 2013")
+        << eight << 5 << 0 << 1 << 4 << "Gewinnklasse 4: 5 Richtige + Superzahl";
+    QTest::newRow("3 + ZZ before 2013")
+        << eight << 3 << 1 << 0 << 7 << "Gewinnklasse 7: 3 Richtige + Zusatzzahl";
     QTest::newRow("2 + SZ before 2013") << eight << 2 << 0 << 1 << 0 << "2 Richtige + Superzahl";
-    QTest::newRow("5, Zusatzzahl unknown") << eight << 5 << -1 << 0 << 4
-                                           << "Gewinnklasse 4: 5 Richtige (ohne Zusatzzahl geprüft)";
+    QTest::newRow("5, Zusatzzahl unknown")
+        << eight << 5 << -1 << 0 << 4 << "Gewinnklasse 4: 5 Richtige (ohne Zusatzzahl geprüft)";
     QTest::newRow("6 before 1991") << early << 6 << 0 << -1 << 1 << "Gewinnklasse 1: 6 Richtige";
     QTest::newRow("4 before 1991: not established")
-        << early << 4 << 0 << -1 << 0 << "4 Richtige (Gewinnklassen vor dem 07.12.1991 sind nur für 6 Richtige belegt)";
+        << early << 4 << 0 << -1 << 0
+        << "4 Richtige (Gewinnklassen vor dem 07.12.1991 sind nur für 6 Richtige belegt)";
     QTest::newRow("2 before 1991") << early << 2 << 0 << -1 << 0 << "2 Richtige";
 }
 

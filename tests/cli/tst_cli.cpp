@@ -130,8 +130,12 @@ void TestCli::checkListsDamagedDraws() {
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0], QString("Datensatz 1 (Mi 01.05.13): Die Superzahl muss zwischen 0 und 9 liegen."));
-    QCOMPARE(lines[1], QString("Datensatz 3 (?? ??.??.?" "?): Das Datum ist kein Tag zwischen 1955 und 2100."));
-    QCOMPARE(lines[2], QString("Datensatz 4 (Di 07.05.13): 07.05.2013 ist ein Dienstag: an diesem Tag gibt es keine Ziehung."));
+    QCOMPARE(lines[1], QString("Datensatz 3 (?? ??.??.?"
+                               "?): Das Datum ist kein Tag zwischen 1955 und 2100."));
+    QCOMPARE(
+        lines[2],
+        QString(
+            "Datensatz 4 (Di 07.05.13): 07.05.2013 ist ein Dienstag: an diesem Tag gibt es keine Ziehung."));
     QVERIFY2(run.err.contains("4 Ziehungen, davon 3 beschädigt."), qPrintable(run.err));
     // Listing the draws still shows every record as stored.
     run = runCli({"--home", dir.path(), "draws"});
@@ -602,7 +606,8 @@ void TestCli::anOverfullFileCanBeCheckedAndRepaired() {
 // as unknown; a day without a draw is refused.
 void TestCli::unknownValuesStayUnknown() {
     QTemporaryDir dir;
-    writeDrawFile(dir.filePath("Zahlen08.dat"), {{"22.07.2026", {7, 8, 9, 10, 11, 12}, 0, 4, "1234567", "234567"}});
+    writeDrawFile(dir.filePath("Zahlen08.dat"),
+                  {{"22.07.2026", {7, 8, 9, 10, 11, 12}, 0, 4, "1234567", "234567"}});
     const QString archive = dir.filePath("archiv.json");
     QFile file(archive);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -657,8 +662,10 @@ void TestCli::importAndUpdateFromTheArchive() {
     file.close();
     CliRun run = runCli({"--home", dir.path(), "import", csv});
     QCOMPARE(run.exitCode, 1); // a record was refused
-    QCOMPARE(run.out.trimmed(),
-             QString(R"({"added":1,"kept":1,"filled":0,"refused":[{"position":4,"reason":"7 Felder statt 8."}]})"));
+    QCOMPARE(
+        run.out.trimmed(),
+        QString(
+            R"({"added":1,"kept":1,"filled":0,"refused":[{"position":4,"reason":"7 Felder statt 8."}]})"));
     QCOMPARE(int(readAllDraws(path).size()), 2);
 
     // The archive's tidy JSON from an address, then "update" from the archive: nothing new.

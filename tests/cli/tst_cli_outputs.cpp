@@ -92,7 +92,8 @@ void TestCliOutputs::outputsAsRecorded() {
         if (!record) {
             for (const QString& suffix : QStringList{".err", ".Test.txt", ".Test.rtf"}) {
                 const QString file = c.name + suffix;
-                const bool written = std::any_of(outputs.begin(), outputs.end(), [&](const auto& o) { return o.first == file; });
+                const bool written = std::any_of(outputs.begin(), outputs.end(),
+                                                 [&](const auto& o) { return o.first == file; });
                 if (!written && QFile::exists(QDir(recorded).filePath(file)))
                     differences << QString("%1: recorded, not written").arg(file);
             }

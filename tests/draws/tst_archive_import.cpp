@@ -90,7 +90,8 @@ void TestArchiveImport::everyFormatReadsTheSameDraws_data() {
     QTest::newRow("tidy JSON") << tidy << "Tidy-JSON";
     QTest::newRow("CSV ;") << csvText << "CSV";
     QTest::newRow("CSV , with a byte order mark, no zz")
-        << QByteArray("\xef\xbb\xbf" "date,n1,n2,n3,n4,n5,n6,sz\n18.04.2015,45,3,27,14,33,19,8\n"
+        << QByteArray("\xef\xbb\xbf"
+                      "date,n1,n2,n3,n4,n5,n6,sz\n18.04.2015,45,3,27,14,33,19,8\n"
                       "22.04.2015,1,2,3,4,5,6,0\n25.04.2015,7,8,9,10,11,12,9\n")
         << "CSV";
 }
@@ -106,7 +107,8 @@ void TestArchiveImport::everyFormatReadsTheSameDraws() {
     QCOMPARE(first.date(), QDate(2015, 4, 18));
     QCOMPARE(first.numbers(), (std::array<int, 6>{45, 3, 27, 14, 33, 19})); // in drawing order
     QCOMPARE(first.superzahl(), 8);
-    QVERIFY(first.knowsSuperzahl() && !first.knowsZusatzzahl() && !first.knowsSpiel77() && !first.knowsSuper6());
+    QVERIFY(first.knowsSuperzahl() && !first.knowsZusatzzahl() && !first.knowsSpiel77() &&
+            !first.knowsSuper6());
     QCOMPARE(content.draws[1].record.date(), QDate(2015, 4, 22));
     QCOMPARE(content.draws[1].record.superzahl(), 0);
     QVERIFY(content.draws[1].record.knowsSuperzahl());
@@ -155,9 +157,10 @@ void TestArchiveImport::refusedRecordsAreNamed_data() {
                        "15: die Superzahl null ist keine ganze Zahl von 0 bis 9.",
                        "16: die Superzahl \"1\" ist keine ganze Zahl von 0 bis 9.",
                        "19: die Superzahl 1.5 ist keine ganze Zahl von 0 bis 9."}
-        << 2; // 14.01.2015 twice the same; 04.02.2015 once with and once without its Superzahl, in another order
-    QTest::newRow("tidy JSON")
-        << QByteArray(R"([{"id":1,"date":"03.01.2015","variable":"Lottozahl","value":1},
+        << 2; // 14.01.2015 twice the same; 04.02.2015 once with and once without its Superzahl, in another
+              // order
+    QTest::newRow("tidy JSON") << QByteArray(
+                                      R"([{"id":1,"date":"03.01.2015","variable":"Lottozahl","value":1},
  {"id":1,"date":"03.01.2015","variable":"Lottozahl","value":2},
  {"id":1,"date":"03.01.2015","variable":"Lottozahl","value":3},
  {"id":1,"date":"03.01.2015","variable":"Lottozahl","value":4},
@@ -166,10 +169,10 @@ void TestArchiveImport::refusedRecordsAreNamed_data() {
  {"id":2,"date":"07.01.2015","variable":"Superzahl","value":1},
  {"id":2,"date":"07.01.2015","variable":"Superzahl","value":2},
  {"id":3,"date":"10.01.2015","variable":"Glueckszahl","value":2}])")
-        << QStringList{"1: die Gewinnzahl 6.5 ist keine ganze Zahl von 1 bis 49.",
-                       "7: die Superzahl steht zweimal (Eintrag 8).",
-                       "9: 0 statt sechs Gewinnzahlen."}
-        << 0;
+                               << QStringList{"1: die Gewinnzahl 6.5 ist keine ganze Zahl von 1 bis 49.",
+                                              "7: die Superzahl steht zweimal (Eintrag 8).",
+                                              "9: 0 statt sechs Gewinnzahlen."}
+                               << 0;
     QTest::newRow("CSV")
         << QByteArray("date;n1;n2;n3;n4;n5;n6;sz\n"
                       "03.01.2015;1;2;3;4;5;6;1;7\n"
@@ -179,8 +182,10 @@ void TestArchiveImport::refusedRecordsAreNamed_data() {
                       "10.01.2015;1;2;3;4;5;6;\n"
                       "14.01.2015;1;2;3;4;5;6;x\n"
                       "2026-07-28;1;2;3;4;5;6;1\n")
-        << QStringList{"2: 9 Felder statt 8.", "3: die Gewinnzahl \"x\" ist keine ganze Zahl von 1 bis 49.",
-                       "4: kein Datum.", "5: \"2015-13-01\" ist kein Datum.",
+        << QStringList{"2: 9 Felder statt 8.",
+                       "3: die Gewinnzahl \"x\" ist keine ganze Zahl von 1 bis 49.",
+                       "4: kein Datum.",
+                       "5: \"2015-13-01\" ist kein Datum.",
                        "7: die Superzahl \"x\" ist keine ganze Zahl von 0 bis 9.",
                        "8: das Datum 28.07.2026 liegt nicht zwischen dem 09.10.1955 und heute."}
         << 1;
@@ -201,9 +206,11 @@ void TestArchiveImport::wholeFilesRefused_data() {
     QTest::newRow("empty") << QByteArray(" \r\n") << "Die Datei ist leer.";
     QTest::newRow("truncated JSON") << perDraw.left(perDraw.size() - 40) << "Kein gültiges JSON an Stelle";
     QTest::newRow("truncated tidy JSON") << tidy.left(100) << "Kein gültiges JSON an Stelle";
-    QTest::newRow("no data list") << QByteArray(R"({"draws":[]})") << "Die Liste \"data\" der Ziehungen fehlt.";
+    QTest::newRow("no data list") << QByteArray(R"({"draws":[]})")
+                                  << "Die Liste \"data\" der Ziehungen fehlt.";
     QTest::newRow("no format") << QByteArray("<html>Not found</html>") << "weder das JSON des Archivs";
-    QTest::newRow("CSV without sz") << QByteArray("date;n1;n2;n3;n4;n5;n6\n") << "nennt die Spalte \"sz\" nicht";
+    QTest::newRow("CSV without sz") << QByteArray("date;n1;n2;n3;n4;n5;n6\n")
+                                    << "nennt die Spalte \"sz\" nicht";
     QTest::newRow("over 20 MB") << QByteArray(Archive::MaximumBytes + 1, ' ')
                                 << "ein Archiv hat höchstens 20971520 Bytes";
 }
@@ -215,7 +222,8 @@ void TestArchiveImport::wholeFilesRefused() {
         Archive::parse(data, "archive.json");
         QFAIL("read");
     } catch (const IoError& error) {
-        QVERIFY2(error.reason().startsWith(reason) || error.reason().contains(reason), qPrintable(error.reason()));
+        QVERIFY2(error.reason().startsWith(reason) || error.reason().contains(reason),
+                 qPrintable(error.reason()));
         QVERIFY(error.message().contains("archive.json"));
         QVERIFY(error.message().startsWith("Ein-/Ausgabefehler bei der Datei"));
     }
@@ -224,8 +232,9 @@ void TestArchiveImport::wholeFilesRefused() {
         Archive::parse(data, "https://example.org/archive.json");
         QFAIL("read");
     } catch (const IoError& error) {
-        QVERIFY2(error.message().startsWith("Fehler bei den Daten von \"https://example.org/archive.json\": "),
-                 qPrintable(error.message()));
+        QVERIFY2(
+            error.message().startsWith("Fehler bei den Daten von \"https://example.org/archive.json\": "),
+            qPrintable(error.message()));
     }
 }
 
@@ -277,7 +286,8 @@ void TestArchiveImport::mergeKeepsStoredDrawsAndInsertsInOrder() {
 void TestArchiveImport::aDisagreeingRecordIsRefused() {
     QTemporaryDir dir;
     const QString path = dir.filePath("Zahlen08.dat");
-    writeDrawFile(path, {{"22.04.2015", {1, 2, 3, 4, 5, 7}, 0, 0}, {"25.04.2015", {7, 8, 9, 10, 11, 12}, 0, 5}});
+    writeDrawFile(path,
+                  {{"22.04.2015", {1, 2, 3, 4, 5, 7}, 0, 0}, {"25.04.2015", {7, 8, 9, 10, 11, 12}, 0, 5}});
     const std::vector<DrawRecord> before = readAllDraws(path);
     const Archive::ImportResult result = Archive::merge(path, Archive::parse(perDraw, "archive"));
     QCOMPARE(result.added, 1);
@@ -286,8 +296,9 @@ void TestArchiveImport::aDisagreeingRecordIsRefused() {
     QCOMPARE(result.refused[0].position, qint64(2));
     QVERIFY2(result.refused[0].reason.startsWith("die Gewinnzahlen weichen von der gespeicherten Ziehung ab"),
              qPrintable(result.refused[0].reason));
-    QVERIFY2(result.refused[1].reason.startsWith("die Angaben zur Superzahl weichen von der gespeicherten Ziehung ab "
-                                                 "(gespeichert: Sa 25.04.15: 7 8 9 10 11 12, Zusatzzahl –, Superzahl 5,"),
+    QVERIFY2(result.refused[1].reason.startsWith(
+                 "die Angaben zur Superzahl weichen von der gespeicherten Ziehung ab "
+                 "(gespeichert: Sa 25.04.15: 7 8 9 10 11 12, Zusatzzahl –, Superzahl 5,"),
              qPrintable(result.refused[1].reason));
     const std::vector<DrawRecord> after = readAllDraws(path);
     QCOMPARE(after[1], before[0]);
@@ -348,7 +359,9 @@ void TestArchiveImport::missingDrawDays_data() {
     QTest::addColumn<QDate>("newest");
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<int>("missing");
-    const auto utc = [](int y, int m, int d, int h, int min) { return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC); };
+    const auto utc = [](int y, int m, int d, int h, int min) {
+        return QDateTime(QDate(y, m, d), QTime(h, min), Qt::UTC);
+    };
     // Summer time: Berlin is UTC+2; winter: UTC+1.
     QTest::newRow("the day after") << QDate(2026, 7, 22) << utc(2026, 7, 23, 10, 0) << 0;
     QTest::newRow("Saturday before the draw") << QDate(2026, 7, 22) << utc(2026, 7, 25, 17, 24) << 0;
@@ -365,9 +378,12 @@ void TestArchiveImport::missingDrawDays() {
     QFETCH(int, missing);
     const MissingDraws found = missingDraws(newest, now);
     QCOMPARE(found.drawDays, missing);
-    const QString notice = missingDrawsNotice(found, "Ziehungen seit dem %1 fehlen (%2 Ziehungstage) – Aktualisieren mit Strg+A");
+    const QString notice = missingDrawsNotice(
+        found, "Ziehungen seit dem %1 fehlen (%2 Ziehungstage) – Aktualisieren mit Strg+A");
     if (missing == 41)
-        QCOMPARE(notice, QString("Ziehungen seit dem 22.07.2026 fehlen (41 Ziehungstage) – Aktualisieren mit Strg+A"));
+        QCOMPARE(
+            notice,
+            QString("Ziehungen seit dem 22.07.2026 fehlen (41 Ziehungstage) – Aktualisieren mit Strg+A"));
     QCOMPARE(notice.isEmpty(), missing == 0);
 }
 

@@ -49,9 +49,10 @@ void TestBundledHistory::readsTheArchiveFormat() {
         {"id":2,"date":"7.12.1991","Lottozahl":[49,1,30,2,17,8],"Superzahl":0},
         {"id":3,"date":"22.07.2026","Lottozahl":[3,5,10,14,25,49],"Superzahl":9}]})";
     const std::vector<DrawRecord> draws = drawsFromArchiveJson(json, "archive.json");
-    QCOMPARE(describedDraws(draws), describedDraws(recordsFromRows({{"09.10.1955", {3, 12, 13, 16, 23, 41}},
-                                                                   {"07.12.1991", {49, 1, 30, 2, 17, 8}, 0, 0},
-                                                                   {"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 9}})));
+    QCOMPARE(describedDraws(draws),
+             describedDraws(recordsFromRows({{"09.10.1955", {3, 12, 13, 16, 23, 41}},
+                                             {"07.12.1991", {49, 1, 30, 2, 17, 8}, 0, 0},
+                                             {"22.07.2026", {3, 5, 10, 14, 25, 49}, 0, 9}})));
     // What the archive does not hold is unknown, marked so in the record: a Superzahl 0 is a drawn 0.
     QVERIFY(draws[1].hasKnownFlags() && draws[1].knownSuperzahl() == 0);
     QVERIFY(!draws[1].knowsZusatzzahl() && !draws[1].knowsSpiel77() && !draws[1].knowsSuper6());
@@ -170,7 +171,8 @@ void TestBundledHistory::anInstalledProgramKeepsHomeInTheUsersDataDirectory() {
     writeBytes(data + "land/bezeich.txt.en", "names");
     writeBytes(data + "Script/Lotto.qcs", "template");
     writeBytes(data + "yippee.wav", "RIFF");
-    QVERIFY(QFile::setPermissions(data + "Script/Lotto.qcs", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(data + "Script/Lotto.qcs",
+                                  QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     const ProgramPlaces places = programPlaces(prefix.filePath("bin"), dataHome.path());
     const QString home = dataHome.filePath("quintora/");

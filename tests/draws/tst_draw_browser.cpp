@@ -159,7 +159,10 @@ void TestDrawBrowser::chooserAsChoosingAgain() {
         QDate target(2000, 12, 20);
         for (int round = 0; round < 100; ++round) {
             const int move = random.bounded(12);
-            const QDate asked = move == 0 ? QDate() : (target = target.addDays(move == 1 ? -random.bounded(1, 20) : random.bounded(0, 6)));
+            const QDate asked =
+                move == 0
+                    ? QDate()
+                    : (target = target.addDays(move == 1 ? -random.bounded(1, 20) : random.bounded(0, 6)));
             const std::optional<DrawChoice> expected = chooseDrawOnOrAfter(draws, asked);
             const std::optional<DrawChoice> chosen = chooser.choose(asked);
             QCOMPARE(chosen.has_value(), expected.has_value());

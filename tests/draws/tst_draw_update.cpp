@@ -1,7 +1,7 @@
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
-#include "support/draw_fixture.h"
 #include "platform/text_file.h"
+#include "support/draw_fixture.h"
 #include "support/scripted_http_server.h"
 
 #include <QTcpServer>
@@ -17,7 +17,7 @@ public:
     QList<ParsedResult> storedResults;
     int stopAfterRequests = -1;
     int requests = 0;
-    int timeScale = 1;  // a test may shrink the update's time limit by this factor
+    int timeScale = 1;                // a test may shrink the update's time limit by this factor
     QList<HttpClient::Options> asked; // the limits the update asked for
 
     HttpClient::Response get(const QUrl& url, const HttpClient::Options& options) override {
@@ -143,7 +143,8 @@ void TestDrawUpdate::onlyDrawDaysAreAsked() {
 // that knows both; lines that disagree on a value both know store nothing.
 void TestDrawUpdate::theSameDrawTwiceIsOne() {
     Update update;
-    update.server.replies["20150422"] = body("x,1,2,3,4,5,6,0,3;1234567;------;\r\nx,6,5,4,3,2,1,0,3;-------;123456;\r\n");
+    update.server.replies["20150422"] =
+        body("x,1,2,3,4,5,6,0,3;1234567;------;\r\nx,6,5,4,3,2,1,0,3;-------;123456;\r\n");
     update.server.replies["20150425"] = body("x,1,2,3,4,5,6,0,3;\r\nx,1,2,3,4,5,6,0,4;\r\n");
     const UpdateResult result = update.run();
     QCOMPARE(result.stored, 1);
@@ -170,7 +171,8 @@ void TestDrawUpdate::resultLines() {
     QCOMPARE(full.spiel77(), (std::array<int, 7>{1, 2, 3, 4, 5, 6, 7}));
     QCOMPARE(full.super6(), (std::array<int, 6>{1, 2, 3, 4, 5, 6}));
     QVERIFY(full.knowsSpiel77() && full.knowsSuper6() && full.knowsSuperzahl() && !full.knowsZusatzzahl());
-    // A line without the add-on games stores them unknown (0 in the bytes, for older readers), never as drawn.
+    // A line without the add-on games stores them unknown (0 in the bytes, for older readers), never as
+    // drawn.
     QCOMPARE(draws[1].spiel77(), (std::array<int, 7>{}));
     QCOMPARE(draws[1].super6(), (std::array<int, 6>{}));
     QVERIFY(!draws[1].knowsSpiel77() && !draws[1].knowsSuper6() && draws[1].knowsSuperzahl());
@@ -212,12 +214,14 @@ void TestDrawUpdate::twoLinesAndEmptyBodies() {
     UpdateResult result = update.run();
     QVERIFY(result.failed);
     QCOMPARE(result.stored, 0);
-    QCOMPARE(result.failure, QString("Die Antwort für den 25.04.2015 nennt 2 verschiedene Ziehungen; keine davon "
-                                     "wurde gespeichert."));
+    QCOMPARE(result.failure,
+             QString("Die Antwort für den 25.04.2015 nennt 2 verschiedene Ziehungen; keine davon "
+                     "wurde gespeichert."));
     QCOMPARE(int(update.draws().size()), 1);
 
     // The same line many times over (a flood) is one draw.
-    update.server.replies["20150425"] = body(QByteArray("a,1,2,3,4,5,6,0,1;1111111;111111;\n").repeated(5000));
+    update.server.replies["20150425"] =
+        body(QByteArray("a,1,2,3,4,5,6,0,1;1111111;111111;\n").repeated(5000));
     result = update.run();
     QVERIFY(!result.failed);
     QCOMPARE(result.stored, 1);
@@ -288,7 +292,8 @@ void TestDrawUpdate::theFileNeverGrowsPastItsLimit() {
     const UpdateResult result = update.run();
     QVERIFY(result.failed);
     QCOMPARE(result.stored, 0);
-    QVERIFY2(result.failure.startsWith("Die Ziehungsdatei hält schon 100000 Ziehungen"), qPrintable(result.failure));
+    QVERIFY2(result.failure.startsWith("Die Ziehungsdatei hält schon 100000 Ziehungen"),
+             qPrintable(result.failure));
     QCOMPARE(QFileInfo(update.path).size(), DrawFile::MaximumRecords * DrawRecord::Size);
 }
 
@@ -304,8 +309,8 @@ void TestDrawUpdate::anAnswerCutAfterSpiel77StoresNothing() {
     Update update;
     // Without the ";" the Super 6 digits would come from the Spiel 77 field; a Super 6 field cut short
     // would be taken as digits it is not: nothing is stored.
-    for (const QByteArray& cut : {QByteArray("x,3,14,19,27,33,45,0,8;1234567"),
-                                 QByteArray("x,3,14,19,27,33,45,0,8;1234567;123")}) {
+    for (const QByteArray& cut :
+         {QByteArray("x,3,14,19,27,33,45,0,8;1234567"), QByteArray("x,3,14,19,27,33,45,0,8;1234567;123")}) {
         update.server.replies["20150422"] = body(cut);
         const UpdateResult result = update.run();
         QVERIFY2(result.failed, cut.constData());
@@ -417,11 +422,16 @@ void TestDrawUpdate::aCutAnswerStoresNothing() {
 void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("cut body") << "cut" << "Verbindung vorzeitig beendet";
-    QTest::newRow("reset") << "reset" << "Verbindung vorzeitig beendet";
-    QTest::newRow("slow drip past the limit") << "drip" << "länger als 0.3 s";
-    QTest::newRow("2 MB body") << "big" << "länger als 1048576 Bytes";
-    QTest::newRow("broken compression") << "gzip" << "(Content-Encoding \"gzip\") ließ sich nicht entpacken";
+    QTest::newRow("cut body") << "cut"
+                              << "Verbindung vorzeitig beendet";
+    QTest::newRow("reset") << "reset"
+                           << "Verbindung vorzeitig beendet";
+    QTest::newRow("slow drip past the limit") << "drip"
+                                              << "länger als 0.3 s";
+    QTest::newRow("2 MB body") << "big"
+                               << "länger als 1048576 Bytes";
+    QTest::newRow("broken compression") << "gzip"
+                                        << "(Content-Encoding \"gzip\") ließ sich nicht entpacken";
 }
 
 void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain() {
@@ -441,7 +451,8 @@ void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain() {
     } else if (fault == "gzip") {
         // Announced as gzip, but the bytes after the gzip header are no deflate stream.
         reply.body = QByteArray::fromHex("1f8b0800000000000003") + QByteArray(40, '\xff');
-        reply.framing = "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        reply.framing =
+            "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     } else {
         reply = body(line + QByteArray(2 * 1024 * 1024, ' '));
     }
@@ -453,7 +464,8 @@ void TestDrawUpdate::aFailedTransferStoresNothingAndIsAskedAgain() {
     QCOMPARE(result.stored, 0);
     QCOMPARE(int(update.draws().size()), 1);
     QVERIFY2(result.failure.startsWith("Die Antwort für den 22.04.2015 kam nicht vollständig an") &&
-                 result.failure.contains(reason) && result.failure.endsWith("nichts davon wurde gespeichert."),
+                 result.failure.contains(reason) &&
+                 result.failure.endsWith("nichts davon wurde gespeichert."),
              qPrintable(result.failure));
     QCOMPARE(result.lastDate, QDate(2015, 4, 22));
 

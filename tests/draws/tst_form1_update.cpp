@@ -1,13 +1,13 @@
 #include "core/control_settings.h"
-#include "ui/form1.h"
 #include "draws/draw_file.h"
 #include "draws/draw_update.h"
-#include "ui/tform3.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
 #include "support/scripted_http_server.h"
+#include "ui/form1.h"
+#include "ui/tform3.h"
 
 #include "ui/date_field.h"
 #include <QComboBox>
@@ -79,9 +79,10 @@ void TestForm1Update::updateStoresAndEndsOnTheNewestDraw() {
     w.server.requestedDates.clear();
     w.form->findChild<QAction*>("Aktualisieren1")->trigger();
     QCOMPARE(w.server.requestedDates, QStringList{"20150422"});
-    QCOMPARE(w.form->statusPanelText(1),
-             QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand. Ohne Ziehung geblieben: "
-                     "22.04.2015; die nächste Aktualisierung fragt erneut."));
+    QCOMPARE(
+        w.form->statusPanelText(1),
+        QString("Keine neuen Ziehungen: die Datenbank ist auf dem neuesten Stand. Ohne Ziehung geblieben: "
+                "22.04.2015; die nächste Aktualisierung fragt erneut."));
     QVERIFY(w.desktop.messages.isEmpty());
 }
 
@@ -92,9 +93,15 @@ QByteArray tidyArchive() {
     const auto draw = [&](int id, const char* date, QList<int> numbers, int superzahl) {
         for (const int number : numbers)
             json += QStringLiteral(R"({"id":%1,"date":"%2","variable":"Lottozahl","value":%3},)")
-                        .arg(id).arg(QLatin1String(date)).arg(number).toUtf8();
+                        .arg(id)
+                        .arg(QLatin1String(date))
+                        .arg(number)
+                        .toUtf8();
         json += QStringLiteral(R"({"id":%1,"date":"%2","variable":"Superzahl","value":%3},)")
-                    .arg(id).arg(QLatin1String(date)).arg(superzahl).toUtf8();
+                    .arg(id)
+                    .arg(QLatin1String(date))
+                    .arg(superzahl)
+                    .toUtf8();
     };
     draw(1, "18.04.2015", {7, 8, 9, 10, 11, 12}, 2);
     draw(2, "22.04.2015", {3, 14, 19, 27, 33, 45}, 8);
@@ -114,7 +121,8 @@ void TestForm1Update::updateFromThePublicArchive() {
     QTest::mouseClick(w.child<QToolButton>("SpeedButton5"), Qt::LeftButton);
     auto* missing = w.child<QLabel>("FehlendeZiehungen");
     QVERIFY(missing->isVisible());
-    QCOMPARE(missing->toolTip(), QString("Ziehungen seit dem 18.04.2015 fehlen (2 Ziehungstage) – Aktualisieren mit Strg+A"));
+    QCOMPARE(missing->toolTip(),
+             QString("Ziehungen seit dem 18.04.2015 fehlen (2 Ziehungstage) – Aktualisieren mit Strg+A"));
     QCOMPARE(missing->accessibleName(), missing->toolTip());
     QVERIFY(missing->text().contains("2 Ziehungstage fehlen"));
     emit missing->linkActivated("update"); // the notice offers the update
@@ -136,12 +144,14 @@ void TestForm1Update::updateFromThePublicArchive() {
     w.server.replies[""] = ScriptedHttpServer::Reply::ok("<html>Wartungsarbeiten</html>");
     QTest::mouseClick(w.child<QPushButton>("BitBtn1"), Qt::LeftButton);
     QCOMPARE(int(readAllDraws(w.path()).size()), 5);
-    QVERIFY2(w.form->statusPanelText(1).startsWith("Aktualisierung abgebrochen: Die Antwort von 127.0.0.1 ist kein "
-                                                   "lesbares Archiv: Die Daten sind weder"),
+    QVERIFY2(w.form->statusPanelText(1).startsWith(
+                 "Aktualisierung abgebrochen: Die Antwort von 127.0.0.1 ist kein "
+                 "lesbares Archiv: Die Daten sind weder"),
              qPrintable(w.form->statusPanelText(1)));
     QCOMPARE(w.desktop.messages.size(), 1);
-    QVERIFY(w.desktop.messages[0].endsWith("Prüfen Sie die Archiv-Adresse (" + w.server.baseUrl() +
-                                           "/LottoNumberArchive/tidy.json) und den Proxy unter \"Internet-Optionen\"."));
+    QVERIFY(w.desktop.messages[0].endsWith(
+        "Prüfen Sie die Archiv-Adresse (" + w.server.baseUrl() +
+        "/LottoNumberArchive/tidy.json) und den Proxy unter \"Internet-Optionen\"."));
 }
 
 void TestForm1Update::importAnArchiveFile() {
@@ -166,8 +176,9 @@ void TestForm1Update::importAnArchiveFile() {
     QCOMPARE(draws[3].date(), QDate(2015, 4, 22));
     QCOMPARE(w.form->currentDraw().Datum1, QDate(2015, 4, 22));
     QCOMPARE(w.desktop.messages.size(), 1);
-    QVERIFY2(w.desktop.messages[0].startsWith("1 neue Ziehung bis Mi 22.04.15, 0 vorhanden, 1 abgelehnt.\n"
-                                              "Zeile 3: die Gewinnzahlen weichen von der gespeicherten Ziehung ab"),
+    QVERIFY2(w.desktop.messages[0].startsWith(
+                 "1 neue Ziehung bis Mi 22.04.15, 0 vorhanden, 1 abgelehnt.\n"
+                 "Zeile 3: die Gewinnzahlen weichen von der gespeicherten Ziehung ab"),
              qPrintable(w.desktop.messages[0]));
 }
 
@@ -280,7 +291,7 @@ void TestForm1Update::manualEntry() {
             return int(QDialog::Accepted);
         }
         if (seen.size() == 2) {
-            digit->setText(""); // unknown again, as the draw had it
+            digit->setText("");                                  // unknown again, as the draw had it
             dialog.findChild<QSpinBox*>("UpDown2")->setValue(9); // 9 stands in the draw already
             return int(QDialog::Accepted);
         }
@@ -314,11 +325,13 @@ void TestForm1Update::manualEntry() {
     form.BitBtn8Click();
     QCOMPARE(shown, 2);
     QCOMPARE(superzahlShownAgain, 9);
-    QVERIFY2(w.desktop.log.last().startsWith("question: Ziehung ersetzen? | Für diesen Tag ist schon eine Ziehung "
-                                             "gespeichert. Soll sie ersetzt werden?\n\nSa 18.04.15: 7 8 9 10 11 12,"),
+    QVERIFY2(w.desktop.log.last().startsWith(
+                 "question: Ziehung ersetzen? | Für diesen Tag ist schon eine Ziehung "
+                 "gespeichert. Soll sie ersetzt werden?\n\nSa 18.04.15: 7 8 9 10 11 12,"),
              qPrintable(w.desktop.log.last()));
-    QVERIFY2(w.desktop.log.last().contains("\n→ Sa 18.04.15: 7 8 9 10 11 12, Zusatzzahl –, Superzahl 9, Spiel 77 –, "
-                                           "Super 6 –"),
+    QVERIFY2(w.desktop.log.last().contains(
+                 "\n→ Sa 18.04.15: 7 8 9 10 11 12, Zusatzzahl –, Superzahl 9, Spiel 77 –, "
+                 "Super 6 –"),
              qPrintable(w.desktop.log.last()));
     {
         QFile file(w.path());
@@ -372,7 +385,8 @@ void TestForm1Update::entryDialogStaysOpenOnAProblem() {
     dialog.findChild<QLineEdit*>("S77_1")->setText("4");
     QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(problems.last(), QString("Spiel 77: alle 7 Ziffern eingeben oder alle leer lassen (unbekannt)."));
+    QCOMPARE(problems.last(),
+             QString("Spiel 77: alle 7 Ziffern eingeben oder alle leer lassen (unbekannt)."));
     dialog.findChild<QLineEdit*>("S77_1")->clear();
     QTest::mouseClick(dialog.findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
@@ -399,7 +413,7 @@ void TestForm1Update::deletion() {
     QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton);
     QCOMPARE(int(readAllDraws(w.path()).size()), 2);
     QCOMPARE(form.statusPanelText(1), QString("Ziehung vom 15.04.2015 gelöscht."));
-    QCOMPARE(form.currentDraw().Datum1, QDate(2015, 4, 18));                  // the draw that followed
+    QCOMPARE(form.currentDraw().Datum1, QDate(2015, 4, 18));            // the draw that followed
     QTest::mouseClick(w.child<QPushButton>("BitBtn6"), Qt::LeftButton); // both draws of 18.04.2015
     QCOMPARE(int(readAllDraws(w.path()).size()), 0);
 

@@ -281,8 +281,8 @@ void TestUnknownValues::aHostileArchiveAddsOnlyDrawDays() {
 // A table's Superzahl before 07.12.1991 (often 0) names no draw's value: the draw is taken, its Superzahl
 // unknown; from then on a 0 is a drawn 0.
 void TestUnknownValues::aSuperzahlBeforeItExistedStaysUnknown() {
-    const Archive::Content content =
-        Archive::parse("date;n1;n2;n3;n4;n5;n6;sz\n30.11.1991;1;2;3;4;5;6;0\n07.12.1991;1;2;3;4;5;6;0\n", "archive");
+    const Archive::Content content = Archive::parse(
+        "date;n1;n2;n3;n4;n5;n6;sz\n30.11.1991;1;2;3;4;5;6;0\n07.12.1991;1;2;3;4;5;6;0\n", "archive");
     QVERIFY(content.refused.empty());
     QCOMPARE(int(content.draws.size()), 2);
     QCOMPARE(content.draws[0].record.knownSuperzahl(), std::optional<int>());

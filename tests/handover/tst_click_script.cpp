@@ -59,18 +59,20 @@ void TestClickScript::theFilledScriptKeepsTheTemplatesEncoding_data() {
     const QByteArray message = "Bitte überprüfen Sie jetzt den Tipp und dann können Sie ihn abgeben!";
     QTest::newRow("UTF-8") << QByteArray("ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\n")
                            << QByteArray("ausfüllen 3\r\n" + message + "\r\n");
-    QTest::newRow("UTF-8 with byte-order mark")
-        << QByteArray("\xef\xbb\xbf" "ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")
-        << QByteArray("\xef\xbb\xbf" "ausfüllen 3\r\n" + message + "\r\n");
+    QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xef\xbb\xbf"
+                                                              "ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")
+                                                << QByteArray("\xef\xbb\xbf"
+                                                              "ausfüllen 3\r\n" +
+                                                              message + "\r\n");
     QStringEncoder ansi("windows-1252");
-    QTest::newRow("Windows-1252") << QByteArray(ansi.encode(QString("ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")))
-                                  << QByteArray(ansi.encode(QString("ausfüllen 3\r\n") +
-                                                            QString::fromUtf8(message) + "\r\n"));
+    QTest::newRow("Windows-1252")
+        << QByteArray(ansi.encode(QString("ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")))
+        << QByteArray(ansi.encode(QString("ausfüllen 3\r\n") + QString::fromUtf8(message) + "\r\n"));
     QStringEncoder utf16(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-    QTest::newRow("UTF-16") << QByteArray(utf16.encode(QString("ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")))
-                            << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
-                                              .encode(QString("ausfüllen 3\r\n") + QString::fromUtf8(message) +
-                                                      "\r\n"));
+    QTest::newRow("UTF-16")
+        << QByteArray(utf16.encode(QString("ausfüllen [Z1_1]\r\n[MELDUNGFERTIG]\r\n")))
+        << QByteArray(QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom)
+                          .encode(QString("ausfüllen 3\r\n") + QString::fromUtf8(message) + "\r\n"));
 }
 
 void TestClickScript::theFilledScriptKeepsTheTemplatesEncoding() {

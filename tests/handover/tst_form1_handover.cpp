@@ -695,7 +695,8 @@ void TestForm1HandOver::theGluecksspiraleCountsOnceWithBothDays() {
         fits = false;
         w.form->OnlineTippClick();
         QVERIFY2(price.startsWith("30,00 € (12 ") && price.contains("Glücksspirale"), qPrintable(price));
-        QVERIFY2(language == 0 || !price.contains("Tipps"), qPrintable(price)); // the tip word in the language
+        QVERIFY2(language == 0 || !price.contains("Tipps"),
+                 qPrintable(price)); // the tip word in the language
         QVERIFY2(language == 0 || !hint.contains("samstags"), qPrintable(hint)); // the hint in the language
         QVERIFY2(fits, qPrintable(price));
     }

@@ -2,13 +2,13 @@
 // store when one answers, in the owner-only settings file only where none does. The suite runs this
 // program twice: once with a secret service of its own (with_secret_service.sh sets
 // QUINTORA_EXPECT_SECRET_SERVICE=1) and once without any session bus.
-#include "ui/form1.h"
 #include "handover/portal_password.h"
-#include "ui/tform5.h"
 #include "platform/settings_store.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
+#include "ui/form1.h"
+#include "ui/tform5.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,9 +94,10 @@ void TestPortalPassword::roundTrip() {
         QCOMPARE(Window::key().readString("LottoText2"), QString("geheim 1"));
         QCOMPARE(QFileInfo(Window::key().path()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
                  QFileDevice::Permissions());
-        QCOMPARE(w.desktop.messages,
-                 QStringList{"Kein Schlüsselbund des Desktops erreichbar: das Kennwort wird in der nur für Sie "
-                             "lesbaren Einstellungsdatei gespeichert."});
+        QCOMPARE(
+            w.desktop.messages,
+            QStringList{"Kein Schlüsselbund des Desktops erreichbar: das Kennwort wird in der nur für Sie "
+                        "lesbaren Einstellungsdatei gespeichert."});
     }
     // The next hand-over offers it again (said once only).
     QCOMPARE(w.handOver({}), QString("geheim 1"));

@@ -142,16 +142,19 @@ void TestTicketNumber::search() {
     QCOMPARE(searchMessage(digits("7654321"), draws),
              QString("LosNr. wurde am 09.05.2015 im Spiel 77 gezogen"));
     // "Never" says how far it could look: up to the newest draw that knows its digits.
-    QCOMPARE(searchMessage(digits("5555555"), draws),
-             QString("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen (geprüft bis zum 23.05.2015)"));
+    QCOMPARE(
+        searchMessage(digits("5555555"), draws),
+        QString(
+            "Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen (geprüft bis zum 23.05.2015)"));
     std::vector<DrawRecord> unknownDigits = draws;
     for (DrawRecord& record : unknownDigits) {
         record.setSpiel77(std::nullopt);
         record.setSuper6(std::nullopt);
     }
-    QCOMPARE(searchMessage(digits("7654321"), unknownDigits),
-             QString("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen (keine gespeicherte Ziehung "
-                     "kennt Spiel 77 oder Super 6)"));
+    QCOMPARE(
+        searchMessage(digits("7654321"), unknownDigits),
+        QString("Losnummer noch nie als Super6 oder Spiel 77 Gewinnzahl gezogen (keine gespeicherte Ziehung "
+                "kennt Spiel 77 oder Super 6)"));
     QVERIFY(!matches(digits("7654321"), unknownDigits.front(), 1));
     // A proposal says what it was checked against.
     QCOMPARE(proposalNote(Proposal{digits("5555555"), 2}, draws),
@@ -236,11 +239,9 @@ void TestTicketNumber::gluecksspiraleOnceAWeek() {
     // With both days the line says that the Glücksspirale counts once.
     const bool once = gluecksspirale && saturday && wednesday;
     const QString tipsText = tips == 1 ? "Tipp" : "Tipps";
-    QCOMPARE(
-        priceLine(euros, tips, today, once),
-        once
-            ? QString("%1 (%2 %3 zu je 1,20 €, Glücksspirale 1×)").arg(shown).arg(tips).arg(tipsText)
-            : QString("%1 (%2 %3 zu je 1,20 €)").arg(shown).arg(tips).arg(tipsText));
+    QCOMPARE(priceLine(euros, tips, today, once),
+             once ? QString("%1 (%2 %3 zu je 1,20 €, Glücksspirale 1×)").arg(shown).arg(tips).arg(tipsText)
+                  : QString("%1 (%2 %3 zu je 1,20 €)").arg(shown).arg(tips).arg(tipsText));
 }
 
 void TestTicketNumber::presetDays_data() {

@@ -113,19 +113,25 @@ void TestHttpServer::keepAliveAnswersRequestsInOrder() {
 void TestHttpServer::closingRequests_data() {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("status");
-    QTest::newRow("Connection: close") << QByteArray("GET /a HTTP/1.1\r\nConnection: close\r\n\r\nGET /b HTTP/1.1\r\n\r\n")
-                                       << QByteArray("200");
-    QTest::newRow("HTTP/1.0") << QByteArray("GET /a HTTP/1.0\r\n\r\nGET /b HTTP/1.0\r\n\r\n") << QByteArray("200");
-    QTest::newRow("garbage") << QByteArray("\x16\x03\x01 hello\r\n\r\nGET /b HTTP/1.1\r\n\r\n") << QByteArray("400");
+    QTest::newRow("Connection: close")
+        << QByteArray("GET /a HTTP/1.1\r\nConnection: close\r\n\r\nGET /b HTTP/1.1\r\n\r\n")
+        << QByteArray("200");
+    QTest::newRow("HTTP/1.0") << QByteArray("GET /a HTTP/1.0\r\n\r\nGET /b HTTP/1.0\r\n\r\n")
+                              << QByteArray("200");
+    QTest::newRow("garbage") << QByteArray("\x16\x03\x01 hello\r\n\r\nGET /b HTTP/1.1\r\n\r\n")
+                             << QByteArray("400");
     QTest::newRow("no version") << QByteArray("GET /a\r\n\r\n") << QByteArray("400");
     QTest::newRow("HTTP/2.0") << QByteArray("GET /a HTTP/2.0\r\n\r\n") << QByteArray("505");
     QTest::newRow("relative target") << QByteArray("GET a HTTP/1.1\r\n\r\n") << QByteArray("400");
-    QTest::newRow("header without colon") << QByteArray("GET /a HTTP/1.1\r\nHost h\r\n\r\n") << QByteArray("400");
-    QTest::newRow("chunked body") << QByteArray("GET /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
+    QTest::newRow("header without colon")
+        << QByteArray("GET /a HTTP/1.1\r\nHost h\r\n\r\n") << QByteArray("400");
+    QTest::newRow("chunked body") << QByteArray(
+                                         "GET /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n")
                                   << QByteArray("501");
     QTest::newRow("body too large") << QByteArray("GET /a HTTP/1.1\r\nContent-Length: 101\r\n\r\n")
                                     << QByteArray("413");
-    QTest::newRow("header too large") << "GET /a HTTP/1.1\r\nX: " + QByteArray(2000, 'x') << QByteArray("431");
+    QTest::newRow("header too large")
+        << "GET /a HTTP/1.1\r\nX: " + QByteArray(2000, 'x') << QByteArray("431");
 }
 
 void TestHttpServer::closingRequests() {
@@ -156,7 +162,8 @@ void TestHttpServer::headHasNoBody() {
 void TestHttpServer::otherMethodsAre405() {
     Served served;
     auto socket = served.connect();
-    socket->write("POST /a HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloDELETE /b HTTP/1.1\r\nConnection: close\r\n\r\n");
+    socket->write(
+        "POST /a HTTP/1.1\r\nContent-Length: 5\r\n\r\nhelloDELETE /b HTTP/1.1\r\nConnection: close\r\n\r\n");
     const QByteArray data = readUntilClosed(*socket);
     QCOMPARE(data.count("HTTP/1.1 405 Method Not Allowed\r\n"), 2);
     QVERIFY(data.contains("Allow: GET, HEAD\r\n"));
@@ -228,7 +235,7 @@ void TestHttpServer::connectionsBeyondTheLimit() {
         open.back()->write("GET /busy HTTP/1.1\r\n");
     }
     QTRY_COMPARE(served.server->openConnections(), 3);
-    QTest::qWait(200); // the server reads the half-sent requests
+    QTest::qWait(200);               // the server reads the half-sent requests
     auto waiting = served.connect(); // the system takes it; the server does not read it yet
     waiting->write("GET /late HTTP/1.1\r\nConnection: close\r\n\r\n");
     QTest::qWait(100);

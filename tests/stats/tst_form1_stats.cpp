@@ -1,21 +1,21 @@
-#include "ui/form1.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
+#include "ui/form1.h"
 
+#include "ui/date_field.h"
 #include <QAbstractAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include "ui/date_field.h"
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGraphicsSimpleTextItem>
 #include <QStackedBarSeries>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -58,7 +58,8 @@ QList<QRectF> categoryLabelBoxes(QChartView* view) {
         if (const auto* text = dynamic_cast<const QGraphicsSimpleTextItem*>(item); text && text->isVisible())
             boxes << text->sceneBoundingRect();
     }
-    std::sort(boxes.begin(), boxes.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    std::sort(boxes.begin(), boxes.end(),
+              [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
     return boxes;
 }
 
@@ -202,7 +203,8 @@ void TestForm1Stats::crossSumAndPerDrawCharts() {
         const QList<QRectF> labels = categoryLabelBoxes(w.child<QChartView>("Chart1"));
         QVERIFY2(labels.size() >= 5 && labels.size() < 97, qPrintable(QString::number(labels.size())));
         for (qsizetype i = 1; i < labels.size(); ++i)
-            QVERIFY2(!labels[i - 1].intersects(labels[i]), qPrintable(QString("at %1x%2").arg(size.width()).arg(size.height())));
+            QVERIFY2(!labels[i - 1].intersects(labels[i]),
+                     qPrintable(QString("at %1x%2").arg(size.width()).arg(size.height())));
     }
     form.resize(580, 556);
     pages->setCurrentIndex(0);

@@ -213,15 +213,18 @@ void TestStatistics::tipDistributionStopsAtTheFirstEmptyCell() {
         QCOMPARE(point.value, 0.0);
 }
 
-
 void TestStatistics::windowDaysAcceptAsTheDates() {
     // The statistics read a window from day counts; it must accept exactly the draws its dates accept:
     // any weekday, half days, days before 1899, counts that are no date, and windows with an invalid
     // start or end.
     QRandomGenerator random(49);
     const QDate base(2000, 1, 1);
-    const double odd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 2.0e7,
-                          -0.5, -1.0, -700000.25};
+    const double odd[] = {std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity(),
+                          2.0e7,
+                          -0.5,
+                          -1.0,
+                          -700000.25};
     for (int round = 0; round < 20000; ++round) {
         DrawWindow window{base.addDays(random.bounded(-40, 40)), base.addDays(random.bounded(-40, 40)),
                           random.bounded(2) == 1, random.bounded(2) == 1, random.bounded(2) == 1};
@@ -233,9 +236,13 @@ void TestStatistics::windowDaysAcceptAsTheDates() {
                                                      : dayCountFromDate(base) + random.bounded(-50, 50) +
                                                            (random.bounded(2) ? 0.75 : 0.0);
         if (window.days().accepts(count) != window.accepts(dateFromDayCount(count)))
-            QFAIL(qPrintable(QStringLiteral("day count %1, window %2..%3 (start %4, weekend %5, wednesday %6)")
-                                 .arg(count).arg(window.start.toString(), window.end.toString())
-                                 .arg(window.startInclusive).arg(window.weekendDraws).arg(window.wednesdayDraws)));
+            QFAIL(
+                qPrintable(QStringLiteral("day count %1, window %2..%3 (start %4, weekend %5, wednesday %6)")
+                               .arg(count)
+                               .arg(window.start.toString(), window.end.toString())
+                               .arg(window.startInclusive)
+                               .arg(window.weekendDraws)
+                               .arg(window.wednesdayDraws)));
         QCOMPARE(dayOfWeekOfDayCount(count), dateFromDayCount(count).dayOfWeek());
     }
 }

@@ -2,23 +2,22 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QChartView>
 #include <QAction>
+#include <QChartView>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QMenu>
-#include <QRegularExpression>
-#include <QStatusBar>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsTextItem>
-#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
-
 
 QList<Page> pagesOf(TForm1& form) {
     QList<Page> pages;
@@ -116,14 +115,14 @@ QStringList problemsOn(QWidget* page) {
     return problems;
 }
 
-
 QStringList crowdedBars(QWidget* window) {
     QStringList crowded;
     for (QTabBar* bar : window->findChildren<QTabBar*>()) {
         const int needed = bar->sizeHint().width();
         const QWidget* room = bar->parentWidget() ? bar->parentWidget() : bar;
         if (needed > room->width())
-            crowded << QString("tabs of %1 need %2 of %3").arg(room->objectName()).arg(needed).arg(room->width());
+            crowded
+                << QString("tabs of %1 need %2 of %3").arg(room->objectName()).arg(needed).arg(room->width());
     }
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         QMenuBar* bar = main->menuBar();
@@ -152,9 +151,10 @@ void forEveryChart(TForm1& form, const std::function<void(QAbstractButton* butto
     auto* pages = form.findChild<QTabWidget*>("PageControl1");
     // The chart page's own buttons (not the animation's start and stop), the database page's
     // statistics (they show the chart page), and the digit pages.
-    const QStringList buttons{"SpeedButton200", "SpeedButton900", "SpeedButton1", "SpeedButton3", "SpeedButton2",
-                              "SpeedButton9",   "SpeedButton34",  "SpeedButton33", "Button5", "Button6",
-                              "Button9",        "Button10",       "Button11"};
+    const QStringList buttons{"SpeedButton200", "SpeedButton900", "SpeedButton1",  "SpeedButton3",
+                              "SpeedButton2",   "SpeedButton9",   "SpeedButton34", "SpeedButton33",
+                              "Button5",        "Button6",        "Button9",       "Button10",
+                              "Button11"};
     for (const QString& name : buttons) {
         auto* button = form.findChild<QAbstractButton*>(name);
         pages->setCurrentWidget(form.findChild<QWidget*>("TabSheet5"));
@@ -200,17 +200,20 @@ QStringList overlappingChartTexts(QWidget* window) {
         for (QGraphicsItem* item : view->scene()->items()) {
             if (!item->isVisible())
                 continue;
-            if (const auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item); simple && !simple->text().isEmpty())
+            if (const auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                simple && !simple->text().isEmpty())
                 texts.append({simple->sceneBoundingRect(), simple->text()});
             else if (const auto* rich = dynamic_cast<QGraphicsTextItem*>(item);
-                     rich && rich->defaultTextColor().alpha() != 0 && !rich->toPlainText().trimmed().isEmpty())
+                     rich && rich->defaultTextColor().alpha() != 0 &&
+                     !rich->toPlainText().trimmed().isEmpty())
                 texts.append({rich->sceneBoundingRect(), rich->toPlainText().simplified()});
         }
         for (qsizetype i = 0; i < texts.size(); ++i) {
             for (qsizetype j = i + 1; j < texts.size(); ++j) {
                 // Touching edges are no overlap; the boxes include a little blank around the glyphs.
                 if (texts[i].first.adjusted(1, 1, -1, -1).intersects(texts[j].first.adjusted(1, 1, -1, -1)))
-                    overlaps << QString("%1: \"%2\" overlaps \"%3\"").arg(view->objectName(), texts[i].second, texts[j].second);
+                    overlaps << QString("%1: \"%2\" overlaps \"%3\"")
+                                    .arg(view->objectName(), texts[i].second, texts[j].second);
             }
         }
     }
@@ -262,12 +265,12 @@ QStringList textsOn(QWidget* window) {
 }
 
 QStringList germanWordsIn(const QStringList& texts) {
-    static const QStringList words{"und",      "nicht",  "wurde",    "wurden", "Ziehung",  "Ziehungen",
-                                   "Zahlen",   "werden", "Datei",    "fehlen", "keine",    "für",
-                                   "oder",     "Sie",    "mit",      "ist",    "bei",      "eine",
-                                   "einen",    "Tipps",  "Ziehungstage", "Gewichtung", "Berechnung",
-                                   "Quersumme", "Zeitraum", "Abbrechen", "Speichern", "Löschen",
-                                   "Ablauf",   "Tag",    "Woche",    "Monat",  "Jahr"};
+    static const QStringList words{
+        "und",        "nicht",      "wurde",     "wurden",   "Ziehung",   "Ziehungen", "Zahlen",
+        "werden",     "Datei",      "fehlen",    "keine",    "für",       "oder",      "Sie",
+        "mit",        "ist",        "bei",       "eine",     "einen",     "Tipps",     "Ziehungstage",
+        "Gewichtung", "Berechnung", "Quersumme", "Zeitraum", "Abbrechen", "Speichern", "Löschen",
+        "Ablauf",     "Tag",        "Woche",     "Monat",    "Jahr"};
     static const QRegularExpression word(QStringLiteral("\\p{L}+"));
     QStringList found;
     for (const QString& text : texts) {

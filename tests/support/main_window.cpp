@@ -34,7 +34,8 @@ void MainWindow::start(const QStringList& arguments, const std::function<void(TF
     form = std::make_unique<TForm1>(desktop, dir.filePath("quintora"), arguments);
     // No test reaches beyond this machine: the public archive's address becomes a loopback port where
     // nothing listens (tests that update from an archive set their own server).
-    form->findChild<QLineEdit*>(QStringLiteral("ArchiveUrl"))->setText(QStringLiteral("http://127.0.0.1:9/archive.json"));
+    form->findChild<QLineEdit*>(QStringLiteral("ArchiveUrl"))
+        ->setText(QStringLiteral("http://127.0.0.1:9/archive.json"));
     if (beforeShow)
         beforeShow(*form);
     form->show();
@@ -48,7 +49,8 @@ QString MainWindow::installClickProgram(const QString& standIn) const {
     const QString programDir = dir.filePath("Klickwerk");
     QDir().mkpath(programDir);
     QFile::copy(standIn, programDir + "/Klickwerk");
-    SettingsStore installation(QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot/Settings.json"));
+    SettingsStore installation(
+        QFileInfo(SettingsStore::defaultPath()).dir().filePath("KlickRobot/Settings.json"));
     installation.writeString("Path", programDir);
     installation.save();
     return programDir;

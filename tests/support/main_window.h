@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/form1.h"
 #include "draws/draw_record.h"
 #include "support/scripted_desktop.h"
+#include "ui/form1.h"
 
 #include <QAccessible>
 #include <QDate>
@@ -25,7 +25,8 @@ struct MainWindow {
     std::unique_ptr<TForm1> form;
 
     enum class Start { Now, Later };
-    MainWindow(const QDate& today, const std::optional<std::vector<DrawRecord>>& draws, Start when = Start::Now);
+    MainWindow(const QDate& today, const std::optional<std::vector<DrawRecord>>& draws,
+               Start when = Start::Now);
     ~MainWindow();
 
     // Starts the window with these command-line arguments; a window started before closes first.

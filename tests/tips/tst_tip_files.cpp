@@ -1,10 +1,10 @@
-#include "ui/form1.h"
-#include "ui/tform5.h"
 #include "core/formats.h"
 #include "platform/text_file.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "tips/tip_files.h"
+#include "ui/form1.h"
+#include "ui/tform5.h"
 
 #include "ui/date_field.h"
 #include <QFile>
@@ -191,7 +191,8 @@ void TestTipFiles::windowSavesAndLoads() {
     TextFile::write(saved, lines);
     w.desktop.fileNameAnswers = {saved};
     QTest::mouseClick(w.named<QToolButton>("Laden"), Qt::LeftButton);
-    QVERIFY(w.desktop.log.contains("open file:  | " + w.form->shellFields().Home + "Tipps | Tippdatei (*.qtf)"));
+    QVERIFY(
+        w.desktop.log.contains("open file:  | " + w.form->shellFields().Home + "Tipps | Tippdatei (*.qtf)"));
     QCOMPARE(form.rowCells(1), cells({"1", "2", "3", "4", "5", "6"}));
     QCOMPARE(form.rowCells(2), Cells());
     QCOMPARE(form.rowCells(5), cells({"5", "6", "7", "8", "9", "10"}));
@@ -210,9 +211,10 @@ void TestTipFiles::windowSavesAndLoads() {
     file.close();
     w.desktop.fileNameAnswers = {huge};
     form.SpeedButton16Click();
-    QVERIFY2(w.desktop.messages.last().contains("huge.qtf") &&
-                 w.desktop.messages.last().contains(QString::number(TextFile::MaximumSize + 1) + " Bytes groß"),
-             qPrintable(w.desktop.messages.last()));
+    QVERIFY2(
+        w.desktop.messages.last().contains("huge.qtf") &&
+            w.desktop.messages.last().contains(QString::number(TextFile::MaximumSize + 1) + " Bytes groß"),
+        qPrintable(w.desktop.messages.last()));
     QCOMPARE(form.rowCells(5), cells({"5", "6", "7", "8", "9", "10"}));
 }
 

@@ -1,12 +1,12 @@
-#include "ui/form1.h"
-#include "ui/tform6.h"
 #include "platform/clock.h"
 #include "support/draw_fixture.h"
 #include "support/main_window.h"
 #include "support/scripted_desktop.h"
+#include "ui/form1.h"
+#include "ui/tform6.h"
 
-#include <QCheckBox>
 #include "ui/date_field.h"
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -276,9 +276,11 @@ void TestTipSheet::checkAgainstAChosenDraw() {
     QCOMPARE(w.text("Label13"), QString("QS: 117"));
 
     QCOMPARE(w.row(1), (QStringList{"3", "9", "17", "22", "30", "41"}));
-    // The prize class beside the hits, in full in the hint: before 04.05.2013 three plus Zusatzzahl is class 7.
+    // The prize class beside the hits, in full in the hint: before 04.05.2013 three plus Zusatzzahl is
+    // class 7.
     QCOMPARE(form.hitLabel(1)->text(), QString("3 + Z GK7"));
-    QCOMPARE(form.hitLabel(1)->toolTip().section('\n', 0, 0), QString("Gewinnklasse 7: 3 Richtige + Zusatzzahl"));
+    QCOMPARE(form.hitLabel(1)->toolTip().section('\n', 0, 0),
+             QString("Gewinnklasse 7: 3 Richtige + Zusatzzahl"));
     QCOMPARE(form.hitLabel(1)->accessibleDescription(), QString("Gewinnklasse 7: 3 Richtige + Zusatzzahl"));
     // The hit column explained in plain words as well.
     QVERIFY(form.hitLabel(1)->toolTip().contains("\"GK\": die erreichte Gewinnklasse"));
@@ -340,7 +342,8 @@ void TestTipSheet::checkAfterTheCutover() {
     QCOMPARE(form.hitLabel(1)->text(), QString("3 + S GK7"));
     QCOMPARE(w.cellColour(1, 4), QApplication::palette().color(QPalette::Base)); // no Zusatzzahl any more
     QCOMPARE(form.hitLabel(2)->text(), QString("2 + S GK9"));
-    QCOMPARE(form.hitLabel(2)->toolTip().section('\n', 0, 0), QString("Gewinnklasse 9: 2 Richtige + Superzahl"));
+    QCOMPARE(form.hitLabel(2)->toolTip().section('\n', 0, 0),
+             QString("Gewinnklasse 9: 2 Richtige + Superzahl"));
     QCOMPARE(textColour(form.hitLabel(2)), red);
     QCOMPARE(w.desktop.playedSounds.size(), 2);
     // Spiel 77 digits 1234560 differ in the last digit only: the plain ticket caption, in black.
