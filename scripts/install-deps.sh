@@ -25,6 +25,8 @@ packages=(
   qtkeychain-qt6-dev
   # The tests run a secret service of their own (the portal password): a session bus and a keyring.
   dbus-daemon gnome-keyring
+  # The test "format" checks the sources against .clang-format.
+  clang-format
 )
 
 if $fuzz; then
