@@ -386,10 +386,8 @@ ImportResult merge(const QString& drawPath, const Content& content) {
             differs = drawDisagreement(stored[index], draw.record);
             if (!differs) {
                 const DrawRecord filled = filledDraw(stored[index], draw.record);
-                if (filled.knownZusatzzahl() != stored[index].knownZusatzzahl() ||
-                    filled.knownSuperzahl() != stored[index].knownSuperzahl() ||
-                    filled.knowsSpiel77() != stored[index].knowsSpiel77() ||
-                    filled.knowsSuper6() != stored[index].knowsSuper6()) {
+                // filledDraw changes a record only where it fills a value in.
+                if (filled != stored[index]) {
                     kept[index] = filled;
                     ++result.filled;
                 } else {
